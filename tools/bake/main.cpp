@@ -1,0 +1,157 @@
+// Turns the sources under assets/ into the flat folder that the game reads. See assets/README.md.
+
+#include <glib.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <thread>
+
+#include "tools/bake/drawing.h"
+#include "tools/bake/raster.h"
+
+namespace bake {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Part of every cache key: raise it when the same drawing would be painted differently.
+constexpr int painterVersion = 1;
+
+std::vector<fs::path> filesBelow(const fs::path& folder, std::initializer_list<std::string_view> extensions) {
+    std::vector<fs::path> files;
+    if (!fs::exists(folder)) return files;
+    for (const fs::path& file : fs::recursive_directory_iterator(folder)) {
+        if (std::ranges::count(extensions, file.extension().string()) > 0) files.push_back(file);
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+std::string contents(const fs::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+class Bakery {
+public:
+    Bakery(fs::path sources, fs::path output, fs::path cache)
+        : sources_(std::move(sources)), output_(std::move(output)), cache_(std::move(cache)) {
+        fs::create_directories(output_);
+        fs::create_directories(cache_);
+    }
+
+    /// Bakes what has changed and removes what has no source any more. Answers whether all went well.
+    bool bakeAll(const std::map<std::string, fs::path>& extras) {
+        for (const fs::path& file : filesBelow(sources_ / "pictures", {".svg"})) {
+            if (file.parent_path().filename() != "kit") attempt(file, [&] { addPictures(file); });
+        }
+        for (const fs::path& file : filesBelow(sources_, {".plist", ".mp3", ".ogg", ".json", ".html"})) {
+            attempt(file, [&] { deliver(file.filename(), contents(file)); });
+        }
+        for (const auto& [name, file] : extras) {
+            attempt(file, [&] { deliver(name, contents(fs::canonical(file))); });
+        }
+        paintAll();
+        deliver("pictures.json", catalogue_.dump());
+        for (const fs::path& file : fs::directory_iterator(output_)) {
+            if (!delivered_.contains(file.filename())) fs::remove(file);
+        }
+        return !failed_;
+    }
+
+private:
+    void attempt(const fs::path& subject, const auto& work) {
+        try {
+            work();
+        } catch (const std::exception& error) {
+            const std::scoped_lock lock(mutex_);
+            std::cerr << "bake: " << subject.string() << ": " << error.what() << '\n';
+            failed_ = true;
+        }
+    }
+
+    void addPictures(const fs::path& file) {
+        const std::string album = file.parent_path().lexically_relative(sources_ / "pictures");
+        for (Drawing& drawing : readDrawings(file)) add(std::move(drawing), album);
+    }
+
+    void add(Drawing drawing, const std::string& album) {
+        catalogue_[drawing.name] = {{"width", drawing.width}, {"height", drawing.height}, {"album", album}};
+        drawings_.push_back(std::move(drawing));
+    }
+
+    void paintAll() {
+        // The largest first, so that no core is left alone with a backdrop at the end.
+        std::ranges::sort(drawings_, std::greater{},
+                          [](const Drawing& d) { return d.width * d.height * d.density * d.density; });
+        std::atomic<size_t> next = 0;
+        std::vector<std::jthread> painters(std::max(1u, std::thread::hardware_concurrency()));
+        for (std::jthread& painter : painters) {
+            painter = std::jthread([&] {
+                for (size_t i; (i = next++) < drawings_.size();) {
+                    attempt(drawings_[i].name,
+                            [&] { deliver(drawings_[i].name, contents(painted(drawings_[i]))); });
+                }
+            });
+        }
+    }
+
+    /// The cache's PNG of a drawing, painted now if it is not there.
+    fs::path painted(const Drawing& drawing) {
+        const std::string key = std::to_string(painterVersion) + drawing.svg;
+        gchar* digest = g_compute_checksum_for_string(G_CHECKSUM_SHA1, key.data(), key.size());
+        const fs::path file = cache_ / (std::string(digest) + ".png");
+        g_free(digest);
+        if (fs::exists(file)) return file;
+
+        const fs::path draft = cache_ / (std::to_string(getpid()) + drawing.name);
+        paintPng(drawing, draft);
+        fs::rename(draft, file);
+        if (const int count = ++paintedCount_; count % 100 == 0) {
+            std::cout << "painted " + std::to_string(count) + " pictures\n" << std::flush;
+        }
+        return file;
+    }
+
+    void deliver(const std::string& name, const std::string& bytes) {
+        if (const std::scoped_lock lock(mutex_); !delivered_.emplace(name).second) {
+            throw std::runtime_error("two sources make " + name);
+        }
+        if (bytes.empty()) throw std::runtime_error("the file is empty");
+        if (contents(output_ / name) == bytes) return;
+        if (!(std::ofstream(output_ / name, std::ios::binary) << bytes << std::flush)) {
+            throw std::runtime_error("cannot write " + (output_ / name).string());
+        }
+    }
+
+    const fs::path sources_;
+    const fs::path output_;
+    const fs::path cache_;
+    std::vector<Drawing> drawings_;
+    nlohmann::json catalogue_ = nlohmann::json::object();
+    std::atomic<int> paintedCount_ = 0;
+
+    std::mutex mutex_;  // guards what follows
+    std::set<std::string> delivered_;
+    bool failed_ = false;
+};
+
+}  // namespace
+}  // namespace bake
+
+int main(int argc, char** argv) {
+    if (argc < 4 || argc % 2 != 0) {
+        std::cerr << "usage: bake SOURCES OUTPUT CACHE [NAME FILE]...\n";
+        return 2;
+    }
+    std::map<std::string, std::filesystem::path> extras;
+    for (int i = 4; i < argc; i += 2) extras[argv[i]] = argv[i + 1];
+    return bake::Bakery(argv[1], argv[2], argv[3]).bakeAll(extras) ? 0 : 1;
+}
