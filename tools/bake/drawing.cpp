@@ -165,17 +165,18 @@ pugi::xml_document readSvg(const fs::path& file) {
 
 Drawing finishDrawing(pugi::xml_document& document, std::string name) {
     const pugi::xml_node svg = document.child("svg");
-    double left = 0, top = 0, width = 0, height = 0;
-    std::istringstream(svg.attribute("viewBox").value()) >> left >> top >> width >> height;
-    if (width <= 0 || height <= 0) throw std::runtime_error("no viewBox");
+    ViewBox box;
+    std::istringstream(svg.attribute("viewBox").value()) >> box.left >> box.top >> box.width >> box.height;
+    if (box.width <= 0 || box.height <= 0) throw std::runtime_error("no viewBox");
 
     dropUnusedDefinitions(svg);
     std::ostringstream text;
     document.save(text, "", pugi::format_raw);
     return {.name = std::move(name),
             .svg = text.str(),
-            .width = svg.attribute("width").as_double(width),
-            .height = svg.attribute("height").as_double(height),
+            .viewBox = box,
+            .width = svg.attribute("width").as_double(box.width),
+            .height = svg.attribute("height").as_double(box.height),
             .density = sharpZoom * svg.attribute("data-shown").as_double(usualShownScale)};
 }
 
@@ -195,6 +196,25 @@ std::vector<Drawing> readDrawings(const fs::path& file) {
         drawings.push_back(finishDrawing(posed, textInFrame(pattern, frames, frame) + ".png"));
     }
     return drawings;
+}
+
+std::vector<Drawing> readParts(const fs::path& file) {
+    const pugi::xml_document source = readSvg(file);
+    std::vector<Drawing> parts;
+    for (pugi::xml_node part : select(source, "//*[@data-part]")) {
+        const std::string name = part.attribute("data-part").value();
+        pugi::xml_document alone;
+        alone.reset(source);
+        for (pugi::xml_node other : select(alone, "//*[@data-part][not(ancestor::*[@data-part])]")) {
+            if (other.attribute("data-part").value() != name) other.parent().remove_child(other);
+        }
+        parts.push_back(finishDrawing(alone, name));
+        if (const pugi::xml_attribute shown = part.attribute("data-shown")) {
+            parts.back().density = sharpZoom * shown.as_double();
+        }
+    }
+    if (parts.empty()) throw std::runtime_error("nothing has a data-part");
+    return parts;
 }
 
 }  // namespace bake

@@ -7,10 +7,18 @@
 
 namespace bake {
 
+struct ViewBox {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+
 /// One picture to be made: a whole SVG text that refers to nothing outside itself.
 struct Drawing {
     std::string name;  ///< The baked file, such as "CMV_Hole.png".
     std::string svg;
+    ViewBox viewBox;
     double width = 0;  ///< In the units that the scenes measure the picture in.
     double height = 0;
     double density = 1;  ///< Pixels to a unit.
@@ -25,5 +33,8 @@ Drawing finishDrawing(pugi::xml_document& document, std::string name);
 
 /// The picture that `file` describes, or all the frames of its sequence.
 std::vector<Drawing> readDrawings(const std::filesystem::path& file);
+
+/// Each part of a skeleton's drawing, alone on the whole canvas and named by its `data-part`.
+std::vector<Drawing> readParts(const std::filesystem::path& file);
 
 }  // namespace bake

@@ -9,9 +9,11 @@
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <thread>
 
+#include "tools/bake/atlas.h"
 #include "tools/bake/drawing.h"
 #include "tools/bake/raster.h"
 
@@ -52,6 +54,9 @@ public:
         for (const fs::path& file : filesBelow(sources_ / "pictures", {".svg"})) {
             if (file.parent_path().filename() != "kit") attempt(file, [&] { addPictures(file); });
         }
+        for (const fs::path& file : filesBelow(sources_ / "skeletons", {".svg"})) {
+            attempt(file, [&] { addAtlas(file); });
+        }
         for (const fs::path& file : filesBelow(sources_, {".plist", ".mp3", ".ogg", ".json", ".html"})) {
             attempt(file, [&] { deliver(file.filename(), contents(file)); });
         }
@@ -87,6 +92,26 @@ private:
         drawings_.push_back(std::move(drawing));
     }
 
+    void addAtlas(const fs::path& file) {
+        const std::vector<Drawing> parts = readParts(file);
+        const std::string name = file.stem();
+        const std::string picture = name + "_Atlas.png";
+        std::string source = picture;
+        for (const Drawing& part : parts) source += part.svg;
+
+        std::optional<Atlas> atlas;
+        const auto packed = [&]() -> Atlas& {
+            return atlas ? *atlas : atlas.emplace(packAtlas(parts, picture));
+        };
+        const std::string index = contents(cached(
+            source, name + ".atlas", [&](const fs::path& to) { std::ofstream(to) << packed().index; }));
+        deliver(name + ".atlas", index);
+        deliver(picture,
+                contents(cached(source, picture, [&](const fs::path& to) { writePng(packed().sheet, to); })));
+        const nlohmann::json size = nlohmann::json::parse(index).at("size");
+        catalogue_[picture] = {{"width", size[0]}, {"height", size[1]}, {"album", "skeletons/" + name}};
+    }
+
     void paintAll() {
         // The largest first, so that no core is left alone with a backdrop at the end.
         std::ranges::sort(drawings_, std::greater{},
@@ -103,16 +128,21 @@ private:
         }
     }
 
-    /// The cache's PNG of a drawing, painted now if it is not there.
     fs::path painted(const Drawing& drawing) {
-        const std::string key = std::to_string(painterVersion) + drawing.svg;
+        return cached(drawing.svg, drawing.name,
+                      [&](const fs::path& file) { writePng(paint(drawing), file); });
+    }
+
+    /// The cache's file of what `source` describes. If it is not there, `write` makes it now.
+    fs::path cached(const std::string& source, const std::string& name, const auto& write) {
+        const std::string key = std::to_string(painterVersion) + source;
         gchar* digest = g_compute_checksum_for_string(G_CHECKSUM_SHA1, key.data(), key.size());
-        const fs::path file = cache_ / (std::string(digest) + ".png");
+        const fs::path file = cache_ / (digest + fs::path(name).extension().string());
         g_free(digest);
         if (fs::exists(file)) return file;
 
-        const fs::path draft = cache_ / (std::to_string(getpid()) + drawing.name);
-        paintPng(drawing, draft);
+        const fs::path draft = cache_ / (std::to_string(getpid()) + name);
+        write(draft);
         fs::rename(draft, file);
         if (const int count = ++paintedCount_; count % 100 == 0) {
             std::cout << "painted " + std::to_string(count) + " pictures\n" << std::flush;

@@ -17,12 +17,6 @@ std::unique_ptr<T, Release> own(T* object, Release release) {
     return {object, release};
 }
 
-struct Bitmap {
-    int width;
-    int height;
-    std::vector<liq_color> pixels;
-};
-
 void throwIf(GError* error) {
     if (error) throw std::runtime_error(own(error, g_error_free)->message);
 }
@@ -35,13 +29,15 @@ liq_color withoutPremultiplication(uint32_t argb) {
     return alpha == 0 ? liq_color{} : liq_color{channel(16), channel(8), channel(0), uint8_t(alpha)};
 }
 
-Bitmap render(const Drawing& drawing) {
+}  // namespace
+
+Bitmap paint(const Drawing& drawing) {
     const int width = std::ceil(drawing.width * drawing.density);
     const int height = std::ceil(drawing.height * drawing.density);
-    std::vector<uint32_t> argb(size_t(width) * height);
+    Bitmap bitmap(width, height);
     const auto surface =
-        own(cairo_image_surface_create_for_data(reinterpret_cast<uint8_t*>(argb.data()), CAIRO_FORMAT_ARGB32,
-                                                width, height, width * 4),
+        own(cairo_image_surface_create_for_data(reinterpret_cast<uint8_t*>(bitmap.pixels.data()),
+                                                CAIRO_FORMAT_ARGB32, width, height, width * 4),
             cairo_surface_destroy);
     const auto cairo = own(cairo_create(surface.get()), cairo_destroy);
 
@@ -56,24 +52,20 @@ Bitmap render(const Drawing& drawing) {
     throwIf(error);
     cairo_surface_flush(surface.get());
 
-    if (std::ranges::all_of(argb, [](uint32_t pixel) { return pixel == 0; })) {
+    if (std::ranges::all_of(bitmap.pixels, [](uint32_t pixel) { return pixel == 0; })) {
         throw std::runtime_error("the picture is empty");
     }
-    Bitmap bitmap{width, height, std::vector<liq_color>(argb.size())};
-    std::ranges::transform(argb, bitmap.pixels.begin(), withoutPremultiplication);
     return bitmap;
 }
 
-}  // namespace
-
-void paintPng(const Drawing& drawing, const std::filesystem::path& file) {
-    const Bitmap bitmap = render(drawing);
+void writePng(const Bitmap& bitmap, const std::filesystem::path& file) {
+    std::vector<liq_color> rgba(bitmap.pixels.size());
+    std::ranges::transform(bitmap.pixels, rgba.begin(), withoutPremultiplication);
 
     const auto options = own(liq_attr_create(), liq_attr_destroy);
     liq_set_speed(options.get(), 6);
-    const auto image =
-        own(liq_image_create_rgba(options.get(), bitmap.pixels.data(), bitmap.width, bitmap.height, 0),
-            liq_image_destroy);
+    const auto image = own(liq_image_create_rgba(options.get(), rgba.data(), bitmap.width, bitmap.height, 0),
+                           liq_image_destroy);
     const auto colours = own(liq_quantize_image(options.get(), image.get()), liq_result_destroy);
     if (!colours) throw std::runtime_error("cannot choose a palette");
     liq_set_dithering_level(colours.get(), 0);
