@@ -1,0 +1,88 @@
+"""Soil, seeds, water and the tools that work them."""
+
+from mastering import FREQUENT, STEADY, loop, once
+from toolbox import *
+
+
+def scrape(seconds, pitch, peak=0.4):
+    """Something dragged through soil."""
+    grit = crackle(seconds * 0.9, int(seconds * 110), 900, 5000)
+    return shaped(mix(rough(rush(seconds, pitch, 0.8), 120, 0.8), 0.8 * grit), {0: 0, peak: 1, 0.75: 0.6, 1: 0})
+
+
+def falling_soil(seconds):
+    clods = scatter(seconds * 0.7, int(seconds * 25), lambda: puff(0.06, 150, 900), [1, 0.4])
+    return mix(clods, 0.4 * shaped(crackle(seconds, int(seconds * 140), 700, 4000), [0.5, 1, 0.4, 0]))
+
+
+@once("Sand In balty.mp3", 0.45)
+def spade():
+    return mix(scrape(0.25, [2200, 1100, 700], 0.12), 0.1 * ring(0.14, 1050, TIN), at(0.03, 0.55 * thud(140, 0.16)),
+               at(0.2, 0.5 * falling_soil(0.22)))
+
+
+@once("Sand_Collect_Sfx.mp3", 0.5)
+def scoop_and_tip():
+    return mix(0.8 * scrape(0.24, [700, 1600]), at(0.2, falling_soil(0.28)))
+
+
+@once("Shovel.mp3", 0.7, FREQUENT)
+def trowel():
+    blade = swish(0.36, [2300, 2900], 0.06)
+    return mix(scrape(0.38, [800, 1300, 2000], 0.3), 0.2 * blade, at(0.38, 0.8 * falling_soil(0.3)))
+
+
+@loop("Rakes_Move.mp3", 0.9)
+def rake():
+    tines = grains(0.9, 45, 900, 2600)
+    return mix(scrape(0.6, [900, 1500]), at(0.45, 0.85 * scrape(0.6, [1400, 800])), 0.5 * tines)
+
+
+@once("Mask.mp3", 0.25, FREQUENT)  # restarted every 0.25 s
+def brush():
+    return mix(rough(swish(0.25, [1800, 3400, 2600], 0.8), 300, 0.6), 0.4 * swish(0.22, 600, 0.7))
+
+
+@once("Web_Clean.mp3", 0.38)
+def sickle():
+    stalks = crackle(0.14, 16, 1200, 6000, [1, 0.5])
+    return mix(swish(0.22, [900, 2200, 4200], 0.35, 0.6), at(0.11, stalks), at(0.12, 0.14 * ring(0.25, 2900, GLASS)))
+
+
+@once("scissor cut.mp3", 0.2, FREQUENT - 1)
+def snip():
+    blades = shaped(rough(rush(0.09, [2600, 5200], 0.3), 400, 0.6), {0: 0.3, 0.8: 1, 1: 0})
+    return mix(0.7 * blades, at(0.075, mix(0.7 * ring(0.1, 2500, TIN), 0.7 * knock(900, 0.04))))
+
+
+@once("CrackSound.mp3", 0.6)
+def uproot():
+    roots = mix(crackle(0.36, 26, 500, 3800, [0.2, 0.6, 1.5]), 0.5 * scrape(0.38, [300, 700], 0.6))
+    return mix(shaped(roots, [0.4, 1, 1]), at(0.33, mix(0.6 * thud(170), 0.7 * bubble(300), 0.5 * falling_soil(0.25))))
+
+
+@once("Packet_drop.mp3", 0.9, FREQUENT)  # strongest at its start: some fields repeat it every 0.3 s
+def seed_packet():
+    paper = rough(swish(0.2, 2800, 0.8, 0.25), 90)
+    return mix(0.35 * paper, shaped(grains(0.87, 85, 1500, 4200, [1, 1, 0.5, 0.2]), [1, 0.8, 0.5, 0.3]))
+
+
+@once("DropItem.mp3", 0.15, FREQUENT - 3)
+def grain_lands():
+    return mix(0.7 * thud(300, 0.07), 0.8 * grains(0.11, 9, 900, 2600, [1, 0.4]))
+
+
+@loop("DropFood.mp3", 1.0)
+def feed_into_bucket():
+    bucket = scatter(1, 30, lambda: ring(0.09, 410 * between(0.98, 1.02), TIN))
+    return mix(grains(1, 130, 700, 2600), 0.25 * bucket, 0.15 * noise(1, 1200, 5000))
+
+
+@loop("BucketWater.mp3", 2.0)
+def watering_can():
+    return mix(rough(noise(2, 1800, 7500), 50, 0.35), 0.8 * bubbles(2, 420, 1500, 5500), 0.6 * bubbles(2, 40, 650, 1500))
+
+
+@once("add_powder.mp3", 2.0, STEADY)  # restarted as it ends, so it keeps its strength throughout
+def spray():
+    return mix(rough(noise(2, 2400, 8000), 70, 0.2), 0.2 * noise(2, 600, 2000), 0.45 * bubbles(2, 200, 2200, 6000))

@@ -1,0 +1,74 @@
+"""Motors and mechanisms. A looping motor makes a whole number of turns, so that its end joins its start."""
+
+from mastering import STEADY, loop, once
+from toolbox import *
+
+OVERLAP = 0.06  # a sound that the scene strings together runs this much over, and fades into the next
+
+
+def motor(seconds, pitch, brightness):
+    """A hum that is duller at `brightness` 0.5 and buzzes at 0.9."""
+    turns = round(pitch * seconds) / seconds
+    return rough(tone(seconds, turns, [brightness**n * between(0.5, 1) for n in range(24)]), 12, 0.08)
+
+
+@loop("Freezer running.mp3", 2.0)
+def grinder():
+    return mix(pulsing(motor(2, 98, 0.75), 10, 0.25), 0.5 * pulsing(noise(2, 300, 1800), 10, 0.6),
+               0.4 * crackle(2, 90, 700, 3000))
+
+
+@loop("Mixer run.mp3", 2.0)
+def mixer():
+    return mix(pulsing(motor(2, 196, 0.66), 24, 0.3), 0.12 * pulsing(motor(2, 1176, 0.2), 4, 0.5),
+               0.45 * pulsing(noise(2, 700, 3500), 24, 0.6))
+
+
+@loop("Trimmer.mp3", 1.0)
+def clippers():
+    return mix(motor(1, 123, 0.88), 0.3 * pulsing(noise(1, 2000, 6000), 123, 1))
+
+
+@loop("HandMachine.mp3", 1.5)
+def mill():
+    stones = pulsing(rough(noise(1.5, 130, 750), 40, 0.5), 2, 0.5)
+    return mix(0.7 * stones, 0.1 * motor(1.5, 82, 0.7), at(0.05, every(0.375, 4, lambda: knock(430, 0.1))),
+               at(0.24, 0.55 * every(0.375, 4, lambda: knock(660))), 0.2 * grains(1.5, 50, 1000, 2500))
+
+
+@loop("Machine_sOUND.mp3", 2.0)
+def churn():
+    def slosh():
+        return mix(rough(swish(0.5, [350, 1000, 450]), 30, 0.6), at(0.12, bubbles(0.25, 5, 220, 620)))
+
+    return mix(0.35 * pulsing(motor(2, 73, 0.78), 4, 0.4), every(0.5, 4, slosh))
+
+
+@loop("maze_claw_working.mp3", 1.4)
+def honey_drum():
+    ratchet = at(0.03, every(0.1, 14, lambda: knock(between(950, 1050), 0.035)))
+    return mix(pulsing(noise(1.4, 300, 1100), 2, 0.65), 0.3 * pulsing(motor(1.4, 147, 0.55), 1, 0.5), 0.7 * ratchet)
+
+
+@loop("ovan_running.mp3", 1.0)
+def oven():
+    timer = mix(every(0.5, 2, lambda: knock(1900, 0.035)), at(0.25, every(0.5, 2, lambda: knock(1400, 0.035))))
+    return mix(0.2 * motor(1, 98, 0.55), 0.2 * noise(1, 200, 1100), at(0.1, timer))
+
+
+@once("Machine_6.mp3", 2 + OVERLAP, STEADY)
+def spinning_machine():
+    seconds = 2 + OVERLAP
+    wheel = pulsing(mix(noise(seconds, 400, 1500), 0.45 * motor(seconds, 165, 0.55)), 8, 0.55)
+    treadle = at(0.1, every(0.5, 4, lambda: knock(310, 0.1)))
+    bobbin = every(1 / 16, 32, lambda: knock(1500, 0.02))
+    return faded(mix(wheel, 0.7 * treadle, 0.25 * bobbin), OVERLAP, OVERLAP)
+
+
+@once("Machine_5.mp3", 5 + OVERLAP, STEADY)
+def knitting_machine():
+    def row():
+        needles = every(0.125, 8, lambda: mix(ring(0.04, between(1700, 2100), TIN), at(0.05, 0.6 * knock(800, 0.04))))
+        return mix(0.7 * needles, 0.45 * swish(1, [600, 1300, 700], 0.6, 0.5), 0.8 * knock(290, 0.12))
+
+    return mix(at(0.03, every(1, 5, row)), 0.12 * faded(motor(5 + OVERLAP, 110, 0.65), OVERLAP, OVERLAP))

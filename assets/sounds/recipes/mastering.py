@@ -1,0 +1,73 @@
+"""The list of sounds, and how a recipe's result is cut to length and brought to its loudness."""
+
+from dataclasses import dataclass
+from typing import Callable
+
+import numpy as np
+from scipy import ndimage, signal
+
+from toolbox import RATE, faded, filtered, reseed, samples
+
+# Loudness, in decibels below full scale. The game turns the music down by 27 to 33 dB and the effects not at
+# all, so the music is made as loud as it can be and everything else far quieter than is usual.
+MUSIC = -8
+VOICE = -25
+EVENT = -28  # something that happens now and then
+FREQUENT = -31  # something heard again and again, or beneath a voice
+STEADY = -33  # something that runs for many seconds
+
+EFFECT_PEAK = 0.16  # six effects at their very peaks, over the music, still fit
+MUSIC_PEAK = 0.87  # leaves room for the encoder's overshoot
+
+RECIPES = {}
+
+
+@dataclass
+class Recipe:
+    name: str
+    seconds: float
+    level: float
+    loops: bool
+    make: Callable
+
+    def render(self):
+        reseed(self.name)
+        sound = self.make()
+        length = samples(self.seconds)
+        sound = np.concatenate([sound, np.zeros((length - len(sound) % length,) + sound.shape[1:])])
+        if self.loops:  # what rings on past the end is heard at the start
+            sound = sound.reshape((-1, length) + sound.shape[1:]).sum(axis=0)
+            sound = filtered(np.concatenate([sound, sound]), "highpass", 70)[length:]
+        else:
+            sound = faded(filtered(sound[:length], "highpass", 70), 0.003, 0.015)
+        for _ in range(4):  # limiting takes a little loudness away
+            sound = sound * 10 ** ((self.level - loudness(sound)) / 20)
+            sound = limited(sound, MUSIC_PEAK if self.level == MUSIC else EFFECT_PEAK)
+        return sound
+
+
+def once(name, seconds, level=EVENT):
+    """Marks a function as the recipe of the file `name`."""
+    return lambda make: RECIPES.setdefault(name, Recipe(name, seconds, level, False, make)).make
+
+
+def loop(name, seconds, level=STEADY):
+    """As `once`, for a sound whose end must join its start."""
+    return lambda make: RECIPES.setdefault(name, Recipe(name, seconds, level, True, make)).make
+
+
+def loudness(sound):
+    """Of the loudest quarter of a second, weighted as the ear hears (little bass, more treble)."""
+    sound = filtered(sound.reshape(len(sound), -1), "highpass", 100)
+    power = ((sound + 0.58 * signal.lfilter([0.9, -0.9], [1, -0.8], sound, axis=0)) ** 2).mean(axis=1)
+    return 10 * np.log10(ndimage.uniform_filter1d(power, RATE // 4, mode="constant").max())
+
+
+def limited(sound, peak):
+    """Turns the sound down smoothly around whatever would pass `peak`."""
+    reach = samples(0.02)
+    gain = peak / np.maximum(np.abs(sound.reshape(len(sound), -1)).max(axis=1), peak)
+    gain = ndimage.minimum_filter1d(gain, 2 * reach + 1, mode="wrap")
+    for _ in range(2):
+        gain = ndimage.uniform_filter1d(gain, reach, mode="wrap")
+    return (sound.T * gain).T

@@ -1,0 +1,58 @@
+"""The programs that play scores, speak, encode and decode."""
+
+import subprocess
+import tempfile
+from pathlib import Path
+
+import numpy as np
+from scipy.io import wavfile
+
+from toolbox import RATE, unit
+
+SOUNDFONT = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3"
+
+
+def run(*command, text=None):
+    done = subprocess.run(list(map(str, command)), input=text, text=True, capture_output=True)
+    if done.returncode:
+        raise SystemExit(f"{command[0]} failed:\n{done.stdout}{done.stderr}")
+
+
+def read(wav):
+    return wavfile.read(wav)[1] / 32768
+
+
+def played(score, number=1):
+    """Tune `number` of an ABC file in this folder, in stereo, with its last notes ringing out."""
+    with tempfile.TemporaryDirectory() as folder:
+        run("abc2midi", Path(__file__).with_name(score), number, "-o", f"{folder}/tune.mid")
+        run("fluidsynth", "-ni", "-C0", "-g", 0.5, "-r", RATE, "-o", "synth.dynamic-sample-loading=1",
+            "-F", f"{folder}/tune.wav", SOUNDFONT, f"{folder}/tune.mid")
+        return unit(read(f"{folder}/tune.wav"))
+
+
+def spoken(words):
+    """The words, without the silence before them."""
+    with tempfile.TemporaryDirectory() as folder:
+        run("text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", "-F", RATE, "-o", f"{folder}/words.wav", text=words)
+        sound = unit(read(f"{folder}/words.wav"))
+    return sound[max(0, np.argmax(np.abs(sound) > 0.015) - RATE // 50) :]
+
+
+def encode(sound, path):
+    """Only lame's own header tells the player where an mp3 really starts and ends, as a loop needs."""
+    with tempfile.NamedTemporaryFile(suffix=".wav") as wav:
+        wavfile.write(wav.name, RATE, np.round(sound * 32767).astype(np.int16))
+        if path.suffix == ".ogg":
+            run("oggenc", "-q", 3, "--serial", 1, "-o", path, wav.name)
+        else:
+            run("lame", "-V", 5, "--resample", RATE / 1000, wav.name, path)
+
+
+def decode(path):
+    with tempfile.NamedTemporaryFile(suffix=".wav") as wav:
+        if path.suffix == ".ogg":
+            run("oggdec", "-o", wav.name, path)
+        else:
+            run("lame", "--decode", path, wav.name)
+        return read(wav.name)
