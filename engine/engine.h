@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/director.h"
+#include "engine/gallery.h"
+#include "engine/random.h"
+#include "engine/services.h"
+
+namespace engine {
+
+/// What a game gives its host to call.
+class Application {
+public:
+    virtual ~Application() = default;
+    virtual ContextAttributes contextAttributes() const = 0;
+    virtual bool didFinishLaunching() = 0;
+    virtual void didEnterBackground() = 0;
+    virtual void willEnterForeground() = 0;
+};
+
+/// Everything that a running game shares. The host makes one, on a platform that outlives it, and nodes reach
+/// it through the functions below for as long as it lives. Main thread only.
+class Engine {
+public:
+    Engine(const Platform& platform, uint32_t seed);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    static Engine& current();
+
+    const Platform platform;
+    Gallery gallery;
+    Random random;
+    Director director;
+    /// Told a new scene's class before its layer is built.
+    std::function<void(const std::string&)> sceneCreated;
+};
+
+inline const Platform& platform() { return Engine::current().platform; }
+inline Audio& audio() { return platform().audio; }
+inline Settings& settings() { return platform().settings; }
+inline Director& director() { return Engine::current().director; }
+inline Gallery& gallery() { return Engine::current().gallery; }
+inline Random& dice() { return Engine::current().random; }
+
+inline EffectId playSound(const std::string& file) { return audio().playEffect(file, false); }
+inline EffectId loopSound(const std::string& file) { return audio().playEffect(file, true); }
+inline void stopSound(EffectId id) { audio().stopEffect(id); }
+/// As a step of a sequence.
+inline Action sound(std::string file) {
+    return [file = std::move(file)] { playSound(file); };
+}
+
+}  // namespace engine

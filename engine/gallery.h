@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+
+#include "engine/services.h"
+
+namespace engine {
+
+/// The baked pictures. Their sizes come from the catalogue, so laying a scene out decodes nothing.
+///
+/// Pictures come and go by the album. Asking for one has the renderer get the whole album ready, and holding
+/// any of them keeps all of them, so a frame first needed in the middle of play is already there.
+class Gallery {
+public:
+    Gallery(const Files& files, Renderer& renderer);
+
+    bool has(const std::string& name) const { return entries_.contains(name); }
+    /// Throws AssetError if there is no such picture.
+    PictureRef picture(const std::string& name);
+
+private:
+    struct Album {
+        std::vector<Picture> pictures;
+        std::weak_ptr<Album> inUse;
+    };
+    struct Entry {
+        Album* album;
+        size_t index;
+    };
+
+    Renderer& renderer_;
+    std::map<std::string, Album> albums_;
+    std::map<std::string, Entry> entries_;
+};
+
+}  // namespace engine

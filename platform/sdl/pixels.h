@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/services.h"
+#include "platform/sdl/handles.h"
+
+namespace platform {
+
+constexpr Uint32 pixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
+/// A picture made ready for the renderer: premultiplied, and without its clear margins.
+struct Pixels {
+    Surface surface;
+    engine::Rect part{0, 0, 1, 1};  ///< What the surface holds, in shares of the picture from its lower left.
+    bool opaque = false;
+};
+
+/// Throws AssetError.
+Surface readImage(const engine::Files& files, const std::string& name);
+Surface drawText(const engine::Files& files, const engine::Text& text, double zoom);
+
+/// `shrink`, at most 1, is how small a large picture can be made without loss on this screen.
+Pixels preparePixels(Surface surface, double shrink);
+
+}  // namespace platform

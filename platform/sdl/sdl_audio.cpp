@@ -1,0 +1,110 @@
+#include "platform/sdl/sdl_audio.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+using engine::AssetError;
+using engine::EffectId;
+
+namespace {
+
+constexpr int allChannels = -1;
+constexpr int endlessly = -1;
+
+int mixerVolume(double volume) { return std::lround(volume * MIX_MAX_VOLUME); }
+
+}  // namespace
+
+struct SdlAudio::Effect : Job {
+    Effect(const engine::Files& files, std::string name) : files(files), name(std::move(name)) {}
+
+    void work() override {
+        const std::string bytes = files.read(name);
+        chunk.reset(Mix_LoadWAV_RW(streamOf(bytes), true));
+        if (!chunk) throw AssetError(name, Mix_GetError());
+    }
+
+    const engine::Files& files;
+    const std::string name;
+    Handle<Mix_Chunk, Mix_FreeChunk> chunk;
+};
+
+SdlAudio::SdlAudio(const engine::Files& files) : files_(files) {
+    for (const std::string& name : files.names()) {
+        if (name.ends_with(".mp3") || name.ends_with(".ogg"))
+            effects_[name] = std::make_shared<Effect>(files, name);
+    }
+    // No format changes allowed: SDL then resamples the mix, not each loop on its own.
+    open_ = Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
+    if (!open_) return;
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    Mix_AllocateChannels(lastOnChannel_.size());
+}
+
+SdlAudio::~SdlAudio() {
+    decoder_.reset();
+    effects_.clear();
+    music_.reset();
+    if (open_) Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::loopMusic(const std::string& file) {
+    music_.reset();
+    musicBytes_ = files_.read(file);
+    if (!open_) return;
+    music_.reset(Mix_LoadMUS_RW(streamOf(musicBytes_), true));
+    if (!music_) throw AssetError(file, Mix_GetError());
+    Mix_PlayMusic(music_.get(), endlessly);
+
+    // Only now do we know which of the sounds is the long one, not to be decoded whole.
+    decoder_.emplace(1);
+    for (const auto& [name, effect] : effects_) {
+        if (name != file) decoder_->add(effect);
+    }
+}
+
+EffectId SdlAudio::playEffect(const std::string& file, bool loop) {
+    const auto effect = effects_.find(file);
+    if (effect == effects_.end()) throw AssetError(file, "no such sound");
+    ++lastId_;
+    if (open_) {
+        effect->second->finish();
+        const int channel = Mix_PlayChannel(allChannels, effect->second->chunk.get(), loop ? endlessly : 0);
+        if (channel >= 0) lastOnChannel_[channel] = lastId_;
+    }
+    return lastId_;
+}
+
+void SdlAudio::stopEffect(EffectId id) {
+    const auto channel = std::ranges::find(lastOnChannel_, id);
+    if (id != 0 && channel != lastOnChannel_.end()) Mix_HaltChannel(channel - lastOnChannel_.begin());
+}
+
+void SdlAudio::stopAllEffects() {
+    if (open_) Mix_HaltChannel(allChannels);
+}
+
+void SdlAudio::setMusicVolume(double volume) {
+    if (open_) Mix_VolumeMusic(mixerVolume(volume));
+}
+
+void SdlAudio::setEffectsVolume(double volume) {
+    if (open_) Mix_Volume(allChannels, mixerVolume(volume));
+}
+
+void SdlAudio::setPaused(bool paused) {
+    if (!open_) return;
+    if (paused) {
+        Mix_Pause(allChannels);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(allChannels);
+        Mix_ResumeMusic();
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <array>
+#include <map>
+
+#include "engine/services.h"
+#include "platform/sdl/handles.h"
+#include "platform/sdl/worker.h"
+
+namespace platform {
+
+/// Music is streamed; effects are decoded in the background from the start. With no sound device all is
+/// silent, and nothing else changes.
+class SdlAudio : public engine::Audio {
+public:
+    explicit SdlAudio(const engine::Files& files);
+    ~SdlAudio() override;
+
+    void loopMusic(const std::string& file) override;
+    engine::EffectId playEffect(const std::string& file, bool loop) override;
+    void stopEffect(engine::EffectId id) override;
+    void stopAllEffects() override;
+    void setMusicVolume(double volume) override;
+    void setEffectsVolume(double volume) override;
+
+    void setPaused(bool paused);
+
+private:
+    struct Effect;
+
+    const engine::Files& files_;
+    bool open_ = false;
+    std::map<std::string, std::shared_ptr<Effect>> effects_;
+    std::string musicBytes_;
+    Handle<Mix_Music, Mix_FreeMusic> music_;
+    engine::EffectId lastId_ = 0;
+    std::array<engine::EffectId, 48> lastOnChannel_{};
+    std::optional<Workers> decoder_;
+};
+
+}  // namespace platform

@@ -1,0 +1,257 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace platform {
+
+using namespace engine;
+
+namespace {
+
+constexpr double bakedZoom = 1080 / stageSize.height;  // pixels to a stage unit that pictures are made for
+constexpr double textZoom = 2;
+
+SDL_BlendMode blendMode(Blend blend) {
+    const SDL_BlendFactor source = blend == Blend::Erase ? SDL_BLENDFACTOR_ZERO : SDL_BLENDFACTOR_ONE;
+    const SDL_BlendFactor kept = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    return SDL_ComposeCustomBlendMode(source, kept, SDL_BLENDOPERATION_ADD, source, kept,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+// Maps one rectangle onto another.
+Transform fitting(const Rect& from, const Rect& to) {
+    return Transform::of(to.origin(), 0, {to.width / from.width, to.height / from.height}) *
+           Transform::of(-from.origin());
+}
+
+// The same, for SDL's spaces, whose y points down.
+Transform fittingUpsideDown(const Rect& from, double width, double height) {
+    return fitting(from, {0, height, width, -height});
+}
+
+SDL_FPoint point(Vec2 p) { return {float(p.x), float(p.y)}; }
+
+Size mostOfTheScreen() {
+    SDL_Rect screen{};
+    SDL_GetDisplayUsableBounds(0, &screen);
+    const double zoom =
+        std::clamp(0.85 * std::min(screen.w / stageSize.width, screen.h / stageSize.height), 0.5, 2.0);
+    return {std::round(stageSize.width * zoom), std::round(stageSize.height * zoom)};
+}
+
+}  // namespace
+
+/// Decoding is a job for any thread; the texture is made on the main one, when it is first drawn.
+struct SdlRenderer::Texture : Job {
+    Texture(const Files& files, const PictureRef& picture, double shrink)
+        : files(files), picture(picture), file(picture->name), shrink(shrink) {}
+    void work() override { pixels = preparePixels(readImage(files, file), shrink); }
+
+    const Files& files;
+    const std::weak_ptr<const Picture> picture;
+    const std::string file;
+    const double shrink;
+    Pixels pixels;
+    Handle<SDL_Texture, SDL_DestroyTexture> handle;
+};
+
+SdlRenderer::SdlRenderer(const Files& files, Options options) : files_(files), options_(std::move(options)) {
+    IMG_Init(IMG_INIT_PNG);
+}
+
+SdlRenderer::~SdlRenderer() {
+    decoders_.reset();
+    textures_.clear();
+    renderer_.reset();
+    window_.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlRenderer::openView(const std::string& title, const ContextAttributes& attributes) {
+    if (options_.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display");
+    // Left to itself, SDL falls back on a window that nobody can see.
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
+        throw std::runtime_error("no display to open a window on");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.samples);
+
+    Size size = options_.size.value_or(mostOfTheScreen());
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (SDL_DisplayMode screen; options_.fullscreen && SDL_GetDesktopDisplayMode(0, &screen) == 0) {
+        size = {double(screen.w), double(screen.h)};
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                   size.height, flags));
+    if (!window_) fail("cannot open an OpenGL window");
+    if (!options_.icon.empty()) SDL_SetWindowIcon(window(), readImage(files_, options_.icon).get());
+
+    const Uint32 sync = options_.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
+    renderer_.reset(SDL_CreateRenderer(window(), -1, SDL_RENDERER_TARGETTEXTURE | sync));
+    if (!renderer_ || SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(Blend::Over)) != 0)
+        fail("no OpenGL");
+
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    viewSize_ = {double(width), double(height)};
+    shrink_ = neededShrink();
+}
+
+SDL_Rect SdlRenderer::viewport() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window(), &width, &height);
+    const double zoom = std::min(width / viewSize_.width, height / viewSize_.height);
+    const int w = std::max(1L, std::lround(viewSize_.width * zoom));
+    const int h = std::max(1L, std::lround(viewSize_.height * zoom));
+    return {(width - w) / 2, (height - h) / 2, w, h};
+}
+
+double SdlRenderer::neededShrink() const {
+    const SDL_Rect area = viewport();
+    const double shrink = std::min(area.w / stageSize.width, area.h / stageSize.height) / bakedZoom;
+    return shrink > 0.9 ? 1 : std::max(shrink, 0.5);
+}
+
+Vec2 SdlRenderer::toStage(Vec2 share) const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window(), &width, &height);
+    const SDL_Rect area = viewport();
+    return fittingUpsideDown(stageRect, area.w, area.h)
+        .undo({share.x * width - area.x, share.y * height - area.y});
+}
+
+Size SdlRenderer::measure(const Text& text) {
+    const Surface surface = drawText(files_, text, textZoom);
+    return {surface->w / textZoom, surface->h / textZoom};
+}
+
+const std::shared_ptr<SdlRenderer::Texture>& SdlRenderer::entryFor(const PictureRef& picture) {
+    std::shared_ptr<Texture>& entry = textures_[picture.get()];
+    if (!entry || entry->picture.expired()) entry = std::make_shared<Texture>(files_, picture, shrink_);
+    return entry;
+}
+
+void SdlRenderer::preload(const PictureRef& picture) { decoders_->add(entryFor(picture)); }
+
+void SdlRenderer::upload(const PictureRef& picture) {
+    if (!picture) return;
+    Texture& texture = *entryFor(picture);
+    if (texture.handle) return;
+
+    if (const auto* quads = std::get_if<DrawList>(&picture->content)) {
+        for (const Quad& quad : *quads) upload(quad.picture);
+        const SDL_Rect area{0, 0, viewport().w, viewport().h};
+        texture.handle.reset(
+            SDL_CreateTexture(renderer_.get(), pixelFormat, SDL_TEXTUREACCESS_TARGET, area.w, area.h));
+        if (!texture.handle || SDL_SetRenderTarget(renderer_.get(), texture.handle.get()) != 0)
+            fail("no render texture");
+        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
+        paint(*quads, area);
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+        return;
+    }
+    if (const auto* text = std::get_if<Text>(&picture->content)) {
+        texture.pixels = preparePixels(drawText(files_, *text, textZoom), 1);
+    } else {
+        texture.finish();
+    }
+    const Surface surface = std::move(texture.pixels.surface);
+    texture.handle.reset(
+        SDL_CreateTexture(renderer_.get(), pixelFormat, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h));
+    if (!texture.handle) fail(picture->name);
+    SDL_UpdateTexture(texture.handle.get(), nullptr, surface->pixels, surface->pitch);
+}
+
+void SdlRenderer::forgetUnused() {
+    std::erase_if(textures_, [](const auto& entry) {
+        const bool unused = entry.second->picture.expired();
+        if (unused) entry.second->handle.reset();  // here, in case a decoder is the last to let the entry go
+        return unused;
+    });
+    if (neededShrink() <= shrink_ * 1.1) return;
+
+    shrink_ = 1;  // the window has been enlarged: load everything again, sharp
+    for (const auto& [key, texture] : std::exchange(textures_, {})) {
+        texture->handle.reset();
+        const PictureRef picture = texture->picture.lock();
+        if (std::holds_alternative<Picture::File>(picture->content)) preload(picture);
+    }
+}
+
+void SdlRenderer::draw(const DrawList& quads) {
+    forgetUnused();
+    for (const Quad& quad : quads) upload(quad.picture);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    paint(quads, viewport());
+}
+
+void SdlRenderer::paint(const DrawList& quads, const SDL_Rect& area) {
+    SDL_RenderSetViewport(renderer_.get(), &area);
+    SDL_RenderClear(renderer_.get());
+    for (const Quad& quad : quads) paint(quad, area);
+}
+
+void SdlRenderer::paint(const Quad& quad, const SDL_Rect& area) {
+    const Texture* texture = quad.picture ? textures_.at(quad.picture.get()).get() : nullptr;
+    const Rect held = texture ? texture->pixels.part : quad.source;
+    const Rect source = quad.source.overlap(held);
+    if (source.width <= 0 || source.height <= 0) return;
+    const Transform toStage = quad.transform * fitting(quad.source, quad.box);
+    if (!toStage.hull(source).intersects(stageRect)) return;
+
+    const Transform toPixels = fittingUpsideDown(stageRect, area.w, area.h);
+    const auto faded = [&](int channel) { return Uint8(channel * quad.opacity / 255); };
+    const SDL_Color colour{faded(quad.tint.red), faded(quad.tint.green), faded(quad.tint.blue), faded(255)};
+    const auto corner = [&](Vec2 share) {
+        const Vec2 p = source.at(share);
+        return SDL_Vertex{point(toPixels(toStage(p))), colour, point(fittingUpsideDown(held, 1, 1)(p))};
+    };
+    const SDL_Vertex corners[]{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
+    constexpr int triangles[]{0, 1, 2, 0, 2, 3};
+
+    SDL_Texture* handle = texture ? texture->handle.get() : nullptr;
+    if (handle) {
+        const bool covers = texture->pixels.opaque && quad.opacity == 255 && quad.blend == Blend::Over;
+        SDL_SetTextureBlendMode(handle, covers ? SDL_BLENDMODE_NONE : blendMode(quad.blend));
+    }
+    if (quad.clip) {
+        const Rect clip = toPixels.hull(*quad.clip);
+        const SDL_Rect pixels{int(std::lround(clip.x)), int(std::lround(clip.y)),
+                              int(std::lround(clip.width)), int(std::lround(clip.height))};
+        SDL_RenderSetClipRect(renderer_.get(), &pixels);
+    }
+    SDL_RenderGeometry(renderer_.get(), handle, corners, std::size(corners), triangles, std::size(triangles));
+    if (quad.clip) SDL_RenderSetClipRect(renderer_.get(), nullptr);
+}
+
+void SdlRenderer::present() { SDL_RenderPresent(renderer_.get()); }
+
+Surface SdlRenderer::readBack() {
+    const SDL_Rect area = viewport();
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 24, SDL_PIXELFORMAT_RGB24));
+    if (!surface || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels,
+                                         surface->pitch) != 0) {
+        fail("cannot read the window");
+    }
+    return surface;
+}
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+
+#include "engine/services.h"
+#include "platform/sdl/pixels.h"
+#include "platform/sdl/worker.h"
+
+namespace platform {
+
+/// A window drawn with OpenGL. When resized it keeps the proportions that it opened with.
+class SdlRenderer : public engine::Renderer {
+public:
+    struct Options {
+        std::optional<engine::Size> size{};  ///< By default, most of the screen.
+        bool fullscreen = false;
+        bool offscreen = false;  ///< Needs no display.
+        std::string icon{};
+    };
+
+    SdlRenderer(const engine::Files& files, Options options);
+    ~SdlRenderer() override;
+
+    bool hasView() const override { return renderer_ != nullptr; }
+    /// Throws if there is no display or no OpenGL.
+    void openView(const std::string& title, const engine::ContextAttributes& attributes) override;
+    engine::Size viewSize() const override { return viewSize_; }
+    void preload(const engine::PictureRef& picture) override;
+    engine::Size measure(const engine::Text& text) override;
+    void draw(const engine::DrawList& quads) override;
+
+    void present();
+    /// What was drawn since the last `present`.
+    Surface readBack();
+    /// Takes a point in shares of the window from its upper left corner.
+    engine::Vec2 toStage(engine::Vec2 share) const;
+    SDL_Window* window() const { return window_.get(); }
+
+private:
+    struct Texture;
+
+    SDL_Rect viewport() const;
+    double neededShrink() const;
+    const std::shared_ptr<Texture>& entryFor(const engine::PictureRef& picture);
+    void upload(const engine::PictureRef& picture);
+    void paint(const engine::DrawList& quads, const SDL_Rect& area);
+    void paint(const engine::Quad& quad, const SDL_Rect& area);
+    void forgetUnused();
+
+    const engine::Files& files_;
+    Options options_;
+    engine::Size viewSize_;
+    double shrink_ = 1;
+    Handle<SDL_Window, SDL_DestroyWindow> window_;
+    Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    std::map<const engine::Picture*, std::shared_ptr<Texture>> textures_;
+    std::optional<Workers> decoders_{3};
+};
+
+}  // namespace platform
