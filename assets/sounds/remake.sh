@@ -3,8 +3,8 @@
 set -eu
 
 missing=
-for package in abcmidi festival festvox-us-slt-hts fluidsynth lame musescore-general-soundfont-small \
-    python3-numpy python3-scipy vorbis-tools; do
+for package in abcmidi festival festvox-us-slt-hts fluidsynth htsengine lame \
+    musescore-general-soundfont-small python3-numpy python3-scipy vorbis-tools; do
     dpkg-query -W -f '${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing="$missing $package"
 done
 if [ -n "$missing" ]; then

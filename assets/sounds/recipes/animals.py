@@ -5,14 +5,14 @@ from toolbox import *
 
 
 def cluck(pitch):
-    """ "Buk": the beak snaps open and the voice drops at once."""
+    """A "buk": the beak snaps open and the voice drops at once."""
     voice = throat(0.1, {0: pitch * 0.8, 0.25: pitch * 1.15, 1: pitch * 0.75},
                    [([600, 950, 650], 160, 1), ([1300, 1600, 1250], 220, 0.6), (2800, 350, 0.25)], 0.3, 0.5)
     return shaped(voice, {0: 0, 0.1: 1, 0.45: 0.7, 1: 0})
 
 
 def squawk(seconds, pitch):
-    """ "Gaawk": the voice breaks upwards and is held."""
+    """A "gaawk": the voice breaks upwards and is held."""
     voice = throat(seconds, {0: pitch * 0.6, 0.1: pitch * 0.97, 0.3: pitch * 1.05, 0.75: pitch * 0.97, 1: pitch * 0.72},
                    [([850, 1250, 1200, 900], 260, 1), ([1700, 2200, 1800], 300, 0.7), (3300, 400, 0.3)], 0.22, 0.5)
     return shaped(voice, {0: 0, 0.1: 1, 0.65: 0.75, 1: 0})
@@ -42,7 +42,8 @@ def proud_hen():
 @once("Chicken_1.mp3", 1.2)
 def flapping_hen():
     wings = every(0.165, 7, lambda: mix(swish(0.14, [350, 900, 500], 0.8, 0.3), 0.25 * swish(0.1, 2800)))
-    return mix(0.6 * wings, clucks({0.03: 430, 0.2: 470, 0.35: 440, 0.85: 420, 1.03: 380}), at(0.5, 0.7 * squawk(0.22, 620)))
+    fuss = clucks({0.03: 430, 0.2: 470, 0.35: 440, 0.85: 420, 1.03: 380})
+    return mix(0.6 * wings, fuss, at(0.5, 0.7 * squawk(0.22, 620)))
 
 
 @once("ChickenEgg.mp3", 1.8)
@@ -98,7 +99,8 @@ def munch_and_slurp():
 def milking():
     def squirt(fill):
         pitch = (2700, 2200)[fill % 2] - 70 * fill  # left hand, right hand; duller as the bowl fills
-        jet = mix(rough(rush(0.3, [pitch, pitch * 1.25, pitch], 0.4), 200, 0.5), 0.45 * rush(0.3, 700 + 45 * fill, 0.06))
+        bowl = rush(0.3, 700 + 45 * fill, 0.06)
+        jet = mix(rough(rush(0.3, [pitch, pitch * 1.25, pitch], 0.4), 200, 0.5), 0.45 * bowl)
         return mix(shaped(jet, {0: 0, 0.15: 1, 0.6: 0.7, 1: 0}), at(0.08, 0.5 * bubbles(0.28, 6 + fill, 600, 1900)))
 
     return mix(*(at(0.5 * fill, squirt(fill)) for fill in range(8)))

@@ -35,7 +35,7 @@ def trowel():
 @loop("Rakes_Move.mp3", 0.9)
 def rake():
     tines = grains(0.9, 45, 900, 2600)
-    return mix(scrape(0.6, [900, 1500]), at(0.45, 0.85 * scrape(0.6, [1400, 800])), 0.5 * tines)
+    return mix(scrape(0.48, [800, 1600]), at(0.45, 0.75 * scrape(0.48, [1400, 700])), 0.5 * pulsing(tines, 2, 0.7))
 
 
 @once("Mask.mp3", 0.25, FREQUENT)  # restarted every 0.25 s
@@ -80,7 +80,8 @@ def feed_into_bucket():
 
 @loop("BucketWater.mp3", 2.0)
 def watering_can():
-    return mix(rough(noise(2, 1800, 7500), 50, 0.35), 0.8 * bubbles(2, 420, 1500, 5500), 0.6 * bubbles(2, 40, 650, 1500))
+    rose = rough(noise(2, 1500, 7000), 50, 0.4)
+    return mix(0.45 * rose, bubbles(2, 380, 1400, 5000), 0.6 * bubbles(2, 50, 600, 1400))
 
 
 @once("add_powder.mp3", 2.0, STEADY)  # restarted as it ends, so it keeps its strength throughout

@@ -6,8 +6,7 @@ from toolbox import *
 
 
 def glitter(seconds, count, density):
-    return scatter(seconds, count, lambda: ring(0.2, note("G7 A7 B7 D8 E8".split()[int(between(1, 6)) - 1]), CHIME),
-                   density)
+    return scatter(seconds, count, lambda: ring(0.2, note(one_of(["G7", "A7", "B7", "D8", "E8"])), CHIME), density)
 
 
 @once("Tap_Button.mp3", 0.15, FREQUENT - 2)  # sometimes played twice at once
@@ -54,13 +53,13 @@ def fanfare():
 
 @once("Put_Sfx.mp3", 0.3, FREQUENT)
 def put_down():
-    return echoing(mix(thud(210, 0.2), at(0.01, 0.8 * bubble(380)), 0.25 * knock(620)), 0.12)
+    return echoing(mix(0.6 * thud(230, 0.22), at(0.012, bubble(430)), 0.4 * knock(740)), 0.12)
 
 
 @once("Trash_Object.mp3", 0.4, FREQUENT)
 def into_basket():
     wicker = crackle(0.24, 22, 1000, 4500, [1, 0.4, 0.1])
-    return mix(thud(165, 0.22), at(0.13, 0.35 * thud(220, 0.14)), 0.3 * wicker)
+    return mix(0.8 * thud(200, 0.22), 0.4 * knock(440, 0.12), at(0.13, 0.35 * thud(290, 0.14)), 0.4 * wicker)
 
 
 @once("Bill_Out_Sfx.mp3", 1.05, FREQUENT)

@@ -12,7 +12,8 @@ def filling(seconds, hollow):
 
 
 def shake(pitch):
-    return shaped(mix(grains(0.14, 70, pitch, pitch * 2), noise(0.16, pitch * 1.3, 8000)), {0: 0, 0.2: 1, 0.5: 0.3, 1: 0})
+    salt = mix(grains(0.14, 70, pitch, pitch * 2), noise(0.16, pitch * 1.3, 8000))
+    return shaped(salt, {0: 0, 0.2: 1, 0.5: 0.3, 1: 0})
 
 
 @once("add_water.mp3", 1.3, -40)  # the sheep's tub starts it nine times at once, which adds 19 dB
@@ -34,7 +35,7 @@ def thick_pour():
 
 @loop("maker_pouring_sugar 2.mp3", 1.5)  # also played once
 def dry_pour():
-    sand = mix(rough(noise(1.5, 1500, 7000), 150, 0.4), 0.9 * grains(1.5, 600, 2200, 6000), 0.3 * noise(1.5, 300, 900))
+    sand = mix(0.4 * rough(noise(1.5, 1500, 7000), 150, 0.5), grains(1.5, 450, 1800, 5500), 0.15 * noise(1.5, 300, 900))
     return faded(sand[: samples(1.5)], 0.012, 0.02)
 
 

@@ -9,13 +9,14 @@ OVERLAP = 0.06  # a sound that the scene strings together runs this much over, a
 def motor(seconds, pitch, brightness):
     """A hum that is duller at `brightness` 0.5 and buzzes at 0.9."""
     turns = round(pitch * seconds) / seconds
-    return rough(tone(seconds, turns, [brightness**n * between(0.5, 1) for n in range(24)]), 12, 0.08)
+    harmonics = [brightness**n * between(0.5, 1) * min(1, n * pitch / 400) ** 2 for n in range(1, 25)]  # no drone
+    return rough(tone(seconds, turns, harmonics), 12, 0.08)
 
 
 @loop("Freezer running.mp3", 2.0)
 def grinder():
     return mix(pulsing(motor(2, 98, 0.75), 10, 0.25), 0.5 * pulsing(noise(2, 300, 1800), 10, 0.6),
-               0.4 * crackle(2, 90, 700, 3000))
+               0.8 * crackle(2, 70, 700, 3000))
 
 
 @loop("Mixer run.mp3", 2.0)
@@ -32,8 +33,8 @@ def clippers():
 @loop("HandMachine.mp3", 1.5)
 def mill():
     stones = pulsing(rough(noise(1.5, 130, 750), 40, 0.5), 2, 0.5)
-    return mix(0.7 * stones, 0.1 * motor(1.5, 82, 0.7), at(0.05, every(0.375, 4, lambda: knock(430, 0.1))),
-               at(0.24, 0.55 * every(0.375, 4, lambda: knock(660))), 0.2 * grains(1.5, 50, 1000, 2500))
+    return mix(0.3 * stones, 0.1 * motor(1.5, 82, 0.7), at(0.05, every(0.375, 4, lambda: knock(430, 0.16))),
+               at(0.24, 0.6 * every(0.375, 4, lambda: knock(660, 0.12))), 0.2 * grains(1.5, 50, 1000, 2500))
 
 
 @loop("Machine_sOUND.mp3", 2.0)
@@ -47,13 +48,14 @@ def churn():
 @loop("maze_claw_working.mp3", 1.4)
 def honey_drum():
     ratchet = at(0.03, every(0.1, 14, lambda: knock(between(950, 1050), 0.035)))
-    return mix(pulsing(noise(1.4, 300, 1100), 2, 0.65), 0.3 * pulsing(motor(1.4, 147, 0.55), 1, 0.5), 0.7 * ratchet)
+    whirr = pulsing(noise(1.4, 300, 1100), 1, 0.7)
+    return mix(0.55 * whirr, 0.3 * pulsing(motor(1.4, 147, 0.55), 1, 0.5), 0.7 * ratchet)
 
 
 @loop("ovan_running.mp3", 1.0)
 def oven():
     timer = mix(every(0.5, 2, lambda: knock(1900, 0.035)), at(0.25, every(0.5, 2, lambda: knock(1400, 0.035))))
-    return mix(0.2 * motor(1, 98, 0.55), 0.2 * noise(1, 200, 1100), at(0.1, timer))
+    return mix(0.2 * motor(1, 98, 0.55), 0.12 * noise(1, 200, 1100), at(0.1, timer))
 
 
 @once("Machine_6.mp3", 2 + OVERLAP, STEADY)
@@ -62,7 +64,7 @@ def spinning_machine():
     wheel = pulsing(mix(noise(seconds, 400, 1500), 0.45 * motor(seconds, 165, 0.55)), 8, 0.55)
     treadle = at(0.1, every(0.5, 4, lambda: knock(310, 0.1)))
     bobbin = every(1 / 16, 32, lambda: knock(1500, 0.02))
-    return faded(mix(wheel, 0.7 * treadle, 0.25 * bobbin), OVERLAP, OVERLAP)
+    return faded(mix(0.5 * wheel, 0.7 * treadle, 0.25 * bobbin), OVERLAP, OVERLAP)
 
 
 @once("Machine_5.mp3", 5 + OVERLAP, STEADY)

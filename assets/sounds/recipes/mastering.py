@@ -10,7 +10,7 @@ from toolbox import RATE, faded, filtered, reseed, samples
 
 # Loudness, in decibels below full scale. The game turns the music down by 27 to 33 dB and the effects not at
 # all, so the music is made as loud as it can be and everything else far quieter than is usual.
-MUSIC = -8
+MUSIC = -6.5
 VOICE = -25
 EVENT = -28  # something that happens now and then
 FREQUENT = -31  # something heard again and again, or beneath a voice

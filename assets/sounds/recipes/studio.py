@@ -10,6 +10,7 @@ from scipy.io import wavfile
 from toolbox import RATE, unit
 
 SOUNDFONT = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3"
+SPEAKER = "/usr/share/festival/voices/us/cmu_us_slt_arctic_hts/hts/cmu_us_slt_arctic_hts.htsvoice"
 
 
 def run(*command, text=None):
@@ -31,12 +32,14 @@ def played(score, number=1):
         return unit(read(f"{folder}/tune.wav"))
 
 
-def spoken(words):
-    """The words, without the silence before them."""
+def articulated(words):
+    """How Festival's voice would say the words: every 5 ms a mel-cepstrum of the mouth, and a pitch (0: unvoiced)."""
     with tempfile.TemporaryDirectory() as folder:
-        run("text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", "-F", RATE, "-o", f"{folder}/words.wav", text=words)
-        sound = unit(read(f"{folder}/words.wav"))
-    return sound[max(0, np.argmax(np.abs(sound) > 0.015) - RATE // 50) :]
+        run("festival", "--pipe", text=f"""(voice_cmu_us_slt_arctic_hts)
+            (hts_dump_feats (SynthText "{words}") hts_feats_list "{folder}/labels")""")
+        run("hts_engine", "-m", SPEAKER, "-om", f"{folder}/mouth", "-of", f"{folder}/pitch", f"{folder}/labels")
+        pitches = np.exp(np.fromfile(f"{folder}/pitch", np.float32))
+        return np.fromfile(f"{folder}/mouth", np.float32).reshape(len(pitches), -1), pitches
 
 
 def encode(sound, path):

@@ -24,6 +24,10 @@ def between(low, high):
     return low * (high / low) ** _dice.rand()
 
 
+def one_of(choices):
+    return choices[_dice.randint(len(choices))]
+
+
 # Time and shape
 
 
@@ -102,12 +106,16 @@ def unit(sound):
     return sound / np.abs(sound).max()
 
 
+def white(seconds):
+    return _dice.randn(samples(seconds))
+
+
 def noise(seconds, low, high):
     """Noise between two pitches, equally strong in each octave. Its end joins its start."""
     count = samples(seconds)
     f = np.fft.rfftfreq(count, 1 / RATE) + 1e-3
     gain = (f * (1 + (low / f) ** 6) * (1 + (f / high) ** 6)) ** -0.5
-    sound = np.fft.irfft(np.fft.rfft(_dice.randn(count)) * gain, count)
+    sound = np.fft.irfft(np.fft.rfft(white(seconds)) * gain, count)
     return 0.3 * sound / sound.std()
 
 
@@ -123,7 +131,7 @@ def rough(sound, speed, depth=1):
 
 def rush(seconds, pitch, octaves=0.5):
     """A band of noise whose middle follows the `pitch` curve."""
-    f, t, frames = signal.stft(_dice.randn(samples(seconds)), RATE, nperseg=512, noverlap=448)
+    f, t, frames = signal.stft(white(seconds), RATE, nperseg=512, noverlap=448)
     middle = np.interp(t, clock(seconds), curve(seconds, pitch))
     gain = np.exp(-0.5 * (np.log2((f[:, None] + 1) / middle) / octaves) ** 2) / np.sqrt(middle)
     sound = signal.istft(frames * gain, RATE, nperseg=512, noverlap=448)[1][: samples(seconds)]
@@ -215,5 +223,5 @@ def filtered(sound, kind, pitch):
 
 
 def echoing(sound, seconds=0.3, share=0.2):
-    tail = struck(filtered(_dice.randn(samples(seconds)), "bandpass", (250, 5000)), 0.02)
+    tail = struck(filtered(white(seconds), "bandpass", (250, 5000)), 0.02)
     return mix(sound, share * signal.fftconvolve(sound, tail / np.linalg.norm(tail)))

@@ -1,25 +1,66 @@
 """The praise, and the cheering."""
 
 from mastering import VOICE, once
-from studio import spoken
+from studio import articulated
 from toolbox import *
 
+# The words, and their tune from the first voiced sound to the last. Left to itself the voice is a monotone; a
+# delighted grown-up leaps up on the stressed syllable and glides down from it. Any higher and the vowels blur.
 PRAISE = {
-    "Superb": "Superb!",
-    "Well_Done": "Well done!",
-    "fantastic": "Fantastic!",
-    "good_job": "Good job!",
-    "perfect": "Perfect!",
+    "Superb": ("Sue perb!", {0: 190, 0.2: 180, 0.5: 265, 0.85: 180, 1: 170}),  # clearer spelt so
+    "Well_Done": ("Well done!", {0: 180, 0.18: 220, 0.38: 192, 0.57: 268, 0.85: 168, 1: 152}),
+    "fantastic": ("Fantastic!", {0: 188, 0.25: 184, 0.4: 244, 0.52: 276, 0.85: 176, 1: 156}),
+    "good_job": ("Good job!", {0: 200, 0.12: 228, 0.3: 188, 0.54: 260, 0.85: 168, 1: 152}),
+    "perfect": ("Perfect!", {0: 210, 0.2: 252, 0.45: 225, 0.8: 176, 1: 156}),
 }
 
-for name, words in PRAISE.items():
-    once(f"Appriciation_{name}.mp3", 1.0, VOICE)(lambda words=words: echoing(spoken(words), 0.2, 0.08))
+FRAME = 0.005  # the voice's own time step, highest pitch and mel warping
+TOP = 16000
+WARP = 0.45
+
+
+def response(mouth, pitches):
+    delay = np.exp(-1j * np.pi * np.minimum(pitches / TOP, 1))
+    return np.exp(np.polyval(mouth[::-1], (delay - WARP) / (1 - WARP * delay)))
+
+
+def strength(mouth, pitch):
+    return np.linalg.norm(response(mouth, np.arange(pitch, TOP, pitch))) * np.sqrt(pitch)
+
+
+def spoken(words, tune):
+    """Festival's mouth movements over our own pitch. (Shifting finished speech would blur the words.)"""
+    mouths, pitches = articulated(words)
+    first, last = np.flatnonzero(pitches)[[0, -1]] * FRAME
+    t = clock(len(pitches) * FRAME)
+    f0 = np.interp(t - first, clock(last - first), curve(last - first, tune)) * (1 + 0.004 * wander(len(t) / RATE, 20))
+    phase = TAU * np.cumsum(f0) / RATE
+    buzz = sum(np.cos(n * phase) * (n * f0 < TOP) for n in range(1, 85)) * 2 * np.sqrt(f0 / RATE)
+    breath = white(len(t) / RATE)
+
+    size = 2048
+    sound = np.zeros(len(t) + size)
+    for frame in range(1, len(pitches) - 1):
+        mouth, start = mouths[frame], samples((frame - 1) * FRAME)
+        span = slice(start, start + samples(2 * FRAME))
+        source = breath[span]
+        if pitches[frame]:  # as strong as at the voice's own pitch, or the stress would move to another syllable
+            source = buzz[span] * strength(mouth, pitches[frame]) / strength(mouth, f0[span].mean()) + 0.06 * source
+        spectrum = np.fft.rfft(source * np.hanning(len(source)), size)
+        sound[start : start + size] += np.fft.irfft(spectrum * response(mouth, np.fft.rfftfreq(size, 1 / RATE)))
+    sound = unit(filtered(sound, "highpass", 160))
+    start, end = np.flatnonzero(np.abs(sound) > 0.02)[[0, -1]]
+    return faded(sound[max(0, start - samples(0.03)) : end + samples(0.02)], 0.01, 0.09)
+
+
+for name, line in PRAISE.items():
+    once(f"Appriciation_{name}.mp3", 1.0, VOICE)(lambda line=line: spoken(*line))
 
 
 @once("cheer sound.ogg", 1.5)
 def cheer():
     def child():
-        """ "Yaaay!" """
+        """One child's "yaaay"."""
         pitch, size, seconds = between(340, 520), between(0.92, 1.1), between(0.9, 1.2)
         mouth = [({0: 380 * size, 0.15: 900 * size, 0.65: 760 * size, 1: 450 * size}, 130, 1),
                  ({0: 2900 * size, 0.15: 2150 * size, 0.65: 2400 * size, 1: 3000 * size}, 200, 0.8), (3700, 300, 0.3)]
