@@ -16,7 +16,7 @@ EVENT = -28  # something that happens now and then
 FREQUENT = -31  # something heard again and again, or beneath a voice
 STEADY = -33  # something that runs for many seconds
 
-EFFECT_PEAK = 0.16  # six effects at their very peaks, over the music, still fit
+EFFECT_PEAK = 0.16  # five effects at their very peaks, over the music, still fit
 MUSIC_PEAK = 0.87  # leaves room for the encoder's overshoot
 
 RECIPES = {}
