@@ -9,8 +9,8 @@ Engine* running = nullptr;
 
 }  // namespace
 
-Engine::Engine(const Platform& platform, uint32_t seed)
-    : platform(platform), gallery(platform.files, platform.renderer), random(seed) {
+Engine::Engine(const Services& services, uint32_t seed)
+    : services(services), gallery(services.files, services.renderer), random(seed) {
     assert(!running);
     running = this;
 }

@@ -17,18 +17,18 @@ public:
     virtual void willEnterForeground() = 0;
 };
 
-/// Everything that a running game shares. The host makes one, on a platform that outlives it, and nodes reach
+/// Everything that a running game shares. The host makes one, on services that outlive it, and nodes reach
 /// it through the functions below for as long as it lives. Main thread only.
 class Engine {
 public:
-    Engine(const Platform& platform, uint32_t seed);
+    Engine(const Services& services, uint32_t seed);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
     ~Engine();
 
     static Engine& current();
 
-    const Platform platform;
+    const Services services;
     Gallery gallery;
     Random random;
     Director director;
@@ -36,9 +36,9 @@ public:
     std::function<void(const std::string&)> sceneCreated;
 };
 
-inline const Platform& platform() { return Engine::current().platform; }
-inline Audio& audio() { return platform().audio; }
-inline Settings& settings() { return platform().settings; }
+inline const Services& services() { return Engine::current().services; }
+inline Audio& audio() { return services().audio; }
+inline Settings& settings() { return services().settings; }
 inline Director& director() { return Engine::current().director; }
 inline Gallery& gallery() { return Engine::current().gallery; }
 inline Random& dice() { return Engine::current().random; }

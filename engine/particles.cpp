@@ -38,7 +38,7 @@ double roll(ParticleRecipe::Spread spread) { return spread.mean + dice().uniform
 
 ParticleRecipe ParticleRecipe::read(const std::string& file) {
     pugi::xml_document document;
-    if (const auto result = document.load_string(platform().files.read(file).c_str()); !result) {
+    if (const auto result = document.load_string(services().files.read(file).c_str()); !result) {
         throw AssetError(file, result.description());
     }
     ParticleRecipe recipe;

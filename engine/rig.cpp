@@ -154,7 +154,7 @@ private:
 };
 
 void parse(const std::string& file, const auto& read) {
-    const std::string text = platform().files.read(file);
+    const std::string text = services().files.read(file);
     try {
         read(Json::parse(text));
     } catch (const std::exception& error) {

@@ -98,7 +98,7 @@ public:
     virtual void openUrl(const std::string& address) = 0;
 };
 
-struct Platform {
+struct Services {
     Files& files;
     Renderer& renderer;
     Audio& audio;

@@ -12,7 +12,7 @@ constexpr double blendSeconds = 0.25;
 
 // How many of the view's pixels a unit covers.
 double zoomOf(const Transform& toStage) {
-    const Size view = platform().renderer.viewSize();
+    const Size view = services().renderer.viewSize();
     return std::hypot(toStage.yAxis.x * view.width / stageSize.width,
                       toStage.yAxis.y * view.height / stageSize.height);
 }

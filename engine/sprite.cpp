@@ -45,7 +45,7 @@ Label::Label(Text text, Colour colour) : text_(std::move(text)) {
 
 void Label::setWords(std::string words) {
     text_.words = std::move(words);
-    setPicture(std::make_shared<Picture>("", platform().renderer.measure(text_), text_));
+    setPicture(std::make_shared<Picture>("", services().renderer.measure(text_), text_));
 }
 
 void RenderTexture::clear() {

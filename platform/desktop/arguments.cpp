@@ -19,6 +19,12 @@ std::optional<std::string> Arguments::nextOption() {
     return option_ = text();
 }
 
+bool Arguments::takeIf(std::string_view word) {
+    if (rest_.empty() || rest_.front() != word) return false;
+    rest_ = rest_.subspan(1);
+    return true;
+}
+
 std::string Arguments::text() {
     if (rest_.empty()) throw UsageError(option_ + " needs a value");
     std::string word = rest_.front();

@@ -22,6 +22,7 @@ public:
     std::optional<std::string> nextOption();
 
     // The value of the option just taken.
+    bool takeIf(std::string_view word);
     std::string text();
     int number(int low, int high);
     engine::Size windowSize();

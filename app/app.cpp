@@ -1,0 +1,56 @@
+#include "app/app.h"
+
+#include "levels/corn/corn.h"
+#include "shell/game_app.h"
+#include "shell/level_screen.h"
+#include "shell/main_screen.h"
+
+namespace game {
+namespace {
+
+FirstScenes firstScenes() {
+    FirstScenes first;
+    for (const SceneEntry& scene : allScenes()) {
+        if (scene.level > 0 && !first[scene.level - 1]) first[scene.level - 1] = scene.make;
+    }
+    return first;
+}
+
+}  // namespace
+
+const std::vector<SceneEntry>& allScenes() {
+    static const std::vector<SceneEntry> scenes{
+        {onTitleScreen, "Loading_Screen", Loading_Screen::createScene},
+        {onTitleScreen, "MainScreen", MainScreen::createScene},
+        {onLevelScreen, "LevelScreen", LevelScreen::createScene},
+        // corn
+        {1, "CornMaking_View", corn::field},
+        // potatoes
+
+        // eggs
+
+        // wool
+
+        // flowers
+
+        // milk
+
+        // sugar
+
+        // ketchup
+
+        // cookies
+
+        // honey
+    };
+    return scenes;
+}
+
+Application& tumbleroot_app_init(SceneMaker opening) {
+    static std::unique_ptr<GameApp> application;
+    services().system.log("main", __func__);
+    application = std::make_unique<GameApp>(firstScenes(), std::move(opening));
+    return *application;
+}
+
+}  // namespace game

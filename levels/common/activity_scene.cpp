@@ -1,0 +1,279 @@
+#include "levels/common/activity_scene.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "shell/bridge_class.h"
+
+namespace game {
+namespace {
+
+constexpr double flyBackTime = 0.2;
+
+}  // namespace
+
+// The panel reads Direction as it is built.
+ActivityScene::Setup ActivityScene::announced(Setup setup) {
+    Direction = setup.corner;
+    if (!setup.screenName.empty()) BridgeClass::Screen_Name(setup.screenName);
+    return setup;
+}
+
+ActivityScene::ActivityScene(Setup setup)
+    : setup_(announced(std::move(setup))),
+      Hand(setup_.hand, add<Hand_Indication>({.z = setup_.controlsZ})),
+      Panel(setup_.panel, Setting_Panel::addTo(*this, setup_.controlsZ)),
+      Drag_Sprite(addSprite("", {.scale = Item_Scale, .anchor = {0.5, 0}, .z = setup_.dragZ})),
+      Step_No(setup_.firstStep - 1) {
+    fitToWindow(setup_.fitAbout);
+    listen(Listening::OneTouch);
+    schedule(&ActivityScene::Enter_Effect, setup_.enterEffectAfter);
+    schedule(&ActivityScene::Tool_Entry_Exit, 1);
+}
+
+void ActivityScene::onEnter() {
+    if (!std::exchange(entered_, true)) Drag_Sprite->setZ(Drag_Sprite->z());
+}
+
+// The steps.
+
+const Step& ActivityScene::step() const {
+    static const Step nothing;
+    const auto found = steps_.find(Step_No);
+    return found == steps_.end() ? nothing : found->second;
+}
+
+void ActivityScene::Tool_Entry_Exit() {
+    ++Step_No;
+    stepFinished_ = false;
+    step().enter(*this);
+}
+
+void ActivityScene::finishStep(double seconds) {
+    stepFinished_ = true;
+    schedule(&ActivityScene::Tool_Entry_Exit, seconds);
+}
+
+void ActivityScene::slideIn(Node* tool, double wait, Side from) {
+    tool->run(delay(wait), sound("Tool_Exit.mp3"), show(), slidingIn(from));
+}
+
+void ActivityScene::bringTool(Node* tool, double hintTime) {
+    slideIn(tool);
+    hintAfter(hintTime);
+}
+
+void ActivityScene::swapTools(Node* outgoing, Node* incoming, double wait, double hintTime) {
+    slideOut(outgoing);
+    slideIn(incoming, wait);
+    hintAfter(hintTime);
+}
+
+void ActivityScene::Commom_Tool_Done(Node* outgoing, Node* incoming) {
+    playSound("Tool_Exit.mp3");
+    Drag_Sprite->run(backIn(moveBy({setup_.toolSide * 1200, 0}, 0.5)));
+    outgoing->run(delay(0.2), slidingOut(setup_.toolSide), hide());
+    slideIn(incoming, 0.7);
+    hintAfter(1.21);
+}
+
+// Hints.
+
+void ActivityScene::Tool_Indication() {
+    Hand->hideAll();
+    if (!step().hint(*this)) pointAt(step().tool, step().toolArrow.value_or(setup_.arrowOffset));
+}
+
+void ActivityScene::Tap_Indication() {
+    Hand->hideAll();
+    step().aim(*this);
+}
+
+void ActivityScene::pointAt(const Node* target, Vec2 offset, ArrowLook look) {
+    if (target) showArrow(target->positionIn(*this) + offset, look);
+}
+
+// Fingers.
+
+bool ActivityScene::touchBegan(const Touch& touch) {
+    if (PopupOpen) return true;
+    if (Tool_In_Hand) {
+        if (!owner_) owner_ = touch.finger;
+        return true;
+    }
+    if (stepFinished_ || std::ranges::any_of(guarded_, &Node::busy)) return true;
+
+    Touch_Point = fromStage(touch.location);
+    if (!step().touch(*this) && step().tool) tryPick(step().tool);
+    if (Tool_In_Hand) owner_ = touch.finger;
+    return true;
+}
+
+void ActivityScene::touchMoved(const Touch& touch) {
+    if (PopupOpen || !Tool_In_Hand || owner_.value_or(touch.finger) != touch.finger) return;
+    owner_ = touch.finger;
+    Touch_Point = fromStage(touch.location);
+    carried_->setPosition(dragPoint());
+    step().drag(*this);
+}
+
+void ActivityScene::touchEnded(const Touch& touch) {
+    if (owner_ != touch.finger) return;
+    owner_.reset();
+    if (!Tool_In_Hand) return;
+    Touch_Point = fromStage(touch.location);
+    Tool_End();
+    hintAfter(flyBackTime);
+}
+
+void ActivityScene::touchCancelled(int finger) {
+    if (owner_ == finger) owner_.reset();
+}
+
+// Picking up and letting go.
+
+bool ActivityScene::touched(const Node* node) const {
+    const Node& space = *node->parent();
+    return node->box().contains(&space == this ? Touch_Point : space.fromStage(toStage()(Touch_Point)));
+}
+
+bool ActivityScene::tryPick(Sprite* thumb) {
+    const Grip& grip = step().grip;
+    if (!thumb->visible() || !touched(thumb) || (grip.ownHome && thumb->busy())) return false;
+    Click_Common_Action(thumb, grip.picture.empty() ? thumb->pictureName() : grip.picture, Touch_Point);
+    return true;
+}
+
+void ActivityScene::Click_Common_Action(Sprite* thumb, const std::string& picture, Vec2 touch) {
+    const Grip& grip = step().grip;
+    Tool_Thumb = thumb;
+    carried_ = grip.ownHome ? thumb : Drag_Sprite;
+    if (!grip.ownHome) {
+        thumb->setVisible(false);
+        Drag_Sprite->setPicture(picture);
+        Drag_Sprite->setVisible(true);
+        Drag_Sprite->setOpacity(255);
+        Drag_Sprite->setMirrored(false);
+        Drag_Sprite->setScale(grip.scale);
+        Drag_Sprite->setAnchor(grip.anchor);
+        Drag_Sprite->setRotation(grip.rotation);
+    }
+    carried_->setPosition(touch);
+    step().picked(*this);
+    takeInHand();
+}
+
+void ActivityScene::resumeDrag() {
+    carried_ = Drag_Sprite;
+    takeInHand();
+}
+
+void ActivityScene::takeInHand() {
+    Tap_Sound();
+    Tool_In_Hand = true;
+    cancelHint();
+    Tap_Indication();
+    if (Done_Button) Done_Button->setVisible(false);
+    Panel->Hide_All_Btn();
+}
+
+void ActivityScene::Tap_Sound() {
+    Hand->hideAll();
+    playSound("Tap_Button.mp3");
+}
+
+void ActivityScene::Tool_End() {
+    if (step().release(*this)) return;
+    if (const std::optional<Vec2> home = step().grip.ownHome) {
+        carried_->run(moveTo(*home, flyBackTime));
+    } else {
+        returnTool();
+    }
+    Reset_Began();
+}
+
+void ActivityScene::returnTool() {
+    Drag_Sprite->stopActions();
+    flyBack();
+}
+
+void ActivityScene::flyBack() {
+    if (!Tool_Thumb) return;
+    const Vec2 Return_Position = Tool_Thumb->positionIn(*this);
+    playSound("Tool_Exit.mp3");
+    Drag_Sprite->run(moveTo(Return_Position, flyBackTime), hide());
+    Tool_Thumb->run(delay(flyBackTime), show());
+}
+
+void ActivityScene::Reset_Began() {
+    if (Shower_Particle) Shower_Particle->stop();
+    Hand->hideAll();
+    Sound_Gate->stopActions();
+    stopSound(Rub_Sound_Id);
+    Panel->Show_All_Btn();
+    if (Done_Button) Done_Button->setVisible(Done_Button->opacity() == 0);
+    Tool_In_Hand = false;
+}
+
+// Answers.
+
+void ActivityScene::Tool_Done_Particle(Vec2 point) {
+    Appriciation();
+    Particle(this, point, 0.1, false, setup_.burstZ);
+}
+
+void ActivityScene::playRubSound(const std::string& file, double pause) {
+    if (Sound_Gate->busy()) return;
+    stopSound(Rub_Sound_Id);
+    playToolSound(file);
+    Sound_Gate->run(delay(pause));
+}
+
+void ActivityScene::addProgressBar(const std::string& back, const std::string& fill, Vec2 shownAt, int z) {
+    Progress_Bar = addSprite(back, {.at = shownAt + Vec2{toolSlide, 0},
+                                    .scale = Item_Scale - 0.15,
+                                    .rotation = 90,
+                                    .z = z,
+                                    .visible = false});
+    Progress_Bar->setName("CLOSE");
+    Progress_Timer = Progress_Bar->add<ProgressTimer>({}, fill, Vec2{1, 0}, Vec2{1, 0});
+    Progress_Timer->setPosition(Progress_Timer->size().centre());
+}
+
+void ActivityScene::Progress_Entry_Exit() {
+    const bool opening = Progress_Bar->name() == "CLOSE";
+    Progress_Bar->setName(opening ? "OPEN" : "CLOSE");
+    playSound(opening ? "PanelIn.mp3" : "PanelOut.mp3");
+    if (opening) Progress_Timer->setPercentage(0);
+    Progress_Bar->run(opening ? sequence(show(), slidingIn(Right)) : sequence(slidingOut(Right), hide()));
+}
+
+// The end.
+
+void ActivityScene::present(Node* product, Scale scale, Vec2 at) {
+    product->setZ(setup_.controlsZ);
+    product->run(together(moveTo(at, 0.5), scaleTo(scale, 0.5)));
+}
+
+void ActivityScene::finale(std::function<void()> presenting) {
+    run(delay(1), std::move(presenting), [this] { schedule(&ActivityScene::View_Done, 0.51); });
+}
+
+void ActivityScene::View_Done() {
+    Panel->Icon_Hide();
+    Panel->Hide_All_Btn();
+    Panel->Show_LevelDone();
+    starBurst();
+    run(delay(2), [this] { handOver(); });
+}
+
+void ActivityScene::handOver() {
+    if (Panel->isLeaving()) return;
+    if (setup_.next) {
+        director().replaceScene(setup_.next, setup_.transition);
+    } else {
+        Panel->Level_Complete_Call();
+    }
+}
+
+}  // namespace game

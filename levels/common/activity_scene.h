@@ -1,0 +1,284 @@
+#pragma once
+
+#include <map>
+
+#include "shell/effects.h"
+#include "shell/hand_indication.h"
+#include "shell/setting_panel.h"
+
+namespace game {
+
+class ActivityScene;
+
+/// Something that a scene does: one of its members, or a lambda.
+class Reaction {
+public:
+    Reaction() = default;
+    template <class Scene>
+    Reaction(void (Scene::*member)())
+        : call_([member](ActivityScene& scene) { (static_cast<Scene&>(scene).*member)(); }) {}
+    template <std::invocable Call>
+    Reaction(Call call) : call_([call](ActivityScene&) { call(); }) {}
+
+    /// Answers whether there was anything to do.
+    bool operator()(ActivityScene& scene) const {
+        if (call_) call_(scene);
+        return bool(call_);
+    }
+
+private:
+    std::function<void(ActivityScene&)> call_;
+};
+
+/// How a tool sits in the hand.
+struct Grip {
+    std::string picture{};  ///< If it is not the resting tool's own.
+    Scale scale = Item_Scale;
+    Vec2 anchor{0.5, 0};
+    double rotation = 0;
+    /// If set, the tool itself follows the finger instead of the Drag_Sprite, and flies back to this point.
+    std::optional<Vec2> ownHome{};
+};
+
+/// One step of a scene. Say only what differs from the plain step, in which `tool` is pointed at, picked up,
+/// dragged and, when let go, flies back.
+struct Step {
+    Reaction enter{};  ///< Tool_Entry_Exit has begun the step: slide the tools, and ask for the hint.
+    Sprite* tool = nullptr;
+    Grip grip{};
+    std::optional<Vec2> toolArrow{};  ///< From the tool to its arrow, if not the scene's usual offset.
+    Reaction hint{};                  ///< Tool_Indication, instead of the arrow at `tool`.
+    Reaction touch{};  ///< A finger lands at Touch_Point with nothing in hand, instead of the test of `tool`.
+    Reaction picked{};   ///< Something has just been picked up.
+    Reaction aim{};      ///< Tap_Indication: point at where the held tool must go.
+    Reaction drag{};     ///< The held tool has moved: test it against the targets.
+    Reaction release{};  ///< Tool_End, instead of `returnTool()` and `Reset_Began()`.
+};
+
+struct ArrowLook {
+    double wait = 0.1;
+    double scale = 0.7;
+};
+
+/// Where tools wait: `toolSlide` units to that side of their places.
+enum Side { Left = -1, Right = 1 };
+constexpr double toolSlide = 1000;
+
+/// Every node starts with this tag; a scene gives it others as the work goes on.
+constexpr int Untouched = -1;
+
+/// The base of every scene in which something is made: the steps, picking, dragging and letting go, the
+/// hints, the control panel and the ending. A scene adds its layout, its steps and its reactions, and is
+/// built by its constructor; docs/writing-a-scene.md shows how.
+///
+/// One finger at a time owns the held tool. If none does, the next that lands or moves takes it over.
+class ActivityScene : public Screen {
+public:
+    struct Setup {
+        Setting_Panel*& panel;  ///< The scene's _STN and _Hand globals.
+        Hand_Indication*& hand;
+        std::string screenName{};  ///< What the Java side is told, if anything.
+        int firstStep = 0;
+        Corner corner = TopLeft;
+        int controlsZ = 3;
+        int dragZ = 2;  ///< The Drag_Sprite starts in front of all else at this z.
+        Side toolSide = Left;
+        Vec2 arrowOffset{0, 100};
+        ArrowLook arrowLook{};
+        int burstZ = 2;
+        double enterEffectAfter = 0.5;
+        Vec2 fitAbout{0.5, 0};
+        SceneMaker next{};  ///< None in a level's last scene.
+        Transition transition{Transition::TilesToTopRight, 0.5};
+    };
+
+    int stepNumber() const { return Step_No; }
+    bool toolInHand() const { return Tool_In_Hand; }
+    /// What follows the finger, or last did.
+    const Sprite& carried() const { return *carried_; }
+    const Sprite& dragSprite() const { return *Drag_Sprite; }
+    const Setting_Panel& panel() const { return *Panel; }
+
+protected:
+    explicit ActivityScene(Setup setup);
+
+    /// A sprite at the usual scale.
+    Sprite* addItem(const std::string& picture, Vec2 at) {
+        return addSprite(picture, {.at = at, .scale = Item_Scale});
+    }
+
+    // The steps.
+
+    void setStep(int number, Step step) { steps_[number] = std::move(step); }
+    /// Decoration, started shortly after the scene.
+    virtual void Enter_Effect() {}
+    /// Begins the next step. The first call comes by itself, after 1 s.
+    void Tool_Entry_Exit();
+    /// The step's work is done: nothing more is picked or tapped, and the next step begins after `seconds`.
+    void finishStep(double seconds = 0.22);
+    bool stepFinished() const { return stepFinished_; }
+
+    // Tools coming and going.
+
+    /// With a swish, after `wait`.
+    void slideIn(Node* tool, double wait = 0) { slideIn(tool, wait, setup_.toolSide); }
+    void slideIn(Node* tool, double wait, Side from);
+    void slideOut(Node* tool) { tool->run(slidingOut(setup_.toolSide)); }
+    static Action slidingIn(Side from) { return backOut(moveBy({-int(from) * toolSlide, 0}, 0.5)); }
+    static Action slidingOut(Side to) { return backIn(moveBy({int(to) * toolSlide, 0}, 0.5)); }
+    /// Slides a tool in at once, and asks for the hint.
+    void bringTool(Node* tool, double hintAfter = 0.51);
+    /// Slides one out and then the other in, and asks for the hint.
+    void swapTools(Node* outgoing, Node* incoming, double wait = 0.51, double hintAfter = 1.1);
+    /// The slower swap, which sweeps the Drag_Sprite away too and hides the outgoing tool.
+    void Commom_Tool_Done(Node* outgoing, Node* incoming);
+
+    // Hints.
+
+    /// Shows what to pick up or tap.
+    virtual void Tool_Indication();
+    /// Shows where the held tool must go.
+    virtual void Tap_Indication();
+    void hintAfter(double seconds) { schedule(&ActivityScene::Tool_Indication, seconds); }
+    void cancelHint() { unschedule(&ActivityScene::Tool_Indication); }
+    /// No target, no arrow. The target may lie inside another node.
+    void pointAt(const Node* target) { pointAt(target, setup_.arrowOffset); }
+    void pointAt(const Node* target, Vec2 offset) { pointAt(target, offset, setup_.arrowLook); }
+    void pointAt(const Node* target, Vec2 offset, ArrowLook look);
+    /// The arrow hangs down from `tail`.
+    void showArrow(Vec2 tail) { showArrow(tail, setup_.arrowLook); }
+    void showArrow(Vec2 tail, ArrowLook look) {
+        Hand->Arrow1Indi(tail, look.wait, look.scale, 180, forEver, false);
+    }
+
+    // Picking up and letting go.
+
+    /// No touch counts while one of these nodes runs an action. The Drag_Sprite is always among them.
+    void guard(std::initializer_list<const Node*> nodes) { guarded_.insert(guarded_.end(), nodes); }
+    /// Whether Touch_Point lies in the node's box, seen or not. The node may lie inside another.
+    bool touched(const Node* node) const;
+    /// Picks the thumb up, with the step's grip, if it is visible and touched.
+    bool tryPick(Sprite* thumb);
+    /// The first of several, such as the fruit on a plant.
+    bool tryPickFirst(const auto& thumbs) {
+        for (Sprite* thumb : thumbs) {
+            if (tryPick(thumb)) return true;
+        }
+        return false;
+    }
+    void Click_Common_Action(Sprite* thumb, const std::string& picture, Vec2 touch);
+    /// Takes the Drag_Sprite up again from where it was left.
+    void resumeDrag();
+    /// Hides the hints, with the sound of a tap.
+    void Tap_Sound();
+    /// Where the held tool goes for a finger at Touch_Point.
+    virtual Vec2 dragPoint() const { return Touch_Point; }
+    Rect dragBox() const { return carried_->box(); }
+    /// Ends a drag that did not end by a drop.
+    virtual void Tool_End();
+    /// Stops the Drag_Sprite's actions, then `flyBack()`.
+    void returnTool();
+    /// The Drag_Sprite flies back to what was picked, which then shows again.
+    void flyBack();
+    /// The clean-up after every drag; a drop calls it to end the drag at once.
+    virtual void Reset_Began();
+
+    // Answers.
+
+    /// Praise, and a burst at `point`.
+    void Tool_Done_Particle(Vec2 point);
+    /// Plays a sound that Reset_Began will stop.
+    void playToolSound(const std::string& file) { Rub_Sound_Id = playSound(file); }
+    /// The same, but not again until `pause` has passed or the drag has ended.
+    void playRubSound(const std::string& file, double pause);
+
+    // The side bar of the rubbing steps, for scenes that add one.
+
+    void addProgressBar(const std::string& back, const std::string& fill, Vec2 shownAt, int z = 0);
+    /// Slides it in empty, or out.
+    void Progress_Entry_Exit();
+    /// One hit of the 51 that fill it.
+    void addRubProgress() {
+        Progress_Timer->run(progressTo(Progress_Timer->percentage() + 100.0 / 51, 0.01));
+    }
+    bool progressFull() const { return Progress_Timer->percentage() >= 99.99; }
+
+    /// A button that the scene has but never shows.
+    void addDoneButton(const Placement& placement) { Done_Button = addSprite("BT_Done.png", placement); }
+
+    // The end.
+
+    /// Lifts a node above the shine and takes it to the middle of the stage, or near it.
+    void present(Node* product, Scale scale, Vec2 at = stageCentre);
+    /// After 1 s `presenting` runs, and View_Done follows when the product has arrived.
+    void finale(std::function<void()> presenting);
+    /// By default: the shine, the stars, and `handOver` 2 s later.
+    virtual void View_Done();
+    void starBurst(int z = 4) { Particle(this, stageCentre, 0.2, true, z); }
+    /// On to the next scene, or out of the level; unless the player is already leaving.
+    void handOver();
+
+    bool touchBegan(const Touch& touch) override;
+    void touchMoved(const Touch& touch) override;
+    void touchEnded(const Touch& touch) override;
+    void touchCancelled(int finger) override;
+    void onEnter() override;
+
+private:
+    static Setup announced(Setup setup);
+    const Step& step() const;
+    void takeInHand();
+
+    const Setup setup_;
+
+protected:
+    const Published<Hand_Indication> Hand;
+    const Published<Setting_Panel> Panel;
+    /// Has no picture of its own: it takes that of whatever is picked.
+    Sprite* const Drag_Sprite;
+    Sprite* Progress_Bar = nullptr;
+    ProgressTimer* Progress_Timer = nullptr;
+    Sprite* Done_Button = nullptr;
+    /// A stream from the held tool, which Reset_Began stops.
+    ParticleSystem* Shower_Particle = nullptr;
+    /// The resting sprite of what is, or was last, in the hand.
+    Sprite* Tool_Thumb = nullptr;
+    int Step_No;
+    bool Tool_In_Hand = false;
+    EffectId Rub_Sound_Id = 0;
+    Vec2 Touch_Point;
+
+private:
+    Node* const Sound_Gate = add<Node>();
+    Sprite* carried_ = Drag_Sprite;
+    std::map<int, Step> steps_;
+    std::vector<const Node*> guarded_{Drag_Sprite};
+    std::optional<int> owner_;
+    bool stepFinished_ = false;
+    bool entered_ = false;
+};
+
+/// The first of these nodes that has the tag, or null.
+auto firstTagged(const auto& nodes, int tag) {
+    for (auto* node : nodes) {
+        if (node->tag() == tag) return node;
+    }
+    return static_cast<std::ranges::range_value_t<decltype(nodes)>>(nullptr);
+}
+
+/// The first of them that also meets `probe`, a rectangle in their parent's space.
+auto firstHit(const auto& nodes, const Rect& probe, int tag) {
+    for (auto* node : nodes) {
+        if (node->tag() == tag && node->box().intersects(probe)) return node;
+    }
+    return static_cast<std::ranges::range_value_t<decltype(nodes)>>(nullptr);
+}
+
+/// Where a node stands among them, from 0.
+int indexOf(const auto& nodes, const Node* node) {
+    int index = 0;
+    while (nodes[index] != node) ++index;
+    return index;
+}
+
+}  // namespace game

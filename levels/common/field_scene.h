@@ -1,0 +1,134 @@
+#pragma once
+
+#include <span>
+
+#include "levels/common/activity_scene.h"
+
+namespace game {
+
+/// A scene with planting spots that are dug with the spade, sown, covered again and watered.
+///
+/// Digging and covering take two strokes a spot, in one drag: the spade takes soil up, and puts it down at
+/// that same spot's other place. Let go after its first stroke, the spade waits on the field.
+class FieldScene : public ActivityScene {
+public:
+    // Tags. Each runs on from Untouched.
+    enum MarkerTag { Dug = 1, Emptied, Covered };
+    enum PileTag { Heaped = 1, TakenBack, PutBack };
+    enum SeedTag { Sown = 1, Watered };
+
+protected:
+    /// Where one spot lies, and where the spade stands as it works there.
+    struct SpotPlaces {
+        Vec2 hole;
+        Vec2 pile;
+        Vec2 Dig_Snap_Point;
+        Vec2 Pile_Snap_Point;
+        Vec2 Take_Snap_Point;  ///< Also where it rests while covering.
+        Vec2 Cover_Snap_Point;
+        Vec2 Rest_Point;  ///< While digging.
+    };
+
+    // clang-format off
+    /// The two rows of the corn and potato fields.
+    static constexpr SpotPlaces sixSpots[]{
+        {{385, 212}, {474, 277},  {444, 302}, {533, 376},  {535, 351},  {444, 302}, {464, 252}},
+        {{658, 212}, {744, 279},  {716, 302}, {806, 381},  {810, 351},  {716, 302}, {736, 252}},
+        {{901, 212}, {962, 277},  {961, 302}, {1019, 379}, {1024, 351}, {961, 302}, {981, 252}},
+        {{347, 64},  {468, 112},  {408, 152}, {527, 217},  {524, 182},  {408, 152}, {428, 102}},
+        {{659, 64},  {772, 124},  {720, 152}, {835, 226},  {829, 182},  {720, 152}, {740, 102}},
+        {{926, 64},  {1020, 129}, {991, 152}, {1080, 227}, {1081, 182}, {991, 152}, {1011, 102}}};
+    /// The flower, wheat and tomato beds.
+    static constexpr SpotPlaces threeSpots[]{
+        {{366, 144}, {513, 151}, {431, 236}, {571, 240},  {571, 228},  {429, 232}, {451, 186}},
+        {{566, 230}, {714, 250}, {629, 320}, {767, 331},  {773, 332},  {632, 318}, {649, 270}},
+        {{816, 169}, {956, 192}, {878, 258}, {1015, 277}, {1008, 272}, {878, 257}, {898, 208}}};
+    // clang-format on
+
+    struct FieldStyle {
+        std::span<const SpotPlaces> spots;
+        std::string digSound = "Sand In balty.mp3";  ///< Either may be empty.
+        std::string coverSound = "Sand In balty.mp3";
+        // From each thing to its arrow.
+        Vec2 spadeArrow{0, 100};
+        Vec2 parkedArrow{0, 80};
+        Vec2 digArrow{0, 100};
+        Vec2 coverArrow{0, 100};
+        double nextStepAfter = 0.22;
+    };
+
+    FieldScene(Setup setup, FieldStyle style);
+
+    // The layout. A scene calls the first three for each spot in turn, in the order of its own drawing, and
+    // adds that spot's seed to Seed_Place.
+    void addHole();
+    void addMarker();
+    void addPile();
+    /// With its dust and its clod of soil.
+    Sprite* addSpade(Vec2 home = {121, 204}, int z = 0);
+    /// Hangs the watering can's stream on the Drag_Sprite.
+    void addShower(const std::string& file = "water_Shower (1).plist", Vec2 rose = {50, 240});
+
+    Step digStep(Reaction enter);
+    Step coverStep(Reaction enter);
+
+    // What a stroke brings about at a spot. By default, praise for the first two.
+    virtual void holeOpened(int spot) { Tool_Done_Particle(Hole[spot]->position()); }
+    virtual void pileGrown(int spot) { Tool_Done_Particle(Soil_Pile[spot]->position()); }
+    /// The hint once the spade in the hand has taken soil up.
+    virtual void soilLifted(bool /*covering*/) { Tap_Indication(); }
+
+    /// Tips the packet in the hand, and lets a hidden seed slide from it into its hole.
+    void pourPacket(Sprite* seed, ParticleSystem* stream, std::function<void()> then);
+    /// After a sowing the tool stays where it was used; after the last it goes home and the step is finished.
+    void putSowerDown(bool last, Vec2 home);
+
+    /// For a watering step's `picked`.
+    void startShower();
+    enum class Waving { Harmless, PostponesTheEnd };
+    /// Waters the first sown seed that `stream` meets, and finishes the step a while after the last.
+    void waterSeeds(const Rect& stream, Waving waving, const std::function<void(int spot)>& grow);
+    /// The marker of the first spot whose seed has this tag, or null.
+    Sprite* markerOfFirstSeed(int tag) const;
+
+    /// Rocks a plant for ever. Each quarter of the swing takes a time of its own within these bounds.
+    static void sway(Node* plant, double degrees, double shortest, double longest) {
+        sway(plant, degrees, shortest, longest, longest);
+    }
+    static void sway(Node* plant, double degrees, double shortest, double longest, double longestFirst);
+
+    int spotCount() const { return style_.spots.size(); }
+
+    std::vector<Sprite*> Hole;
+    std::vector<Sprite*> Dig_Marker;
+    std::vector<Sprite*> Soil_Pile;
+    std::vector<Sprite*> Seed_Place;
+    Sprite* Dig_Thumb = nullptr;
+    Sprite* Spade_Soil = nullptr;
+    ParticleSystem* Dust_Particle = nullptr;
+    int Current_Spot = 0;
+    bool Dig_Soil_In_Hand = false;
+    bool Cover_Soil_In_Hand = false;
+    int Dug_Count = 0;
+    int Covered_Count = 0;
+    int Watered_Count = 0;
+
+private:
+    Step spadeStep(Reaction enter, Vec2 SpotPlaces::*restPoint, const int& spotsDone);
+    void Dig_Action();
+    void Sand_Action();
+    void openHole(int spot);
+    void heapSoil();
+    void takeSoilBack(int spot);
+    void closeHole();
+    void beginStroke(const std::string& sound, Vec2 SpotPlaces::*snapPoint);
+    void tipSoil(int& spotsDone, bool& soilInHand);
+    void liftedSoil(bool covering);
+    void puffDust(const Node* at);
+    bool midJob() const { return Dig_Thumb->name() == "NO_END"; }
+
+    const FieldStyle style_;
+    Vec2 Home_Point;
+};
+
+}  // namespace game

@@ -1,0 +1,206 @@
+// Six holes are dug, sown, covered and watered; a crow is scared off three times; twelve cobs go in the
+// basket.
+
+#include "levels/common/field_scene.h"
+#include "levels/corn/corn.h"
+#include "shell/sky.h"
+
+namespace game {
+namespace {
+
+Setting_Panel* CMV_STN = nullptr;
+Hand_Indication* CMV_Hand = nullptr;
+
+enum { Dig, Sow, Cover, Water, Scare, Harvest, Finale };
+
+// clang-format off
+constexpr Vec2 seedPlaces[]{{384, 218}, {660, 217}, {904, 218}, {348, 70}, {666, 70}, {929, 71}};
+constexpr Vec2 plantPlaces[]{{381, 207}, {656, 210}, {896, 206}, {345, 59}, {652, 59}, {922, 57}};
+constexpr Vec2 bucketPlaces[]{{281.5, 133.17}, {248.17, 154.84}, {206.5, 173.17}, {149.83, 184.84},
+                              {98.17, 181.5},  {66.5, 181.5},    {91.5, 159.84},  {121.5, 149.84},
+                              {163.17, 141.5}, {203.17, 129.84}, {231.5, 124.84}, {134.83, 128.17}};
+// clang-format on
+constexpr Vec2 crowPerches[]{{504, 397}, {720, 227}, {464, 239}};
+constexpr Vec2 crowAway{1200, 800};
+constexpr Vec2 bowlHome{121, 204};
+constexpr Rect bucketMouth{46, 180, 173, 90};
+
+bool everyThird(int count) { return count % 3 == 0; }
+
+class CornMaking_View : public FieldScene {
+public:
+    static std::unique_ptr<Scene> createScene() { return Scene::of<CornMaking_View>("CornMaking_View"); }
+
+    CornMaking_View()
+        : FieldScene({.panel = CMV_STN, .hand = CMV_Hand, .screenName = "CornMaking_View"},
+                     {.spots = sixSpots}) {
+        layOut();
+        setStep(Dig, digStep([this] { bringTool(Dig_Thumb); }));
+        setStep(Sow, {.enter = [this] { swapTools(Dig_Thumb, Bowl); },
+                      .tool = Bowl,
+                      .grip = {.anchor = {0.8, 0.5}},
+                      .aim = [this] { pointAt(markerOfFirstSeed(Untouched)); },
+                      .drag = &CornMaking_View::Corn_Seed_Action});
+        setStep(Cover, coverStep([this] { swapTools(Bowl, Dig_Thumb); }));
+        setStep(Water, {.enter = [this] { swapTools(Dig_Thumb, Can); },
+                        .tool = Can,
+                        .grip = {.anchor = {0.6, 1}, .rotation = -10},
+                        .picked = &CornMaking_View::startShower,
+                        .aim = [this] { pointAt(markerOfFirstSeed(Sown)); },
+                        .drag = &CornMaking_View::Water_Action});
+        setStep(Scare, {.enter = &CornMaking_View::bringCrow,
+                        .tool = Scare_Thumb,
+                        .grip = {.anchor = {0.5, 0.7}},
+                        .drag = &CornMaking_View::Crow_Action});
+        setStep(Harvest, {.enter = [this] { swapTools(Scare_Thumb, Bucket); },
+                          .grip = {.picture = "CMV_Corn_Bucket_Corn.png"},
+                          .touch = [this] { tryPickFirst(Cob); },
+                          .drag = &CornMaking_View::Buket_Action});
+        setStep(Finale, {.enter = [this] { finale([this] { present(Bucket, Item_Scale + 0.2); }); }});
+    }
+
+private:
+    void layOut() {
+        add<ParticleSystem>({.at = {1400, 800}}, "leaf_particls.plist")->restart();
+        for (int spot = 0; spot < spotCount(); ++spot) {
+            addHole();
+            addPile();
+            Seed_Place.push_back(
+                addSprite("CMV_Corn_Seeds.png", {.at = seedPlaces[spot], .scale = Item_Scale, .opacity = 0}));
+            addMarker();
+            Sprite* plant = Plant.emplace_back(
+                addSprite("", {.at = plantPlaces[spot], .scale = Item_Scale, .anchor = {0.5, 0}}));
+            Cob.push_back(
+                plant->addSprite("CMV_Corn.png", {.at = {115, 166.67}, .scale = 0, .anchor = {0.1, 0}}));
+            Cob.push_back(plant->addSprite(
+                "CMV_Corn.png", {.at = {93.33, 198.34}, .scale = 0, .anchor = {0.9, 0}, .mirrored = true}));
+        }
+        addSpade();
+        Bowl = addItem("CMV_Corn_Bowl.png", {-879, 204});
+        Can = addItem("CMV_Water_Can_Thumb.png", {-861, 257});
+        Scare_Thumb = addItem("CMV_Scare_Thumb.png", {-845, 39});
+        Crow = addItem("CMV_Crow_Frame_1.png", crowAway);
+        Frame_Animation_WO_SOUND(Crow, 0, 1, 5, "CMV_Crow_Frame_", forEver, 0.2);
+
+        Bucket = addItem("CMV_Corn_Bucket_Back.png", {-868, 208});
+        for (const Vec2 place : bucketPlaces) {
+            Bucket_Cob.push_back(
+                Bucket->addSprite("CMV_Corn_Bucket_Corn.png", {.at = place, .visible = false}));
+        }
+        Bucket->addSprite("CMV_Corn_Bucket_Up.png", {.at = Bucket->size().centre()});
+
+        addProgressBar("LD_Progress_Back.png", "LD_Progress_Up.png", {Max_Gap_WIDTH + 620, 568});
+        addShower();
+        Seed_Particle = add<ParticleSystem>({.z = 2}, "CMV_Seed_Particle.plist", ParticleSystem::Grouped);
+        Seed_Particle->setLife(0.65);
+        addDoneButton({.at = {63, 373}, .scale = Item_Scale, .z = 3, .opacity = 0});
+        guard({Bowl});
+    }
+
+    void Enter_Effect() override {
+        for (Sprite* plant : Plant) sway(plant, 5, 0.5, 1.5);
+        for (Sprite* cob : Cob) sway(cob, 5, 0.5, 1.5, 2.5);
+        sky.start();
+    }
+
+    // A burst for everything done, but praise only for every third.
+    void cheer(int count, Vec2 at, int z) {
+        if (everyThird(count)) Appriciation();
+        Particle(this, at, 0, false, z);
+    }
+    void holeOpened(int spot) override { cheer(spot + 1, Hole[spot]->position(), 2); }
+    void pileGrown(int spot) override { cheer(spot + 1, Soil_Pile[spot]->position(), 3); }
+
+    // The bowl tips by itself, so the drag ends as soon as it meets an empty hole.
+    void Corn_Seed_Action() {
+        Sprite* place = firstHit(Seed_Place, {dragBox().origin(), {100, 70}}, Untouched);
+        if (!place) return;
+        Reset_Began();
+        place->setTag(Sown);
+        Drag_Sprite->run(
+            moveTo(place->position() + Vec2{60, 150}, 0.2), rotateBy(-80, 0.2),
+            [=, this] { pourSeeds(place); }, delay(1), [this] { Seed_Particle->stop(); }, rotateTo(0, 0.2),
+            [this] { putSowerDown(++Sown_Count == spotCount(), bowlHome); });
+    }
+
+    void pourSeeds(Sprite* place) {
+        playToolSound("Packet_drop.mp3");
+        place->run(fadeIn(1), [=, this] { cheer(indexOf(Seed_Place, place) + 1, place->position(), 3); });
+        Seed_Particle->setZ(2);  // in front of the bowl
+        Seed_Particle->setPosition(place->position() + Vec2{25, 80});
+        Seed_Particle->restart();
+    }
+
+    void Water_Action() {
+        const Rect can = dragBox();
+        waterSeeds({can.x - 70, can.centre().y, 100, 50}, Waving::Harmless, [this](int spot) {
+            Frame_Animation_WO_SOUND(Plant[spot], 0, 1, 5, "CMV_Corn_Plant_", 1, 0.5);
+            for (Sprite* cob : {Cob[2 * spot], Cob[2 * spot + 1]}) cob->run(delay(2.5), scaleTo(2, 1));
+        });
+    }
+
+    void bringCrow() {
+        swapTools(Can, Scare_Thumb);
+        Crow->run(landing());
+    }
+
+    Action landing() {
+        return sequence(moveTo(crowPerches[Scare_Count], 2), [this] {
+            Crow->stopActions();
+            Crow->setPicture("CMV_Crow_Frame_1.png");
+        });
+    }
+
+    void Crow_Action() {
+        constexpr double pause = 5;  // until the crow has landed again
+        if (!dragBox().intersects(Crow->box())) return;
+        Tool_End();
+        playToolSound("CrowSound.mp3");
+        const bool forGood = ++Scare_Count == std::ssize(crowPerches);
+
+        Crow->stopActions();
+        Frame_Animation_WO_SOUND(Crow, 0, 1, 5, "CMV_Scare_Crow_Frame_", forEver, 0.2);
+        Crow->run(moveBy({-500, 500}, 3), placeAt(crowAway), forGood ? Action() : landing());
+        Drag_Sprite->run(delay(pause));
+        if (forGood) {
+            finishStep();
+        } else {
+            hintAfter(pause);
+        }
+    }
+
+    void Buket_Action() {
+        if (!Rect(dragBox().centre(), {50, 70}).intersects(bucketMouth)) return;
+        Reset_Began();
+        playToolSound("Put_Sfx.mp3");
+        Sprite* Carried_Cob = Tool_Thumb;
+        Carried_Cob->setTag(1);
+        Drag_Sprite->setPosition(farAway);
+        Drag_Sprite->run(delay(0.2));
+        Bucket_Cob[Cob_Count++]->setVisible(true);
+        cheer(Cob_Count, Bucket->position(), 3);
+        if (Cob_Count == std::ssize(Cob)) finishStep();
+    }
+
+    Sprite* Background = addBackdrop("CMV_BG1.png");
+    Sky sky{*this, {}};
+    Sprite* Foreground = addBackdrop("CMV_BG2.png");
+    std::vector<Sprite*> Plant;
+    std::vector<Sprite*> Cob;
+    std::vector<Sprite*> Bucket_Cob;
+    Sprite* Bowl = nullptr;
+    Sprite* Can = nullptr;
+    Sprite* Scare_Thumb = nullptr;
+    Sprite* Crow = nullptr;
+    Sprite* Bucket = nullptr;
+    ParticleSystem* Seed_Particle = nullptr;
+    int Sown_Count = 0;
+    int Scare_Count = 0;
+    int Cob_Count = 0;
+};
+
+}  // namespace
+
+const SceneMaker corn::field = CornMaking_View::createScene;
+
+}  // namespace game

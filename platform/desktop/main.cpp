@@ -1,0 +1,60 @@
+#include <iostream>
+#include <random>
+
+#include "app/app.h"
+#include "platform/desktop/arguments.h"
+#include "platform/desktop/desktop_system.h"
+#include "platform/desktop/settings_file.h"
+#include "platform/sdl/host.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr const char* help = R"(Tumbleroot, a farm game for children of 2 to 6.
+
+usage: tumbleroot [--window WxH] [--fullscreen]
+
+  --window WxH     open a window of this size
+  --fullscreen     fill the screen
+
+Drag and tap with the mouse or on a touch screen. Esc is the back key.
+)";
+
+void play(const SdlRenderer::Options& window, const engine::SceneMaker& opening) {
+    AssetFolder files;
+    SdlRenderer renderer(files, window);
+    SdlAudio audio(files);
+    SettingsFile settings;
+    engine::Java noJava;
+    DesktopSystem system(files);
+    const engine::Engine engine({files, renderer, audio, settings, noJava, system}, std::random_device()());
+
+    engine::Application& application = game::tumbleroot_app_init(opening);
+    if (application.didFinishLaunching()) Host(application, renderer, audio).run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    SdlRenderer::Options window{.icon = "Icon.png"};
+    engine::SceneMaker opening = game::Loading_Screen::createScene;
+    Arguments arguments(argc, argv);
+    while (const auto option = arguments.nextOption()) {
+        if (option == "--help") {
+            std::cout << help;
+            return 0;
+        } else if (option == "--window") {
+            window.size = arguments.windowSize();
+        } else if (option == "--fullscreen") {
+            window.fullscreen = true;
+        } else {
+            throw UsageError("unknown option " + *option + "; try --help");
+        }
+    }
+    play(window, opening);
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "tumbleroot: " << error.what() << '\n';
+    return dynamic_cast<const UsageError*>(&error) ? 2 : 1;
+}

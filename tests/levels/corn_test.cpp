@@ -1,0 +1,115 @@
+// The corn field is also where the scene base and the field mechanism are put through their paces.
+
+#include "tests/support/play.h"
+
+namespace playtest {
+namespace {
+
+enum { Dig, Sow, Cover, Water, Scare, Harvest };
+
+constexpr Vec2 sky{700, 600};
+constexpr Vec2 firstSpot{430, 270};
+
+struct Corn : testing::Test, Play {
+    Corn() : Play("CornMaking_View") {}
+    Vec2 hand() const { return view.carried().position(); }
+};
+
+TEST_F(Corn, OnlyTheFingerThatPickedAToolMovesAndReleasesIt) {
+    reach(Dig);
+    down(2, sky);
+    down(1, at("CMV_Dig_Thumb"));
+    move(1, {200, 500});
+    down(3, sky);
+    for (const int other : {2, 3}) {
+        move(other, {900, 600});
+        up(other);
+    }
+    EXPECT_TRUE(view.toolInHand());
+    EXPECT_EQ(hand(), Vec2(200, 500));
+
+    up(1);
+    wait(0.2);
+    EXPECT_FALSE(view.toolInHand());
+    EXPECT_TRUE(view.seen("CMV_Dig_Thumb") && view.seen("BT_SETTING"));
+}
+
+TEST_F(Corn, AnotherFingerTakesOverAToolWhoseTouchWasCancelled) {
+    reach(Dig);
+    down(2, sky);
+    down(1, at("CMV_Dig_Thumb"));
+    cancel(1);
+    move(2, {800, 600});
+    EXPECT_EQ(hand(), Vec2(800, 600));
+    up(2);
+    EXPECT_FALSE(view.toolInHand());
+}
+
+TEST_F(Corn, UnderAPopupAToolStaysStillButCanBeLetGo) {
+    reach(Dig);
+    down(1, at("CMV_Dig_Thumb"));
+    const Vec2 before = hand();
+    back();
+    move(1, firstSpot);
+    EXPECT_EQ(hand(), before);
+    up(1);
+    EXPECT_FALSE(view.toolInHand());
+}
+
+TEST_F(Corn, AToolWhoseStepIsCompleteCannotBePickedAgain) {
+    reach(Sow);
+    walker.playUntil([&] { return !view.tagged("CMV_Corn_Seeds", game::Untouched); });
+    walker.startAfresh();
+    while (view.step() == Sow) {
+        down(1, {121, 204});
+        ASSERT_FALSE(view.toolInHand());
+        up(1);
+        frame();
+    }
+}
+
+TEST_F(Corn, ASpadeLetGoInMidStrokeWaitsOnTheFieldUnderTheArrow) {
+    reach(Dig);
+    down(1, at("CMV_Dig_Thumb"));
+    move(1, firstSpot);
+    up(1);
+    wait(1.2);
+    ASSERT_TRUE(view.sees(view.carried()) && view.seen("CMV_Dig_Sand"));
+    EXPECT_THAT(view.seen("Arrow_Indication")->position(), IsNear(hand() + Vec2(0, 80), 10.5));
+
+    down(1, *view.middle(&view.carried()));
+    EXPECT_TRUE(view.toolInHand());
+}
+
+TEST_F(Corn, TheHiddenBowlCannotBeResumedAsASpade) {
+    reach(Cover, 0.1);
+    const Vec2 whereTheBowlWas = *view.middle(&view.carried());
+    wait(1.5);
+    down(1, whereTheBowlWas);
+    EXPECT_TRUE(!view.toolInHand() ||
+                (view.carried().visible() && view.carried().pictureName() == "CMV_Dig_Thumb.png"));
+}
+
+TEST_F(Corn, WavingTheCanDoesNotPostponeTheEndOfTheWatering) {
+    reach(Water);
+    walker.playUntil([&] { return !view.tagged("CMV_Corn_Seeds", 1); });
+    for (int i = 0; i < 2.6 * 60; ++i) {
+        move(Walker::finger, sky + Vec2(i, 0));
+        frame();
+    }
+    EXPECT_EQ(view.step(), Scare);
+    EXPECT_THAT(sounds, testing::Each(
+                            testing::Truly([](const Sound& sound) { return !sound.loop || sound.stopped; })));
+}
+
+TEST_F(Corn, ACrowScaredOnItsWayInStillComesBackToLand) {
+    reach(Scare, 1.2);
+    down(1, at("CMV_Scare_Thumb"));
+    move(1, at("CMV_Crow_Frame_"));
+    ASSERT_EQ(timesPlayed("CrowSound.mp3"), 1);
+    wait(5.1);
+    EXPECT_THAT(at("CMV_Crow_Frame_1"), IsNear(Vec2(720, 227), 0.01));
+}
+
+}  // namespace
+}  // namespace playtest

@@ -1,0 +1,43 @@
+#include "app/app.h"
+#include "tests/support/play.h"
+#include "tools/playtest/monkey.h"
+
+namespace playtest {
+namespace {
+
+constexpr Size tablet{1024, 768};
+constexpr Size widePhone{2520, 1080};
+
+std::vector<std::string> levels() {
+    std::set<int> numbers;
+    for (const game::SceneEntry& scene : game::allScenes()) numbers.insert(scene.level);
+    std::vector<std::string> names;
+    for (const int number : numbers) {
+        if (number > 0) names.emplace_back(levelNames[number - 1]);
+    }
+    return names;
+}
+
+class Level : public testing::TestWithParam<std::string> {};
+
+TEST_P(Level, CanBePlayedToItsEndInEveryWindowAtEveryFrameRate) {
+    for (const Options& options : {Options{}, Options{.window = tablet}, Options{.window = widePhone},
+                                   Options{.fps = 30}, Options{.fps = 144}, Options{.fps = 0}}) {
+        SCOPED_TRACE(testing::Message() << options.window.width << " wide at " << options.fps << " fps");
+        Play play(firstSceneOf(GetParam()), options);
+        EXPECT_NO_THROW(play.walker.playToLevelScreen());
+    }
+}
+
+TEST_P(Level, SurvivesAWildChild) {
+    for (const Options& options : {Options{.seed = 1}, Options{.window = tablet, .seed = 2},
+                                   Options{.window = widePhone, .seed = 3}}) {
+        EXPECT_NO_THROW(runMonkey(options, GetParam(), 2000));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, Level, testing::ValuesIn(levels()),
+                         [](const auto& row) { return row.param; });
+
+}  // namespace
+}  // namespace playtest

@@ -1,0 +1,126 @@
+#include <fstream>
+#include <iostream>
+
+#include "platform/desktop/arguments.h"
+#include "tools/playtest/monkey.h"
+#include "tools/playtest/photographer.h"
+#include "tools/playtest/script.h"
+
+namespace playtest {
+namespace {
+
+using platform::UsageError;
+
+constexpr const char* help = R"(Plays Tumbleroot with no window, as fast as it can.
+
+usage: playtest walk LEVEL|all [--shots DIR [--every MILLISECONDS]]
+       playtest monkey LEVEL [--events N]
+       playtest script [--scene CLASS] < lines
+
+LEVEL:   corn potato egg wool flower milk sugar ketchup cookie honey shop
+options: --window WxH  --seed N  --fps N|uneven  --trace FILE  --online  --product N
+lines:   down ID X Y | move ID X Y | up ID | cancel ID | back | wait SECONDS | shot FILE | dump | finish
+)";
+
+struct Command {
+    std::string verb;
+    std::string level;
+    std::string scene;
+    std::string shots;
+    std::string trace;
+    int every = 0;
+    int events = 2000;
+    Options options;
+};
+
+Command parse(platform::Arguments arguments) {
+    constexpr int most = std::numeric_limits<int>::max();
+    Command command;
+    command.verb = arguments.nextOption().value_or("");
+    if (command.verb == "walk" || command.verb == "monkey") command.level = arguments.text();
+    while (const auto option = arguments.nextOption()) {
+        if (option == "--window") {
+            command.options.window = arguments.windowSize();
+        } else if (option == "--seed") {
+            command.options.seed = arguments.number(0, most);
+        } else if (option == "--fps") {
+            command.options.fps = arguments.takeIf("uneven") ? 0 : arguments.number(1, 1000);
+        } else if (option == "--online") {
+            command.options.online = true;
+        } else if (option == "--product") {
+            command.options.product = arguments.number(1, 10);
+        } else if (option == "--trace") {
+            command.trace = arguments.text();
+        } else if (option == "--scene") {
+            command.scene = arguments.text();
+        } else if (option == "--shots") {
+            command.shots = arguments.text();
+        } else if (option == "--every") {
+            command.every = arguments.number(1, most);
+        } else if (option == "--events") {
+            command.events = arguments.number(0, most);
+        } else {
+            throw UsageError("unknown option " + *option + "; try --help");
+        }
+    }
+    return command;
+}
+
+void walk(const Command& command) {
+    Session session(command.options);
+    Walker walker(session);
+    if (command.level == "all") {
+        session.launch();
+    } else {
+        session.open(firstSceneOf(command.level));
+    }
+    std::optional<Photographer> photographer;
+    if (!command.shots.empty()) photographer.emplace(session, walker, command.shots, command.every / 1000.0);
+
+    walker.playToLevelScreen();
+    for (int level = 1; command.level == "all" && level <= game::levelCount; ++level) walker.playLevel(level);
+    if (photographer) photographer->finish();
+    std::cout << command.level << ": finished after " << int(session.time()) << " s of play\n";
+}
+
+void script(const Command& command) {
+    Session session(command.options);
+    if (command.scene.empty()) {
+        session.launch();
+    } else {
+        session.open(command.scene);
+    }
+    runScript(session, std::cin);
+}
+
+void run(Command command) {
+    std::ofstream trace;
+    if (!command.trace.empty()) {
+        trace.open(command.trace);
+        if (!trace) throw std::runtime_error("cannot write " + command.trace);
+        command.options.trace = &trace;
+    }
+    if (command.verb == "walk") {
+        walk(command);
+    } else if (command.verb == "monkey") {
+        runMonkey(command.options, command.level, command.events);
+        std::cout << command.level << ": can still be finished after " << command.events << " events\n";
+    } else if (command.verb == "script") {
+        script(command);
+    } else if (command.verb == "--help") {
+        std::cout << help;
+    } else {
+        throw UsageError("say walk, monkey, script or bench; try --help");
+    }
+}
+
+}  // namespace
+}  // namespace playtest
+
+int main(int argc, char** argv) try {
+    playtest::run(playtest::parse({argc, argv}));
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "playtest: " << error.what() << '\n';
+    return dynamic_cast<const platform::UsageError*>(&error) ? 2 : 1;
+}
