@@ -37,6 +37,9 @@ Transform fittingUpsideDown(const Rect& from, double width, double height) {
 
 SDL_FPoint point(Vec2 p) { return {float(p.x), float(p.y)}; }
 
+// SDL refuses the whole quad if rounding has put a point just outside the texture.
+SDL_FPoint texturePoint(Vec2 p) { return point({std::clamp(p.x, 0.0, 1.0), std::clamp(p.y, 0.0, 1.0)}); }
+
 Size mostOfTheScreen() {
     SDL_Rect screen{};
     SDL_GetDisplayUsableBounds(0, &screen);
@@ -222,7 +225,8 @@ void SdlRenderer::paint(const Quad& quad, const SDL_Rect& area) {
     const SDL_Color colour{faded(quad.tint.red), faded(quad.tint.green), faded(quad.tint.blue), faded(255)};
     const auto corner = [&](Vec2 share) {
         const Vec2 p = source.at(share);
-        return SDL_Vertex{point(toPixels(toStage(p))), colour, point(fittingUpsideDown(held, 1, 1)(p))};
+        return SDL_Vertex{point(toPixels(toStage(p))), colour,
+                          texturePoint(fittingUpsideDown(held, 1, 1)(p))};
     };
     const SDL_Vertex corners[]{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
     constexpr int triangles[]{0, 1, 2, 0, 2, 3};
@@ -238,7 +242,9 @@ void SdlRenderer::paint(const Quad& quad, const SDL_Rect& area) {
                               int(std::lround(clip.width)), int(std::lround(clip.height))};
         SDL_RenderSetClipRect(renderer_.get(), &pixels);
     }
-    SDL_RenderGeometry(renderer_.get(), handle, corners, std::size(corners), triangles, std::size(triangles));
+    if (SDL_RenderGeometry(renderer_.get(), handle, corners, std::size(corners), triangles,
+                           std::size(triangles)) != 0)
+        fail("cannot draw");
     if (quad.clip) SDL_RenderSetClipRect(renderer_.get(), nullptr);
 }
 
