@@ -229,6 +229,22 @@ void ActivityScene::playRubSound(const std::string& file, double pause) {
     Sound_Gate->run(delay(pause));
 }
 
+void ActivityScene::addShower(const std::string& file, Vec2 rose) {
+    Shower_Particle = Drag_Sprite->add<ParticleSystem>({.at = rose, .z = 1}, file, ParticleSystem::Grouped);
+}
+
+void ActivityScene::startShower() {
+    Rub_Sound_Id = loopSound("BucketWater.mp3");
+    Shower_Particle->restart();
+}
+
+void ActivityScene::sway(Node* plant, double degrees, double shortest, double longest, double longestFirst) {
+    std::vector<Action> quarters{rotateBy(-degrees, dice().uniform(shortest, longestFirst))};
+    for (const double turn : {degrees, degrees, -degrees})
+        quarters.push_back(rotateBy(turn, dice().uniform(shortest, longest)));
+    plant->run(repeat(forEver, sequence(std::move(quarters))));
+}
+
 void ActivityScene::addProgressBar(const std::string& back, const std::string& fill, Vec2 shownAt, int z) {
     Progress_Bar = addSprite(back, {.at = shownAt + Vec2{toolSlide, 0},
                                     .scale = Item_Scale - 0.15,

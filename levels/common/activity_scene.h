@@ -192,6 +192,18 @@ protected:
     /// The same, but not again until `pause` has passed or the drag has ended.
     void playRubSound(const std::string& file, double pause);
 
+    // For scenes that grow things.
+
+    /// Hangs the watering can's stream on the Drag_Sprite.
+    void addShower(const std::string& file = "water_Shower (1).plist", Vec2 rose = {50, 240});
+    /// For a watering step's `picked`.
+    void startShower();
+    /// Rocks a plant for ever. Each quarter of the swing takes a time of its own within these bounds.
+    static void sway(Node* plant, double degrees, double shortest, double longest) {
+        sway(plant, degrees, shortest, longest, longest);
+    }
+    static void sway(Node* plant, double degrees, double shortest, double longest, double longestFirst);
+
     // The side bar of the rubbing steps, for scenes that add one.
 
     void addProgressBar(const std::string& back, const std::string& fill, Vec2 shownAt, int z = 0);

@@ -44,10 +44,6 @@ Sprite* FieldScene::addSpade(Vec2 home, int z) {
     return Dig_Thumb;
 }
 
-void FieldScene::addShower(const std::string& file, Vec2 rose) {
-    Shower_Particle = Drag_Sprite->add<ParticleSystem>({.at = rose, .z = 1}, file, ParticleSystem::Grouped);
-}
-
 // The spade.
 
 Step FieldScene::spadeStep(Reaction enter, Vec2 SpotPlaces::*restPoint, const int& spotsDone) {
@@ -222,11 +218,6 @@ void FieldScene::putSowerDown(bool last, Vec2 home) {
     }
 }
 
-void FieldScene::startShower() {
-    Rub_Sound_Id = loopSound("BucketWater.mp3");
-    Shower_Particle->restart();
-}
-
 void FieldScene::waterSeeds(const Rect& stream, Waving waving, const std::function<void(int)>& grow) {
     if (Sprite* seed = firstHit(Seed_Place, stream, Sown)) {
         seed->setTag(Watered);
@@ -242,13 +233,6 @@ void FieldScene::waterSeeds(const Rect& stream, Waving waving, const std::functi
 Sprite* FieldScene::markerOfFirstSeed(int tag) const {
     const Sprite* seed = firstTagged(Seed_Place, tag);
     return seed ? Dig_Marker[indexOf(Seed_Place, seed)] : nullptr;
-}
-
-void FieldScene::sway(Node* plant, double degrees, double shortest, double longest, double longestFirst) {
-    std::vector<Action> quarters{rotateBy(-degrees, dice().uniform(shortest, longestFirst))};
-    for (const double turn : {degrees, degrees, -degrees})
-        quarters.push_back(rotateBy(turn, dice().uniform(shortest, longest)));
-    plant->run(repeat(forEver, sequence(std::move(quarters))));
 }
 
 }  // namespace game

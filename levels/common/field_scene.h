@@ -66,8 +66,6 @@ protected:
     void addPile();
     /// With its dust and its clod of soil.
     Sprite* addSpade(Vec2 home = {121, 204}, int z = 0);
-    /// Hangs the watering can's stream on the Drag_Sprite.
-    void addShower(const std::string& file = "water_Shower (1).plist", Vec2 rose = {50, 240});
 
     Step digStep(Reaction enter);
     Step coverStep(Reaction enter);
@@ -83,19 +81,11 @@ protected:
     /// After a sowing the tool stays where it was used; after the last it goes home and the step is finished.
     void putSowerDown(bool last, Vec2 home);
 
-    /// For a watering step's `picked`.
-    void startShower();
     enum class Waving { Harmless, PostponesTheEnd };
     /// Waters the first sown seed that `stream` meets, and finishes the step a while after the last.
     void waterSeeds(const Rect& stream, Waving waving, const std::function<void(int spot)>& grow);
     /// The marker of the first spot whose seed has this tag, or null.
     Sprite* markerOfFirstSeed(int tag) const;
-
-    /// Rocks a plant for ever. Each quarter of the swing takes a time of its own within these bounds.
-    static void sway(Node* plant, double degrees, double shortest, double longest) {
-        sway(plant, degrees, shortest, longest, longest);
-    }
-    static void sway(Node* plant, double degrees, double shortest, double longest, double longestFirst);
 
     int spotCount() const { return style_.spots.size(); }
 
