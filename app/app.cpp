@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "levels/cookie/cookie.h"
 #include "levels/corn/corn.h"
 #include "shell/game_app.h"
 #include "shell/level_screen.h"
@@ -40,7 +41,10 @@ const std::vector<SceneEntry>& allScenes() {
         // ketchup
 
         // cookies
-
+        {9, "CookieMaking1_View", cookie::mill},
+        {9, "CookieMaking2_View", cookie::mixer},
+        {9, "CookieMaking3_View", cookie::oven},
+        {9, "CookieMaking4_View", cookie::eating},
         // honey
     };
     return scenes;

@@ -187,6 +187,11 @@ protected:
 
     /// Praise, and a burst at `point`.
     void Tool_Done_Particle(Vec2 point);
+    /// The same for a step's last deed, with `finishStep`.
+    void praiseAndFinish(Vec2 point, double seconds = 0.22) {
+        Tool_Done_Particle(point);
+        finishStep(seconds);
+    }
     /// Plays a sound that Reset_Began will stop.
     void playToolSound(const std::string& file) { Rub_Sound_Id = playSound(file); }
     /// The same, but not again until `pause` has passed or the drag has ended.

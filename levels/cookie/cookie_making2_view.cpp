@@ -1,0 +1,247 @@
+// Flour, water, sugar and honey go into the mixer, and its jug pours the dough into four moulds.
+
+#include "levels/common/machine_scene.h"
+#include "levels/cookie/cookie.h"
+#include "levels/cookie/produce.h"
+
+namespace game {
+namespace {
+
+using namespace cookie;
+
+Setting_Panel* COMV2_STN = nullptr;
+Hand_Indication* COMV2_Hand = nullptr;
+
+enum { AddFlour, AddWater, AddSugar, AddHoney, SwitchOn, SwitchOff, FillMoulds, Finale };
+constexpr int Poured = 1;
+
+constexpr Vec2 mixerPlace{502, 234};
+constexpr Vec2 jugPlace{813, 117};
+constexpr Rect Hopper_Mouth{319, 367, 150, 80};
+constexpr double frameTime = 0.15;
+
+/// An ingredient whose pour is drawn in frames. Times count from the drop.
+struct Pour {
+    Vec2 place;
+    std::string container;
+    int tipFrames;
+    std::string stream;
+    int streamFrames;  ///< The last three loop.
+    std::string sound;
+    bool soundLoops = true;
+    double streamEnds = 3.2;
+    double tipsBack = 3.22;
+};
+
+const Pour flourPour{.place = {191, 444},
+                     .container = "COMV2_Use_Floor_Bag_",
+                     .tipFrames = 4,
+                     .stream = "COMV2_Use_Floor_",
+                     .streamFrames = 8,
+                     .sound = "maker_pouring_sugar 2.mp3"};
+const Pour waterPour{.place = {459, 470},
+                     .container = "COMV2_Use_WaterJug_",
+                     .tipFrames = 3,
+                     .stream = "COMV2_Use_Water_",
+                     .streamFrames = 6,
+                     .sound = "pouring2.mp3",
+                     .soundLoops = false,
+                     .streamEnds = 3,
+                     .tipsBack = 3.1};
+const Pour honeyPour{.place = {459, 480},
+                     .container = "COMV2_Use_HonyBottol_",
+                     .tipFrames = 4,
+                     .stream = "COMV2_Use_Hony_",
+                     .streamFrames = 7,
+                     .sound = "pour_liquid.mp3"};
+
+/// Where the jug goes after each mould: on to the next, and in the end off the stage.
+constexpr struct {
+    Vec2 by;
+    double seconds;
+} jugMoves[]{{{68, 34}, 0.3}, {{74, -33}, 0.3}, {{-68, -34}, 0.3}, {{500, 0}, 0.5}};
+
+class CookieMaking2_View : public MachineScene {
+public:
+    static std::unique_ptr<Scene> createScene() {
+        return Scene::of<CookieMaking2_View>("CookieMaking2_View");
+    }
+
+    CookieMaking2_View()
+        : MachineScene({.panel = COMV2_STN,
+                        .hand = COMV2_Hand,
+                        .screenName = "CookieMaking2_View",
+                        .arrowOffset = {0, 80},
+                        .arrowLook = {.wait = 0, .scale = 0.5},
+                        .next = oven}) {
+        setMachine({.button = Mixer_Switch,
+                    .onPicture = "COMV2_Machine_On.png",
+                    .sound = "Mixer run.mp3",
+                    .parts = {Mixer_Body, Mixer_Switch, Mixer_Back, Jug_Fill},
+                    .buttonArrow = {0, 80}});
+        setStep(AddFlour, ingredientStep(nullptr, Flour_Bag, &CookieMaking2_View::Floor_Action));
+        setStep(AddWater,
+                ingredientStep(Flour_Bag, Water_Jug, &CookieMaking2_View::Water_Action, {0.9, 0.7}));
+        setStep(AddSugar, ingredientStep(Water_Jug, Sugar_Packet, &CookieMaking2_View::Sugar_Action));
+        setStep(AddHoney, ingredientStep(Sugar_Packet, Honey_Bottle, &CookieMaking2_View::Honey_Action));
+        setStep(SwitchOn, switchOnStep(&CookieMaking2_View::mix, [this] {
+                    slideOut(Honey_Bottle);
+                    hintAfter(0.52);
+                }));
+        setStep(SwitchOff, switchOffStep([this] { praiseAndFinish(Mixer_Switch->position()); }));
+        setStep(FillMoulds, {.enter = &CookieMaking2_View::bringTray,
+                             .tool = Mixer_Jug,
+                             .grip = {.picture = "COMV2_Move_Jug_3.png", .anchor = {0.1, 0.35}},
+                             .picked = &CookieMaking2_View::liftJug,
+                             .aim = [this] { pointAt(Cookie_Tray); },
+                             .drag = &CookieMaking2_View::Fill_Cookies,
+                             .release = &CookieMaking2_View::putJugBack});
+        setStep(Finale, {.enter = [this] { finale([this] { present(Cookie_Tray, Item_Scale + 0.3); }); }});
+    }
+
+private:
+    struct Pourer {
+        const Pour& pour;
+        Sprite* Pour_Sprite;
+        Sprite* Stream_Sprite;
+    };
+
+    Pourer addPourer(const Pour& pour) { return {pour, addItem("", pour.place), addItem("", pour.place)}; }
+
+    Step ingredientStep(Sprite* previous, Sprite* ingredient, Reaction action, Vec2 anchor = {0.5, 0.5}) {
+        return {
+            .enter = [=, this] { previous ? swapTools(previous, ingredient, 0.52) : bringTool(ingredient); },
+            .tool = ingredient,
+            .grip = {.anchor = anchor},
+            .aim =
+                [this] {
+                    showArrow({361, 458});
+                },
+            .drag = std::move(action)};
+    }
+
+    // An ingredient pours by itself, so the drag ends as soon as it meets the funnel.
+    bool droppedInHopper(Vec2 pourPlace) {
+        if (!dragBox().intersects(Hopper_Mouth)) return false;
+        Reset_Began();
+        Tool_Thumb->setTag(Poured);
+        Drag_Sprite->setPosition(pourPlace);
+        return true;
+    }
+
+    void ingredientAdded() {
+        Tool_End();
+        praiseAndFinish({352, 417});
+    }
+
+    void Floor_Action() { pourIn(flour); }
+    void Water_Action() { pourIn(water); }
+    void Honey_Action() { pourIn(honey); }
+
+    void pourIn(const Pourer& pourer) {
+        const auto& [pour, container, stream] = pourer;
+        if (!droppedInHopper(pour.place)) return;
+        Drag_Sprite->setVisible(false);
+        container->setTag(Poured);
+
+        const double tipped = pour.tipFrames * frameTime;
+        const int last = pour.streamFrames;
+        Frame_Animation_WO_SOUND(container, 0, 1, pour.tipFrames, pour.container, 1, frameTime);
+        Frame_Animation_WO_SOUND(stream, tipped, 1, last, pour.stream, 1, frameTime);
+        Frame_Animation_WO_SOUND(stream, tipped + last * frameTime, last - 2, last, pour.stream, forEver,
+                                 frameTime);
+        stream->run(delay(tipped), [&pourer, this] {
+            Rub_Sound_Id =
+                pourer.pour.soundLoops ? loopSound(pourer.pour.sound) : playSound(pourer.pour.sound);
+        });
+        stream->run(delay(pour.streamEnds), hide(), [this] { stopSound(Rub_Sound_Id); });
+
+        Reverse_Frame_Animation(container, pour.tipsBack, 1, pour.tipFrames - 1, pour.container, 1,
+                                frameTime);
+        container->run(delay(pour.tipsBack + tipped - frameTime), hide(), [this] {
+            Drag_Sprite->setVisible(true);
+            ingredientAdded();
+        });
+    }
+
+    void Sugar_Action() {
+        if (!droppedInHopper({437, 492})) return;
+        const auto startPouring = [this] {
+            Sugar_Particle->restart();
+            playToolSound("maker_pouring_sugar 2.mp3");
+        };
+        Drag_Sprite->run(rotateTo(-90, 0.2), startPouring, delay(1.5), rotateTo(0, 0.2),
+                         [this] { ingredientAdded(); });
+    }
+
+    void mix() {
+        Frame_Animation_WO_SOUND(Jug_Fill, 0.2, 1, 23, "COMV2_Machine_Jug_Liquid_", 1, 0.4);
+        Jug_Fill->run(delay(9.4), [this] { praiseAndFinish(Mixer_Jug->position()); });
+    }
+
+    void bringTray() {
+        slideIn(Cookie_Tray, 0, Right);
+        hintAfter(0.52);
+    }
+
+    // The carried picture is the whole jug, so its other two layers go and come with its front.
+    void liftJug() {
+        for (Sprite* layer : {Mixer_Jug_Back, Jug_Fill}) layer->setVisible(false);
+    }
+
+    void putJugBack() {
+        for (Sprite* layer : {Mixer_Jug_Back, Jug_Fill}) layer->run(delay(0.2), show());
+        returnTool();
+        Reset_Began();
+    }
+
+    void Fill_Cookies() {
+        if (!dragBox().intersects(Cookie_Tray->box())) return;
+        Reset_Began();
+        Cookie_Tray->setTag(Poured);
+        Drag_Sprite->setPosition({731, 289});
+        fillMould(0);
+    }
+
+    void fillMould(int mould) {
+        if (mould == std::ssize(Tray_Mould)) return praiseAndFinish(Cookie_Tray->position());
+
+        constexpr double tipped = 0.45;
+        constexpr double filled = 1.65;
+        Frame_Animation_WO_SOUND(Drag_Sprite, 0, 1, 3, "COMV2_Move_Jug_", 1, frameTime);
+        Frame_Animation_WO_SOUND(Jug_Stream, tipped, 1, 8, "COMV2_Move_Jug_Liquid_", 1, frameTime);
+        Jug_Stream->run(delay(tipped), show(), [this] { playToolSound("pour_liquid.mp3"); });
+        Frame_Animation_WO_SOUND(Tray_Mould[mould], 1, 1, 4, "COMV2_Cookie_Liquid_", 1, frameTime);
+        Jug_Stream->run(delay(filled), hide(), [this] { stopSound(Rub_Sound_Id); });
+        Reverse_Frame_Animation(Drag_Sprite, filled, 1, 2, "COMV2_Move_Jug_", 1, frameTime);
+        Drag_Sprite->run(delay(filled + 2 * frameTime), moveBy(jugMoves[mould].by, jugMoves[mould].seconds),
+                         [=, this] { fillMould(mould + 1); });
+    }
+
+    // What is poured falls between the mixer's back and its body.
+    Sprite* Background = addBackdrop("COMV2_BG.png");
+    Sprite* Mixer_Back = addItem("COMV2_Machine_Back.png", mixerPlace);
+    const Pourer flour = addPourer(flourPour);
+    const Pourer water = addPourer(waterPour);
+    const Pourer honey = addPourer(honeyPour);
+    ParticleSystem* Sugar_Particle =
+        add<ParticleSystem>({.at = {382, 449}}, "COMV2_Sugar_Particle.plist", ParticleSystem::Grouped);
+    Sprite* Mixer_Body = addItem("COMV2_Machine.png", mixerPlace);
+    Sprite* Mixer_Switch = addItem("COMV2_Machine_Off.png", {527, 201});
+    Sprite* Mixer_Jug_Back = addItem("COMV2_Machine_Jug_Back.png", jugPlace);
+    Sprite* Jug_Fill = addItem("", {797, 148});
+    Sprite* Mixer_Jug = addItem("COMV2_Machine_Jug_Up.png", jugPlace);
+    Sprite* Cookie_Tray = addItem("COMV2_Cookie_Plate.png", {2005, 196});
+    std::vector<Sprite*> Tray_Mould = addMoulds(Cookie_Tray, Filled::No);
+    Sprite* Flour_Bag = addItem("COMV2_FloorBag_Thumb.png", {-874, 143});
+    Sprite* Water_Jug = addItem("COMV2_WaterJug_Thumb.png", {-849, 168});
+    Sprite* Sugar_Packet = addItem("COMV2_Sugar_Thumb.png", {-868, 169});
+    Sprite* Honey_Bottle = addItem("COMV2_Hony_Thumb.png", {-865, 168});
+    Sprite* Jug_Stream = Drag_Sprite->addSprite("", {.at = {364.53, 81.7}, .visible = false});
+};
+
+}  // namespace
+
+const SceneMaker cookie::mixer = CookieMaking2_View::createScene;
+
+}  // namespace game

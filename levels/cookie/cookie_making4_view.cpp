@@ -1,0 +1,92 @@
+// The cookies are eaten. What the child sees is a copy of the full plate over a bare one, and each bite
+// erases its shape from the copy.
+
+#include "levels/common/activity_scene.h"
+#include "levels/cookie/cookie.h"
+#include "levels/cookie/produce.h"
+#include "shell/bridge_class.h"
+
+namespace game {
+namespace {
+
+using namespace cookie;
+
+Setting_Panel* COMV4_STN = nullptr;
+Hand_Indication* COMV4_Hand = nullptr;
+
+enum { Eat, Finale };
+constexpr int Eaten = 1;
+
+constexpr double large = Item_Scale + 0.3;
+constexpr Placement platePlace{.at = {596, 157}, .scale = large};
+constexpr int bitesInAll = 13;
+// clang-format off
+constexpr Vec2 bitePlaces[]{{445.12, 171.52}, {491.2, 201.39},  {556.05, 215.04}, {608.96, 219.31}, {668.69, 210.77},
+                            {725.01, 187.73}, {678.93, 161.28}, {624.32, 168.96}, {587.63, 149.33}, {540.69, 163.84},
+                            {509.97, 149.33}, {637.12, 140.8},  {587.63, 181.76}, {530.45, 203.09}, {556.91, 175.79}};
+// clang-format on
+
+class CookieMaking4_View : public ActivityScene {
+public:
+    static std::unique_ptr<Scene> createScene() {
+        return Scene::of<CookieMaking4_View>("CookieMaking4_View");
+    }
+
+    CookieMaking4_View()
+        : ActivityScene({.panel = COMV4_STN, .hand = COMV4_Hand, .screenName = "CookieMaking4_View"}) {
+        addCookies(Full_Plate, Filled::Yes);
+        addToppings(Full_Plate, Filled::Yes);
+        Uneaten->capture(*Full_Plate);
+        Full_Plate->setVisible(false);
+        Bite_Brush->setBlend(Blend::Erase);
+        Tap_Prompt->run(repeat(forEver, press(Item_Scale + 0.7, Item_Scale + 0.6, 0.3)));
+        for (const Vec2 place : bitePlaces) {
+            Bite_Spot.push_back(addSprite("Eat.png", {.at = place, .scale = large, .visible = false}));
+        }
+
+        setStep(Eat, {.touch = &CookieMaking4_View::bite});
+        setStep(Finale, {.enter = [this] { schedule(&CookieMaking4_View::View_Done, 0.22); }});
+    }
+
+private:
+    void bite() {
+        Sprite* spot = firstHit(Bite_Spot, {Touch_Point, {0, 0}}, Untouched);
+        if (!spot) return;
+        spot->setTag(Eaten);
+        stopSound(Rub_Sound_Id);
+        playToolSound("Eating.mp3");
+        BridgeClass::Vibrate(35);
+        Tap_Prompt->stopActions();
+        Tap_Prompt->setVisible(false);
+        Bite_Brush->setPosition(Touch_Point);
+        Uneaten->capture(*Bite_Brush);
+
+        if (++Bite_Count != bitesInAll) return;
+        Uneaten->clear();
+        Tool_Done_Particle(Bare_Plate->position());
+        // Not finishStep: a child in full swing still gets a crunch from the two spots that are left.
+        schedule(&CookieMaking4_View::Tool_Entry_Exit, 0.22);
+    }
+
+    // With nothing left to show off, there is no shine.
+    void View_Done() override {
+        Panel->Icon_Hide();
+        starBurst();
+        run(delay(1), [this] { handOver(); });
+    }
+
+    Sprite* Background = addBackdrop("COMV2_BG.png");
+    Sprite* Bare_Plate = addSprite("COMV3_Plate.png", platePlace);
+    Sprite* Full_Plate = addSprite("COMV3_Plate.png", platePlace);
+    RenderTexture* Uneaten = add<RenderTexture>({.at = stageCentre});
+    Sprite* Bite_Brush = addSprite("Eat.png", {.scale = large, .z = -1});  // behind the backdrop
+    Sprite* Tap_Prompt = addSprite("TapToEat.png", {.at = {599, 283}, .scale = Item_Scale + 0.6});
+    std::vector<Sprite*> Bite_Spot;
+    int Bite_Count = 0;
+};
+
+}  // namespace
+
+const SceneMaker cookie::eating = CookieMaking4_View::createScene;
+
+}  // namespace game

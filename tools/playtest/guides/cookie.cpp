@@ -1,0 +1,57 @@
+#include "tools/playtest/guide.h"
+
+namespace playtest {
+namespace {
+
+const Guide mill("CookieMaking1_View", [](const View& view) -> Plan {
+    if (view.step() == 0) return carry(view, view.seen("CMV_Corn_Bucket_Back"), Vec2{324, 370});
+    return tap(view, view.seen("COMV_Machine_o"));
+});
+
+const Guide mixer("CookieMaking2_View", [](const View& view) -> Plan {
+    constexpr Vec2 funnel{394, 420};
+    switch (view.step()) {
+    case 0: return carry(view, view.seen("COMV2_FloorBag_Thumb"), funnel);
+    case 1: return carry(view, view.seen("COMV2_WaterJug_Thumb"), funnel);
+    case 2: return carry(view, view.seen("COMV2_Sugar_Thumb"), funnel);
+    case 3: return carry(view, view.seen("COMV2_Hony_Thumb"), funnel);
+    case 4:
+    case 5: return tap(view, view.seen("COMV2_Machine_O"));
+    case 6:
+        return carry(view, view.seen("COMV2_Machine_Jug_Up"), view.middle(view.seen("COMV2_Cookie_Plate")));
+    default: return {};
+    }
+});
+
+const Guide oven("CookieMaking3_View", [](const View& view) -> Plan {
+    const Sprite* tray = view.seen("COMV2_Cookie_Plate");
+    const std::optional<Vec2> plate = view.middle(view.seen("COMV3_Plate"));
+    switch (view.step()) {
+    case 0:
+    case 5: return tap(view, view.seen("COMV3_Ovan_Door_"));
+    case 1: return carry(view, tray, Vec2{349, 236});
+    case 2: return {.press = Vec2{430, 90}};
+    case 3:
+    case 4: return tap(view, view.seen("COMV3_Ovan_o"));
+    case 6: return carry(view, tray, Vec2{1005, 196});
+    case 7:
+        for (const Sprite* cookie : view.all("COMV3_Cookie")) {
+            if (cookie->parent() == tray && cookie->tag() == game::Untouched)
+                return carry(view, cookie, plate);
+        }
+        return {};
+    case 8: return carry(view, view.seen("COMV3_Tootifruti_Thumb"), plate);
+    default: return {};
+    }
+});
+
+const Guide eating("CookieMaking4_View", [](const View& view) -> Plan {
+    for (const Sprite* spot : view.all("Eat.png")) {
+        const bool isBrush = spot->visible();
+        if (!isBrush && spot->tag() == game::Untouched) return {.press = spot->position()};
+    }
+    return {};
+});
+
+}  // namespace
+}  // namespace playtest
