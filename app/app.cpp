@@ -2,6 +2,7 @@
 
 #include "levels/cookie/cookie.h"
 #include "levels/corn/corn.h"
+#include "levels/milk/milk.h"
 #include "shell/game_app.h"
 #include "shell/level_screen.h"
 #include "shell/main_screen.h"
@@ -35,6 +36,10 @@ const std::vector<SceneEntry>& allScenes() {
         // flowers
 
         // milk
+        {6, "MilkMaking_View", milk::field},
+        {6, "MilkMaking1_View", milk::grinder},
+        {6, "MilkMaking4_View", milk::machine},
+        {6, "MilkMaking5_View", milk::bottling},
 
         // sugar
 

@@ -86,6 +86,7 @@ public:
         Vec2 arrowOffset{0, 100};
         ArrowLook arrowLook{};
         int burstZ = 2;
+        int starZ = 4;  ///< Of the stars in View_Done.
         double enterEffectAfter = 0.5;
         Vec2 fitAbout{0.5, 0};
         SceneMaker next{};  ///< None in a level's last scene.
@@ -231,7 +232,8 @@ protected:
     void finale(std::function<void()> presenting);
     /// By default: the shine, the stars, and `handOver` 2 s later.
     virtual void View_Done();
-    void starBurst(int z = 4) { Particle(this, stageCentre, 0.2, true, z); }
+    void starBurst() { starBurst(setup_.starZ); }
+    void starBurst(int z) { Particle(this, stageCentre, 0.2, true, z); }
     /// On to the next scene, or out of the level; unless the player is already leaving.
     void handOver();
 

@@ -1,0 +1,178 @@
+// Wheat for the cow is sown in three holes, watered, cut with the sickle and carried to the basket.
+
+#include "levels/common/field_scene.h"
+#include "levels/milk/milk.h"
+#include "levels/milk/wheat_basket.h"
+#include "shell/sky.h"
+
+namespace game {
+namespace {
+
+using milk::WheatBasket;
+
+Setting_Panel* MMV_STN = nullptr;
+Hand_Indication* MMV_Hand = nullptr;
+
+enum { Dig = -1, Sow, Cover, Water, Cut, Gather, Finale };
+constexpr int Done = 1;  // the tag of a marker that is cut, and of a plant that is in the basket
+
+struct Plot {
+    Vec2 seed, plant, cutMarker;
+    double fall;  // the degrees by which the cut plant topples
+};
+constexpr Plot plots[]{{{364, 149}, {348, 142}, {390, 122}, 90},
+                       {{563, 238}, {549, 229}, {586, 208}, -90},
+                       {{812, 177}, {802, 166}, {845, 146}, -90}};
+constexpr Vec2 bagParked{-881, 205};
+constexpr Vec2 arrow{0, 70};
+
+class MilkMaking_View : public FieldScene {
+public:
+    static std::unique_ptr<Scene> createScene() { return Scene::of<MilkMaking_View>("MilkMaking_View"); }
+
+    MilkMaking_View()
+        : FieldScene({.panel = MMV_STN,
+                      .hand = MMV_Hand,
+                      .firstStep = Dig,
+                      .arrowOffset = arrow,
+                      .arrowLook = {.scale = 0.5},
+                      .next = milk::grinder},
+                     {.spots = threeSpots,
+                      .spadeArrow = arrow,
+                      .parkedArrow = arrow,
+                      .digArrow = arrow,
+                      .coverArrow = arrow}) {
+        layOut();
+        setStep(Dig, digStep([this] { bringTool(Dig_Thumb); }));
+        setStep(Sow, {.enter = [this] { swapTools(Dig_Thumb, Seed_Bag); },
+                      .tool = Seed_Bag,
+                      .grip = {.anchor = {0.5, 0.5}},
+                      .aim = [this] { pointAt(firstTagged(Seed_Place, Untouched)); },
+                      .drag = &MilkMaking_View::Seed_Action});
+        setStep(Cover, coverStep([this] { swapTools(Seed_Bag, Dig_Thumb); }));
+        setStep(Water, {.enter = [this] { swapTools(Dig_Thumb, Can); },
+                        .tool = Can,
+                        .grip = {.anchor = {0.6, 1}, .rotation = -10},
+                        .toolArrow = Vec2{0, 100},
+                        .picked = &MilkMaking_View::startShower,
+                        .aim = [this] { pointAt(firstTagged(Seed_Place, Sown)); },
+                        .drag = &MilkMaking_View::Water_Action});
+        setStep(Cut, {.enter = [this] { swapTools(Can, Sickle); },
+                      .tool = Sickle,
+                      .grip = {.picture = "SMV_Use_CutTool.png", .anchor = {0.8, 0.2}},
+                      .aim = [this] { pointAt(firstTagged(Cut_Marker, Untouched)); },
+                      .drag = &MilkMaking_View::Wheat_Cut_Action});
+        setStep(Gather, {.enter = [this] { swapTools(Sickle, Basket); },
+                         .grip = {.picture = "COMV_Basket_Wheat.png"},
+                         .hint = [this] { pointAt(firstTagged(Plant, Untouched)); },
+                         .touch = [this] { tryPickFirst(Plant); },
+                         .aim = [this] { pointAt(Basket); },
+                         .drag = &MilkMaking_View::Wheat_Put_Action});
+        setStep(Finale, {.enter = [this] { finale([this] { present(Basket, Item_Scale + 0.3); }); }});
+    }
+
+private:
+    void layOut() {
+        for (const Plot& plot : plots) {
+            addHole();
+            Seed_Place.push_back(
+                addSprite("COMV_Wheat_Seeds.png", {.at = plot.seed, .scale = Item_Scale, .opacity = 0}));
+            addPile();
+            addMarker();
+            Cut_Marker.push_back(addSprite(
+                "SMV_Use_CutTool.png", {.at = plot.cutMarker, .scale = Item_Scale - 0.3, .visible = false}));
+            Plant.push_back(addSprite("", {.at = plot.plant, .scale = Item_Scale, .anchor = {0.5, 0}}));
+        }
+        addSpade();
+        Seed_Bag = addItem("COMV_Seeds_Thumb.png", bagParked);
+        Can = addItem("CMV_Water_Can_Thumb.png", {-882, 213});
+        Sickle = addSprite("SMV_CutTool_Thumb.png", {.at = {-889, 203}, .scale = Item_Scale - 0.2});
+        Basket = add<WheatBasket>({.at = {-870, 181}, .scale = Item_Scale}, WheatBasket::Empty);
+        Seed_Particle = add<ParticleSystem>({.z = 2}, "COMV_Seed_Particle.plist", ParticleSystem::Grouped);
+        Seed_Particle->setLife(0.65);
+        addShower();
+        guard({Seed_Bag});
+    }
+
+    void Enter_Effect() override {
+        for (Sprite* plant : Plant) sway(plant, 5, 0.5, 1.5);
+        sky.start();
+    }
+
+    // The bag tips by itself, so the drag ends as soon as it meets an empty hole.
+    void Seed_Action() {
+        Sprite* seed = firstHit(Seed_Place, dragBox(), Untouched);
+        if (!seed) return;
+        Reset_Began();
+        seed->setTag(Sown);
+        Drag_Sprite->run(
+            moveTo(seed->position() + Vec2{100, 100}, 0.2), rotateBy(-80, 0.2),
+            [=, this] { pourSeeds(seed); }, delay(1), [this] { Seed_Particle->stop(); }, rotateTo(0, 0.2),
+            [this] { putSowerDown(!firstTagged(Seed_Place, Untouched), bagParked); });
+    }
+
+    void pourSeeds(Sprite* seed) {
+        Rub_Sound_Id = loopSound("Rakes_Move.mp3");
+        seed->run(fadeIn(1), [=, this] { Tool_Done_Particle(seed->position()); });
+        Seed_Particle->setPosition(seed->position() + Vec2{25, 75});
+        Seed_Particle->restart();
+    }
+
+    void Water_Action() {
+        const Rect can = dragBox();
+        waterSeeds({can.x - 70, can.centre().y, 100, 50}, Waving::Harmless, [this](int spot) {
+            Frame_Animation_WO_SOUND(Plant[spot], 0, 1, 10, "MMV_Wheat_Plant_", 1, 0.5);
+        });
+    }
+
+    void Wheat_Cut_Action() {
+        const Rect blade{dragBox().at({0.5, 0}) + Vec2{-30, 30}, {100, 100}};
+        while (Sprite* marker = firstHit(Cut_Marker, blade, Untouched)) {
+            playToolSound("Web_Clean.mp3");
+            marker->setTag(Done);
+            topple(indexOf(Cut_Marker, marker));
+            Tap_Indication();
+        }
+        if (firstTagged(Cut_Marker, Untouched)) return;
+        Tool_End();
+        finishStep();
+    }
+
+    void topple(int spot) {
+        Sprite* plant = Plant[spot];
+        plant->stopActions();
+        plant->run(rotateBy(plots[spot].fall, 0.5), [plant] { plant->setPicture("MMV_Wheat_Plant_11.png"); });
+    }
+
+    void Wheat_Put_Action() {
+        if (!dragBox().intersects(Basket->box())) return;
+        Reset_Began();
+        playToolSound("Put_Sfx.mp3");
+        Drag_Sprite->setVisible(false);
+        Tool_Thumb->setTag(Done);
+        Basket->bundle(indexOf(Plant, Tool_Thumb))->setVisible(true);
+        Tool_Done_Particle(Basket->position());
+        if (firstTagged(Plant, Untouched)) {
+            hintAfter(0.22);
+        } else {
+            finishStep();
+        }
+    }
+
+    Sprite* Background = addBackdrop("MMV_BG1.png");
+    Sky sky{*this, {}};
+    Sprite* Foreground = addBackdrop("MMV_BG2.png");
+    std::vector<Sprite*> Cut_Marker;  // never shown: they are where the sickle has to go
+    std::vector<Sprite*> Plant;
+    Sprite* Seed_Bag = nullptr;
+    Sprite* Can = nullptr;
+    Sprite* Sickle = nullptr;
+    WheatBasket* Basket = nullptr;
+    ParticleSystem* Seed_Particle = nullptr;
+};
+
+}  // namespace
+
+const SceneMaker milk::field = MilkMaking_View::createScene;
+
+}  // namespace game

@@ -1,0 +1,126 @@
+#include "tests/support/play.h"
+
+namespace playtest {
+namespace {
+
+using testing::ElementsAre;
+
+bool humming(const Session& session) {
+    return std::ranges::any_of(session.sounds,
+                               [](const auto& sound) { return sound.loop && !sound.stopped; });
+}
+
+std::vector<bool> showing(const std::vector<const Sprite*>& sprites) {
+    std::vector<bool> shown;
+    for (const Sprite* sprite : sprites) shown.push_back(sprite->showing());
+    return shown;
+}
+
+struct MilkField : testing::Test, Play {
+    enum { Cut = 3, Gather };
+    MilkField() : Play("MilkMaking_View") {}
+};
+
+TEST_F(MilkField, TheArrowLeavesACutPlantForTheNext) {
+    reach(Cut);
+    down(1, at("SMV_CutTool_Thumb"));
+    move(1, {400, 100});
+    wait(0.6);
+    ASSERT_EQ(view.all("MMV_Wheat_Plant_11").size(), 1);
+    EXPECT_NEAR(view.arrowTip().value().x, 586, 0.1);
+}
+
+TEST_F(MilkField, ATouchOnOverlappingPlantsPicksOnlyTheFirst) {
+    reach(Gather);
+    const auto plants = view.all("MMV_Wheat_Plant_11");
+    const Rect both = view.box(*plants[0]).overlap(view.box(*plants[1]));
+    ASSERT_GT(both.height, 0);
+    down(1, both.centre());
+    EXPECT_THAT(showing(plants), ElementsAre(false, true, true));
+
+    move(1, at("CMV_Corn_Bucket_Back"));
+    EXPECT_THAT(showing(view.all("COMV_Basket_Wheat")), ElementsAre(true, false, false));
+}
+
+TEST_F(MilkField, APlantLetGoLiesDownAgainAndKeepsItsPlaceInTheBasket) {
+    reach(Gather);
+    const Sprite* third = view.all("MMV_Wheat_Plant_11")[2];
+    tap(*view.middle(third));
+    wait(0.3);
+    ASSERT_TRUE(third->showing());
+
+    down(1, *view.middle(third));
+    move(1, at("CMV_Corn_Bucket_Back"));
+    EXPECT_THAT(showing(view.all("COMV_Basket_Wheat")), ElementsAre(false, false, true));
+}
+
+TEST(FeedGrinder, CannotBeSwitchedOffUntilTheSackIsFull) {
+    Play play("MilkMaking1_View");
+    play.reach(1);
+    const Vec2 button = play.at("MMV1_Machine_off");
+    play.tap(button);
+    play.wait(5.3);
+    play.tap(button);
+    EXPECT_TRUE(humming(play));
+
+    play.wait(0.2);
+    EXPECT_TRUE(play.view.seen("MMV1_Bag_Wheat_4"));
+    play.tap(button);
+    EXPECT_FALSE(humming(play));
+}
+
+TEST(MilkMachine, TheStreamRunsThinAndTheBowlLeavesEvenAWideWindow) {
+    Play play("MilkMaking4_View", {.window = {2520, 1080}, .fps = 0});
+    play.walker.playUntil([&] { return play.view.seen("MMV4_Bowl_Milk_Anim_10"); });
+    while (const Sprite* stream = play.view.seen("MMV4_Bowl_Milk_Anim_")) {
+        ASSERT_THAT(stream->pictureName(), testing::ContainsRegex("_1[0-5]"));
+        play.frame();
+    }
+    play.reach(1, 0);
+    EXPECT_FALSE(play.view.seen("MMV4_Milk_Bowel_"));
+    EXPECT_FALSE(humming(play));
+}
+
+struct Bottling : testing::Test, Play {
+    enum { Fetch, Pour };
+    static constexpr Vec2 lastBottle{569, 351};
+    static constexpr Vec2 fillingSpot{573, 187};
+    Bottling() : Play("MilkMaking5_View") { reach(Fetch); }
+};
+
+TEST_F(Bottling, NoSecondBottleCanBePickedAfterADrop) {
+    down(1, lastBottle);
+    move(1, fillingSpot);
+    up(1);
+    director().setInputEnabled(true);  // the rule must not rest on when input comes back
+    while (view.step() == Fetch) {
+        down(1, at("MMV5_StandBottol.png"));
+        ASSERT_FALSE(view.toolInHand());
+        up(1);
+        frame();
+    }
+}
+
+TEST_F(Bottling, ABottleLetGoReturnsToTheRackWithItsShadow) {
+    down(1, lastBottle);
+    EXPECT_FALSE(view.all("MMV5_StandBottol_Shadow").back()->showing());
+    move(1, {900, 500});
+    up(1);
+    wait(0.25);
+    EXPECT_THAT(showing(view.all("MMV5_StandBottol")), testing::Each(true));
+}
+
+TEST_F(Bottling, EachOfTheEightIsPouredOnceHoweverOftenTheChurnIsTapped) {
+    walker.watcher = [&] {
+        if (view.activity() && view.step() == Pour) {
+            down(1, at("MMV5_MilkCan_"));
+            up(1);
+        }
+    };
+    walker.playToLevelScreen();
+    EXPECT_EQ(timesPlayed("put sound.mp3"), 8);
+    EXPECT_EQ(timesPlayed("pour_liquid.mp3"), 8);
+}
+
+}  // namespace
+}  // namespace playtest

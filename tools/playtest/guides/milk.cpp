@@ -1,0 +1,47 @@
+#include "tools/playtest/guide.h"
+
+namespace playtest {
+namespace {
+
+using game::Untouched;
+
+const Guide field("MilkMaking_View", [](const View& view) -> Plan {
+    switch (view.step()) {
+    case -1: return dig(view);
+    case 0:
+        return carry(view, view.seen("COMV_Seeds_Thumb"),
+                     view.middle(view.tagged("COMV_Wheat_Seeds", Untouched)));
+    case 1: return cover(view);
+    case 2: return water(view, "COMV_Wheat_Seeds", {-0.1, 0.4});
+    case 3:
+        return carry(view, view.seen("SMV_CutTool_Thumb"),
+                     view.middle(view.tagged("SMV_Use_CutTool", Untouched)));
+    case 4: return carry(view, view.seen("MMV_Wheat_Plant_"), view.middle(view.seen("CMV_Corn_Bucket_Back")));
+    default: return {};
+    }
+});
+
+const Guide grinder("MilkMaking1_View", [](const View& view) -> Plan {
+    switch (view.step()) {
+    case 0: return carry(view, view.seen("CMV_Corn_Bucket_Back"), view.arrowTip());
+    case 1: return tap(view, view.seen("MMV1_Machine_off"));
+    case 2: return tap(view, view.seen("MMV1_Machine_on"));
+    default: return {};
+    }
+});
+
+const Guide machine("MilkMaking4_View", [](const View& view) -> Plan {
+    const Sprite* bowl = view.all("MMV4_Milk_Bowel_").back();  // the other is the one above the funnel
+    return bowl->tag() == Untouched ? carry(view, bowl, view.arrowTip()) : Plan{};
+});
+
+const Guide bottling("MilkMaking5_View", [](const View& view) -> Plan {
+    switch (view.step()) {
+    case 0: return carry(view, view.seen("MMV5_StandBottol.png"), view.arrowTip());
+    case 1: return tap(view, view.tagged("MMV5_MilkCan_", Untouched));
+    default: return {};
+    }
+});
+
+}  // namespace
+}  // namespace playtest
