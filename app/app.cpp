@@ -2,6 +2,7 @@
 
 #include "levels/cookie/cookie.h"
 #include "levels/corn/corn.h"
+#include "levels/flower/flower.h"
 #include "levels/milk/milk.h"
 #include "shell/game_app.h"
 #include "shell/level_screen.h"
@@ -34,6 +35,9 @@ const std::vector<SceneEntry>& allScenes() {
         // wool
 
         // flowers
+        {5, "FlowerMaking_View", flower::field},
+        {5, "FlowerMaking1_View", flower::planting},
+        {5, "FlowerMaking2_View", flower::pot},
 
         // milk
         {6, "MilkMaking_View", milk::field},

@@ -222,6 +222,13 @@ void ActivityScene::Tool_Done_Particle(Vec2 point) {
     Particle(this, point, 0.1, false, setup_.burstZ);
 }
 
+void ActivityScene::putDown(Vec2 point) {
+    Reset_Began();
+    playToolSound("Put_Sfx.mp3");
+    Drag_Sprite->setVisible(false);
+    Tool_Done_Particle(point);
+}
+
 void ActivityScene::playRubSound(const std::string& file, double pause) {
     if (Sound_Gate->busy()) return;
     stopSound(Rub_Sound_Id);

@@ -118,6 +118,8 @@ protected:
     /// The step's work is done: nothing more is picked or tapped, and the next step begins after `seconds`.
     void finishStep(double seconds = 0.22);
     bool stepFinished() const { return stepFinished_; }
+    /// After a drop that ended the drag: the next step if that was the last, or else the next hint.
+    void moveOn(bool last) { last ? finishStep() : hintAfter(0.22); }
 
     // Tools coming and going.
 
@@ -193,6 +195,8 @@ protected:
         Tool_Done_Particle(point);
         finishStep(seconds);
     }
+    /// The carried thing has reached its place: it leaves the hand with a plop, and is praised at `point`.
+    void putDown(Vec2 point);
     /// Plays a sound that Reset_Began will stop.
     void playToolSound(const std::string& file) { Rub_Sound_Id = playSound(file); }
     /// The same, but not again until `pause` has passed or the drag has ended.

@@ -211,11 +211,7 @@ void FieldScene::pourPacket(Sprite* seed, ParticleSystem* stream, std::function<
 void FieldScene::putSowerDown(bool last, Vec2 home) {
     Tool_Thumb->setPosition(last ? home : Drag_Sprite->position());
     Tool_End();
-    if (last) {
-        finishStep();
-    } else {
-        hintAfter(0.22);
-    }
+    moveOn(last);
 }
 
 void FieldScene::waterSeeds(const Rect& stream, Waving waving, const std::function<void(int)>& grow) {

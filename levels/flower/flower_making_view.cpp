@@ -1,0 +1,256 @@
+// Three holes are dug and cleared of beetles, then sown, covered and watered; the flowers go in the bucket.
+
+#include "levels/common/field_scene.h"
+#include "levels/flower/flower.h"
+#include "levels/flower/props.h"
+#include "shell/sky.h"
+
+namespace game {
+namespace {
+
+using namespace flower;
+
+Setting_Panel* FMV_STN = nullptr;
+Hand_Indication* FMV_Hand = nullptr;
+
+enum { Dig = -1, Pluck, SowFirst, Cover = SowFirst + flowerCount, Water, Gather, Finale };
+enum InsectTag { Picked = 1 };
+enum BucketFlowerTag { Gathered = 1 };
+
+struct Bed {
+    Vec2 insect;
+    Vec2 seed;    ///< Above the hole, into which it slides when it is sown.
+    Vec2 packet;  ///< While it pours.
+    Vec2 stream;
+    Vec2 plant;
+    int growthFrames;
+};
+constexpr Bed beds[flowerCount]{{{388, 158}, {365, 210}, {454, 269}, {382, 220}, {361, 142}, 9},
+                                {{589, 245}, {568, 296}, {646, 346}, {567, 304}, {549, 228}, 6},
+                                {{835, 181}, {817, 237}, {889, 290}, {810, 242}, {817, 166}, 6}};
+constexpr Vec2 dishPlaces[]{{138.17, 165}, {271.5, 206.67}, {271.5, 131.67}};
+constexpr Rect dishEdge{916, 69, 50, 50};
+constexpr double insectScale = Item_Scale - 0.2;
+constexpr Vec2 lowArrow{0, 90};
+constexpr Vec2 highArrow{0, 125};
+
+// Up and down its hole for ever, at a pace of its own each way.
+Action crawl() {
+    const auto leg = [](int heading) {
+        return sequence(scaleTo({-heading * insectScale, insectScale}, 0),
+                        moveBy({heading * 35, 0}, dice().uniform(2, 5)));
+    };
+    const Action out = leg(Left);
+    return repeat(forEver, out, leg(Right));
+}
+
+class FlowerMaking_View : public FieldScene {
+public:
+    static std::unique_ptr<Scene> createScene() { return Scene::of<FlowerMaking_View>("FlowerMaking_View"); }
+
+    FlowerMaking_View()
+        : FieldScene({.panel = FMV_STN,
+                      .hand = FMV_Hand,
+                      .screenName = "FlowerMaking_View",
+                      .firstStep = Dig,
+                      .next = planting},
+                     {.spots = threeSpots}) {
+        layOutBeds();
+        layOutTools();
+        setStep(Dig, digStep([this] { bringTool(Dig_Thumb); }));
+        setStep(Pluck, {.enter = &FlowerMaking_View::bringTweezers,
+                        .tool = Plucker_Thumb,
+                        .grip = {.anchor = {0.8, 0.5}},
+                        .hint = [this] { pointAt(Insect_Held ? Drag_Sprite : Plucker_Thumb, lowArrow); },
+                        .aim = &FlowerMaking_View::aimTweezers,
+                        .drag = &FlowerMaking_View::Pluker_Action,
+                        .release = &FlowerMaking_View::releaseTweezers});
+        for (int spot = 0; spot < flowerCount; ++spot) {
+            setStep(SowFirst + spot, {.enter = [=, this] { bringPacket(spot); },
+                                      .tool = Seed_Packet[spot],
+                                      .grip = {.anchor = {0.5, 0.5}},
+                                      .toolArrow = highArrow,
+                                      .picked = [=, this] { Current_Spot = spot; },
+                                      .aim = [=, this] { pointAt(Dig_Marker[spot]); },
+                                      .drag = &FlowerMaking_View::Seed1_Action});
+        }
+        setStep(Cover, coverStep([this] { swapTools(Seed_Packet.back(), Dig_Thumb); }));
+        setStep(Water, {.enter = [this] { swapTools(Dig_Thumb, Can_Thumb); },
+                        .tool = Can_Thumb,
+                        .grip = {.anchor = {0.6, 1}, .rotation = -10},
+                        .toolArrow = highArrow,
+                        .picked = &FlowerMaking_View::startShower,
+                        .aim = [this] { pointAt(markerOfFirstSeed(Sown)); },
+                        .drag = &FlowerMaking_View::Water_Action});
+        setStep(Gather, {.enter = [this] { swapTools(Can_Thumb, Flower_Bucket); },
+                         .hint = &FlowerMaking_View::pointAtNextFlower,
+                         .touch = &FlowerMaking_View::pullFlower,
+                         .aim = [this] { pointAt(Flower_Bucket, highArrow); },
+                         .drag = &FlowerMaking_View::FlowerPut_Action});
+        setStep(Finale,
+                {.enter = [this] { finale([this] { present(Flower_Bucket, presentedBucketScale); }); }});
+    }
+
+private:
+    void layOutBeds() {
+        Leaf_Particle->restart();
+        for (int number = 1; const Bed& bed : beds) {
+            addHole();
+            Field_Insect.push_back(addSprite("FMV_Insect_1.png", {.at = bed.insect, .scale = insectScale}));
+            Field_Insect.back()->run(delay(number), crawl());
+            Flower_Seed.push_back(addSprite(numbered("FMV_Flower_Seed_", number++),
+                                            {.at = bed.seed, .scale = Item_Scale, .visible = false}));
+            addPile();
+            addMarker();
+            Flower_Plant.push_back(addSprite("", {.at = bed.plant, .scale = Item_Scale, .anchor = {0.5, 0}}));
+        }
+    }
+
+    void layOutTools() {
+        addSpade();
+        for (int spot = 0; spot < flowerCount; ++spot) {
+            const std::string seed = "FMV_Seed" + std::to_string(spot + 1);
+            Seed_Packet.push_back(addItem(seed + "_Thumb.png", {-892, 119}));
+            Seed_Particle.push_back(add<ParticleSystem>({.at = beds[spot].stream, .z = 2},
+                                                        seed + "_Particle.plist", ParticleSystem::Grouped));
+        }
+        Can_Thumb = addItem("CMV_Water_Can_Thumb.png", {-854, 291});
+        Side_Panel = addItem("SMV_Side_Panel.png", {2040, 86});
+        for (const Vec2 place : dishPlaces) {
+            Panel_Insect.push_back(
+                Side_Panel->addSprite("FMV_Insect_1.png", {.at = place, .visible = false}));
+        }
+        Plucker_Thumb = addItem("FMV_Pluker_Thumb.png", {-882, 218});
+        Flower_Bucket = addBucket(*this, {-872, 226});
+        Bucket_Flower = addBucketFlowers(*Flower_Bucket, false);
+        addProgressBar("LD_Progress_Back.png", "LD_Progress_Up.png", {Max_Gap_WIDTH + 620, 568});
+        addShower();
+    }
+
+    void Enter_Effect() override {
+        for (Sprite* plant : Flower_Plant) sway(plant, 5, 0.5, 1.5);
+        sky.start();
+    }
+
+    // The beetles.
+
+    void bringTweezers() {
+        constexpr double wait = 0.52;
+        swapTools(Dig_Thumb, Plucker_Thumb, wait, 1.2);
+        Side_Panel->run(delay(wait), slidingIn(Right));
+    }
+
+    void aimTweezers() {
+        constexpr ArrowLook unhurried{.wait = 0.2};
+        if (Insect_Held) return pointAt(Side_Panel, highArrow, unhurried);
+        pointAt(firstTagged(Field_Insect, Untouched), lowArrow, unhurried);
+    }
+
+    void Pluker_Action() {
+        // From just ahead of the tips to just behind the finger: either may be taken to the target.
+        const Rect reach{dragBox().x - 50, dragBox().centre().y, 200, 50};
+        if (Insect_Held) {
+            if (reach.intersects(dishEdge)) dropInsect();
+        } else if (Sprite* insect = firstHit(Field_Insect, reach, Untouched)) {
+            playToolSound("Kill_Insect.mp3");
+            insect->setVisible(false);
+            insect->setTag(Picked);
+            Drag_Sprite->setPicture("FMV_Pluker_Use.png");
+            Insect_Held = true;
+            Tap_Indication();
+        }
+    }
+
+    void dropInsect() {
+        Insect_Held = false;
+        playToolSound("Put_Sfx.mp3");
+        Panel_Insect[Insects_Removed++]->setVisible(true);
+        Drag_Sprite->setPicture("FMV_Pluker_Thumb.png");
+        if (Insects_Removed < std::ssize(Panel_Insect)) return Tap_Indication();
+        Tool_End();
+        praiseAndFinish(Side_Panel->position(), 0.5);
+    }
+
+    // With a beetle in them they stay in hand, for the next finger to carry on.
+    void releaseTweezers() {
+        if (Insect_Held) return;
+        returnTool();
+        Reset_Began();
+    }
+
+    // Sowing and watering.
+
+    void bringPacket(int spot) {
+        if (spot == 0) Side_Panel->run(slidingOut(Right));
+        swapTools(spot == 0 ? Plucker_Thumb : Seed_Packet[spot - 1], Seed_Packet[spot]);
+    }
+
+    void Seed1_Action() {
+        Sprite* seed = Flower_Seed[Current_Spot];
+        if (!Rect(dragBox().centre(), {70, 70}).intersects(seed->box())) return;
+        Reset_Began();
+        seed->setTag(Sown);
+        Drag_Sprite->setPosition(beds[Current_Spot].packet);
+        Seed_Particle[Current_Spot]->setZ(2);  // in front of the packet
+        pourPacket(seed, Seed_Particle[Current_Spot], [this] {
+            Tool_End();
+            finishStep();
+        });
+    }
+
+    void Water_Action() {
+        const Rect underSpout{dragBox().x - 70, dragBox().centre().y, 100, 50};
+        waterSeeds(underSpout, Waving::Harmless, [this](int spot) {
+            Frame_Animation_WO_SOUND(Flower_Plant[spot], 0, 1, beds[spot].growthFrames,
+                                     "FMV_Flower_" + std::to_string(spot + 1) + "_", 1, 0.5);
+        });
+    }
+
+    // Gathering.
+
+    void pointAtNextFlower() {
+        const Sprite* missing = firstTagged(Bucket_Flower, Untouched);
+        if (missing) pointAt(Flower_Plant[indexOf(Bucket_Flower, missing)]);
+    }
+
+    void pullFlower() {
+        for (int k = 0; k < flowerCount; ++k) {
+            if (!Flower_Plant[k]->visible() || !touched(Flower_Plant[k])) continue;
+            Carried_Flower = k;
+            return Click_Common_Action(Flower_Plant[k], uprooted(k), Touch_Point);
+        }
+    }
+
+    void FlowerPut_Action() {
+        if (!Rect(dragBox().centre(), {50, 50}).intersects(Flower_Bucket->box())) return;
+        putDown(Flower_Bucket->position());
+        Bucket_Flower[Carried_Flower]->setTag(Gathered);
+        Bucket_Flower[Carried_Flower]->setVisible(true);
+        moveOn(!firstTagged(Bucket_Flower, Untouched));
+    }
+
+    Sprite* Background = addBackdrop("CMV_BG1.png");
+    Sky sky{*this, {.farBirdScale = Item_Scale}};
+    Sprite* Foreground = addBackdrop("FMV_BG2.png");
+    ParticleSystem* Leaf_Particle = add<ParticleSystem>({.at = {1200, 800}}, "leaf_particls.plist");
+    std::vector<Sprite*>& Flower_Seed = Seed_Place;
+    std::vector<Sprite*> Field_Insect;
+    std::vector<Sprite*> Flower_Plant;
+    std::vector<Sprite*> Seed_Packet;
+    std::vector<ParticleSystem*> Seed_Particle;
+    std::vector<Sprite*> Panel_Insect;
+    std::vector<Sprite*> Bucket_Flower;
+    Sprite* Can_Thumb = nullptr;
+    Sprite* Side_Panel = nullptr;
+    Sprite* Plucker_Thumb = nullptr;
+    Sprite* Flower_Bucket = nullptr;
+    bool Insect_Held = false;
+    int Insects_Removed = 0;
+    int Carried_Flower = 0;
+};
+
+}  // namespace
+
+const SceneMaker flower::field = FlowerMaking_View::createScene;
+
+}  // namespace game

@@ -1,0 +1,146 @@
+#include "tests/support/play.h"
+
+namespace playtest {
+namespace {
+
+constexpr Vec2 sky{900, 600};
+
+struct FlowerField : testing::Test, Play {
+    enum { Pluck, SowFirst, SowSecond, Water = 5, Gather };
+    FlowerField() : Play("FlowerMaking_View") {}
+    int beetlesInDish() const {
+        return std::ranges::count_if(view.all("FMV_Insect"), [&](const Sprite* beetle) {
+            return beetle->parent() == view.all("SMV_Side_Panel").front() && beetle->visible();
+        });
+    }
+};
+
+TEST_F(FlowerField, TweezersKeepTheirBeetleWhenLetGoUntilAnotherFingerCarriesItOn) {
+    reach(Pluck);
+    down(1, at("FMV_Pluker_Thumb"));
+    move(1, at("FMV_Insect"));
+    move(1, sky);
+    up(1);
+    wait(1);
+    EXPECT_EQ(view.carried().pictureName(), "FMV_Pluker_Use.png");
+    EXPECT_THAT(view.seen("Arrow_Indication")->position(), IsNear(sky + Vec2(0, 90), 10.5));
+
+    down(2, {100, 100});
+    move(2, at("SMV_Side_Panel"));
+    EXPECT_EQ(beetlesInDish(), 1);
+    EXPECT_TRUE(view.toolInHand());
+}
+
+TEST_F(FlowerField, TweezersCannotBePickedAgainAfterTheThirdBeetle) {
+    reach(Pluck);
+    walker.playUntil([&] { return beetlesInDish() == 3; });
+    walker.startAfresh();
+    while (view.step() == Pluck) {
+        down(1, {118, 218});
+        ASSERT_FALSE(view.toolInHand());
+        up(1);
+        frame();
+    }
+}
+
+TEST_F(FlowerField, APacketPoursOnlyIntoItsOwnHole) {
+    reach(SowSecond);
+    const auto holes = view.all("CMV_Hole");
+    const Sprite* seed = view.all("FMV_Flower_Seed_2").front();
+    down(1, at("FMV_Seed2_Thumb"));
+    for (const int other : {0, 2}) move(1, holes[other]->position());
+    ASSERT_TRUE(view.toolInHand());
+
+    move(1, holes[1]->position());
+    wait(1.2);
+    EXPECT_TRUE(view.sees(*seed));
+    EXPECT_THAT(seed->position(), IsNear(Vec2(568, 236), 0.01));
+}
+
+TEST_F(FlowerField, FlowersAreGatheredInAnyOrderAndAMissedOneGoesBack) {
+    reach(Gather, 3);
+    down(1, at("FMV_Flower_3_6"));
+    EXPECT_FALSE(view.seen("FMV_Flower_3"));
+    up(1);
+    wait(0.25);
+
+    down(1, at("FMV_Flower_3_6"));
+    move(1, at("CMV_Corn_Bucket_Back"));
+    EXPECT_EQ(view.seen("FMV_Bucket_Flower_"), view.all("FMV_Bucket_Flower_3").front());
+    EXPECT_FALSE(view.seen("FMV_Flower_3"));
+}
+
+struct FlowerPlanting : testing::Test, Play {
+    enum { Plant, Cut };
+    FlowerPlanting() : Play("FlowerMaking1_View") {}
+};
+
+TEST_F(FlowerPlanting, AFlowerLetGoAtAnothersPlaceReturnsToTheBucket) {
+    reach(Plant);
+    down(1, at("CMV_Corn_Bucket_Back"));
+    wait(0.1);
+    EXPECT_EQ(view.seen("FMV1_Flower1_2")->tint(), Colour(50, 50, 50));
+    move(1, {728, 299});
+    up(1);
+    wait(0.25);
+    EXPECT_FALSE(view.seen("FMV1_Flower"));
+    EXPECT_TRUE(view.seen("FMV_Bucket_Flower_1"));
+}
+
+TEST_F(FlowerPlanting, AFingerOnABlossomCutsThatOneAndTheScissorsGoHome) {
+    reach(Cut);
+    for (const char* blossom : {"FMV1_Flower1_2", "FMV1_Flower2_2"}) {
+        const Vec2 before = at(blossom);
+        down(1, at("FMV1_Cutter_1"));
+        move(1, before);
+        wait(0.7);
+        EXPECT_THAT(at(blossom), IsNear(before - Vec2(0, 200), 0.01));
+        EXPECT_FALSE(view.toolInHand());
+        up(1);
+    }
+    tap(at("FMV1_Flower1_2"));
+    EXPECT_TRUE(view.seen("FMV1_Flower1_2")) << "a fallen blossom waits for the next step";
+}
+
+struct FlowerPot : testing::Test, Play {
+    enum { Mend, Decorate };
+    FlowerPot() : Play("FlowerMaking2_View") {}
+};
+
+TEST_F(FlowerPot, AShardMustCoverTheMiddleOfItsPlace) {
+    reach(Mend);
+    const Sprite* place = view.seen("FMV2_Flowe_Pot_Part_1_3");
+    down(1, at("FMV2_Panel_Pot_Part_3"));
+    move(1, place->box().at({1.3, 0}));
+    wait(0.1);
+    up(1);
+    wait(0.25);
+    EXPECT_EQ(place->pictureName(), "FMV2_Flowe_Pot_Part_1_3.png");
+    EXPECT_EQ(place->tint(), Colour());
+
+    down(1, at("FMV2_Panel_Pot_Part_3"));
+    move(1, place->position());
+    EXPECT_EQ(place->pictureName(), "FMV2_Flowe_Pot_Part_2_3.png");
+}
+
+TEST_F(FlowerPot, BlossomsWaitForTheGreenery) {
+    reach(Decorate);
+    down(1, at("FMV2_Panel_Pot_Item_4"));
+    EXPECT_FALSE(view.toolInHand());
+    up(1);
+
+    down(1, at("FMV2_Panel_Pot_Item_2"));
+    move(1, {579, 200});
+    EXPECT_TRUE(view.toolInHand());
+    move(1, {579, 344});
+    up(1);
+    EXPECT_TRUE(view.seen("FMV2_Use_Item2"));
+
+    down(1, at("FMV2_Panel_Pot_Item_4"));
+    EXPECT_TRUE(view.seen("FMV2_Use_Item4"));
+    up(1);
+    EXPECT_FALSE(view.seen("FMV2_Use_Item4"));
+}
+
+}  // namespace
+}  // namespace playtest
