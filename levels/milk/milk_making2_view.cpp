@@ -1,0 +1,230 @@
+// The cow walks in, is fed and watered, and is swept up after; a tap on her udder leads on to the milking.
+
+#include "engine/skeleton.h"
+#include "levels/common/activity_scene.h"
+#include "levels/milk/milk.h"
+#include "shell/sky.h"
+
+namespace game {
+namespace {
+
+Setting_Panel* MMV2_STN = nullptr;
+Hand_Indication* MMV2_Hand = nullptr;
+
+enum { Feed, Eat, Water, Drink, Sweep, TapUdder };
+
+constexpr Vec2 bagHome{120, 112};
+constexpr Vec2 pipeHome{1006, 272};
+constexpr Vec2 bucketParked{-633, 156};
+constexpr Vec2 inBucket{363, 195};
+constexpr Rect bucketOpening{286, 179, 163, 50};
+constexpr Rect udder{713, 163, 50, 50};
+constexpr Size workingEnd{100, 70};  // of the bag, the pipe and the broom alike
+constexpr double walkTime = 8;
+constexpr double slideWait = 0.52;
+
+class MilkMaking2_View : public ActivityScene {
+public:
+    static std::unique_ptr<Scene> createScene() { return Scene::of<MilkMaking2_View>("MilkMaking2_View"); }
+
+    MilkMaking2_View()
+        : ActivityScene({.panel = MMV2_STN,
+                         .hand = MMV2_Hand,
+                         .arrowOffset = {0, 90},
+                         .arrowLook = {.wait = 0, .scale = 0.5},
+                         .next = milk::milking,
+                         .transition = {Transition::Fade, 0.5}}) {
+        Cow->setAnimation("idle_walk", true);
+        Bag->addSprite("MMV1_Bag_Up.png", {.at = Bag->size().centre()});
+        addProgressBar("LD_Progress_Back.png", "LD_Progress_Up.png", {Max_Gap_WIDTH + 620, 568});
+
+        const auto atBucket = [this] { pointAt(Bucket_Back); };
+        setStep(Feed, {.enter = &MilkMaking2_View::bringBucketAndBag,
+                       .tool = Bag,
+                       .grip = {.ownHome = bagHome},
+                       .aim = atBucket,
+                       .drag = &MilkMaking2_View::Food_Action});
+        setStep(Eat, {.enter = [this] {
+                    slideOut(Bag);
+                    schedule(&MilkMaking2_View::PlayEat_Animation, slideWait);
+                }});
+        setStep(Water, {.enter = &MilkMaking2_View::bringPipe,
+                        .tool = Pipe,
+                        .grip = {.ownHome = pipeHome},
+                        .aim = atBucket,
+                        .drag = &MilkMaking2_View::Water_Action});
+        setStep(Drink, {.enter = [this] { schedule(&MilkMaking2_View::PlayDrink_Animetion, slideWait); }});
+        setStep(Sweep, {.enter = &MilkMaking2_View::bringPanAndBroom,
+                        .tool = Broom,
+                        .grip = {.anchor = {0.7, 0.7}},
+                        .aim = [this] { pointAt(Dung); },
+                        .drag = &MilkMaking2_View::Pan_Action});
+        setStep(TapUdder, {.enter = &MilkMaking2_View::takePanAndBroomAway,
+                           .hint =
+                               [this] {
+                                   showArrow({759, 214});
+                               },
+                           .touch = &MilkMaking2_View::tapUdder});
+        finishStep(0.5 + walkTime);
+    }
+
+private:
+    void Enter_Effect() override {
+        Rub_Sound_Id = loopSound("Cow_walk.mp3");
+        Cow->run(moveBy({-1000, 0}, walkTime), [this] {
+            stopSound(Rub_Sound_Id);
+            playToolSound("Cow_Moos.mp3");
+            Random_Animation();
+        });
+        sky.start();
+    }
+
+    // The cow.
+
+    /// Interrupts whatever she is doing, and answers how long the new animation takes.
+    double perform(const std::string& animation) {
+        unschedule(&MilkMaking2_View::Random_Animation);
+        Cow->stopActions();
+        return Cow->setAnimation(animation, false);
+    }
+
+    void Random_Animation() {
+        constexpr std::array moods{"idle_Happy", "idle_Normal", "idle_sad"};
+        moodsAfter(perform(moods[dice().between(0, 2)]));
+    }
+    void moodsAfter(double seconds) { schedule(&MilkMaking2_View::Random_Animation, seconds); }
+
+    void PlayEat_Animation() {
+        Rub_Sound_Id = loopSound("Coweating.mp3");
+        const double mouthful = perform("idle_Eating_2");
+        Cow->run(repeat(2, delay(mouthful), [this] { Cow->setAnimation("idle_Eating_2", false); }));
+        drain(Bucket_Feed, "MMV3_Buket_Food_", 3, mouthful);
+        moodsAfter(3.1 * mouthful);
+        finishStep(3.1 * mouthful);
+    }
+
+    void PlayDrink_Animetion() {
+        Rub_Sound_Id = loopSound("Cow_Water.mp3");
+        const double drinking = perform("idle_Drink_1");
+        drain(Bucket_Water, "MMV3_Buket_Water_", 4, drinking / 4);
+        moodsAfter(drinking + 0.2);
+        schedule(&MilkMaking2_View::PlayPoo_Animetion, drinking + 0.2);
+    }
+
+    void PlayPoo_Animetion() {
+        const double straining = perform("idle_potty");
+        Dung->run(delay(straining), show());
+        moodsAfter(straining + 0.2);
+        finishStep(straining + 0.2);
+    }
+
+    /// Plays the frames of something full backwards until it is gone, and the sound with it.
+    void drain(Sprite* contents, const std::string& prefix, int frames, double secondsPerFrame) {
+        Reverse_Frame_Animation(contents, 0, 1, frames, prefix, 1, secondsPerFrame);
+        contents->run(delay(frames * secondsPerFrame), hide(), [this] { stopSound(Rub_Sound_Id); });
+    }
+
+    // The child.
+
+    void bringBucketAndBag() {
+        for (Sprite* half : {Bucket_Back, Bucket_Front}) half->run(slidingIn(Left));
+        slideIn(Bag, slideWait);
+        hintAfter(1.1);
+    }
+
+    void Food_Action() {
+        if (!Rect(dragBox().at({0.5, 1}), workingEnd).intersects(bucketOpening)) return;
+        Reset_Began();
+        Bag->setPosition({257, 315});
+        Bag->run(
+            rotateTo(90, 0.2), [this] { pourFeed(); }, delay(2.2), rotateTo(0, 0.2),
+            [this] {
+                Tool_End();
+                Tool_Done_Particle(inBucket);
+                finishStep();
+            });
+        Frame_Animation_WO_SOUND(Bucket_Feed, 0.3, 1, 3, "MMV3_Buket_Food_", 1, 0.7);
+    }
+
+    void pourFeed() {
+        Feed_Particle->restart();
+        Rub_Sound_Id = loopSound("DropFood.mp3");
+        drain(Bag_Wheat, "MMV1_Bag_Wheat_", 4, 0.5);
+        Feed_Particle->run(delay(2), [this] { Feed_Particle->stop(); });
+    }
+
+    void bringPipe() {
+        slideIn(Pipe, 0, Right);
+        hintAfter(slideWait);
+    }
+
+    void Water_Action() {
+        if (!Rect(dragBox().at({0, 0.5}) - Vec2{0, 20}, workingEnd).intersects(bucketOpening)) return;
+        Reset_Began();
+        Pipe->setPosition({512, 309});
+        Water_Particle->restart();
+        Frame_Animation_WO_SOUND(Bucket_Water, 0.3, 1, 4, "MMV3_Buket_Water_", 1, 0.7);
+        const auto turnOff = [this] {
+            Tool_Done_Particle(inBucket);
+            Water_Particle->stop();
+        };
+        Pipe->run(delay(2.8), turnOff, moveBy({toolSlide, 0}, 0.5), [this] { finishStep(); });
+    }
+
+    void bringPanAndBroom() {
+        Pan->run(slidingIn(Right));
+        bringTool(Broom, slideWait);
+    }
+
+    void Pan_Action() {
+        if (!Rect(dragBox().at({0.5, 0}), workingEnd).intersects(Dung->box())) return;
+        Reset_Began();
+        playToolSound("shake_salt.mp3");
+        Drag_Sprite->setPosition({896, 289});
+        Drag_Sprite->run(repeat(2, rotateTo(-5, 0.2), rotateTo(5, 0.2)));
+        Dung->run(delay(0.4), moveBy({50, 10}, 0.2), hide(), [this] {
+            Pan->setPicture("HM_LeafPan3.png");
+            Tool_Done_Particle(Pan->position());
+            Tool_End();
+            finishStep();
+        });
+    }
+
+    void takePanAndBroomAway() {
+        Pan->run(slidingOut(Right));
+        slideOut(Broom);
+        hintAfter(slideWait);
+    }
+
+    void tapUdder() {
+        if (!udder.contains(Touch_Point)) return;
+        Tap_Sound();
+        ++Step_No;
+        handOver();
+    }
+
+    Sprite* Background = addBackdrop("MMV2_BG1.png");
+    Sky sky{*this, {}};
+    Sprite* Foreground = addBackdrop("MMV2_BG2.png");
+    Sprite* Bucket_Back = addItem("MMV3_Buket_Back.png", bucketParked);
+    Skeleton* Cow = add<Skeleton>({.at = {1690, 86}, .scale = Item_Scale}, "Cow.json", "Cow.atlas");
+    Sprite* Dung = addSprite("MMV2_Cow_Poo_4.png", {.at = {854, 101}, .scale = Item_Scale, .visible = false});
+    Sprite* Bucket_Feed = addItem("", inBucket);
+    Sprite* Bucket_Water = addItem("", inBucket);
+    Sprite* Bucket_Front = addItem("MMV3_Buket_Up.png", bucketParked);
+    Sprite* Bag = addSprite("MMV1_Bag_Back.png", {.at = {-880, 112}, .scale = Item_Scale + 0.2});
+    Sprite* Bag_Wheat = Bag->addSprite("MMV1_Bag_Wheat_4.png", {.at = {106.33, 139}});
+    Sprite* Pan = addItem("HM_LeafPan.png", {2005, 103});
+    Sprite* Broom = addItem("HM_LeafTool.png", {-907, 194});
+    Sprite* Pipe = addSprite("MMV3_WaterPipe.png",
+                             {.at = {2006, 272}, .scale = Item_Scale, .anchor = {0.1, 0.3}, .z = 2});
+    ParticleSystem* Feed_Particle =
+        add<ParticleSystem>({.at = {301, 317}, .z = 2}, "MMV3_Wheat_Particle.plist", ParticleSystem::Grouped);
+    ParticleSystem* Water_Particle = add<ParticleSystem>({.at = {421, 285}, .z = 2}, "MMV3_WaterPipe.plist");
+};
+
+}  // namespace
+
+const SceneMaker milk::cowCare = MilkMaking2_View::createScene;
+
+}  // namespace game

@@ -1,0 +1,88 @@
+#include "tests/support/play.h"
+
+namespace playtest {
+namespace {
+
+enum { Feed, Eat, Water, Drink, Sweep, TapUdder };
+
+struct CowCare : testing::Test, Play {
+    CowCare() : Play("MilkMaking2_View") {}
+
+    double secondsOfStep(int step) {
+        walker.playToStep(step);
+        const double start = time();
+        walker.playToStep(step + 1);
+        return time() - start;
+    }
+};
+
+TEST_F(CowCare, TheCowsAnimationsSetThePaceAndHerSoundsEndWithThem) {
+    EXPECT_NEAR(secondsOfStep(-1), 8.5, 0.04);
+    EXPECT_NEAR(secondsOfStep(Eat), 0.52 + 3.1 * 1.5, 0.04);
+    EXPECT_NEAR(secondsOfStep(Drink), 0.52 + 3.2 + 2.2, 0.04);
+    EXPECT_TRUE(view.seen("MMV2_Cow_Poo"));
+    EXPECT_FALSE(view.seen("MMV3_Buket_Food") || view.seen("MMV3_Buket_Water"));
+    for (const Sound& sound : sounds) EXPECT_TRUE(sound.stopped || !sound.loop) << sound.file;
+}
+
+TEST_F(CowCare, AToolLetGoFliesHomeAndOnlyTheBroomSwishes) {
+    const std::tuple<int, const char*, int> tools[]{
+        {Feed, "MMV1_Bag_Back", 0}, {Water, "MMV3_WaterPipe", 0}, {Sweep, "HM_LeafTool", 1}};
+    for (const auto& [step, picture, swishes] : tools) {
+        SCOPED_TRACE(picture);
+        reach(step);
+        const Vec2 home = at(picture);
+        const int before = timesPlayed("Tool_Exit.mp3");
+        down(1, home);
+        move(1, {600, 600});
+        ASSERT_TRUE(view.toolInHand());
+        up(1);
+        wait(0.25);
+        EXPECT_THAT(at(picture), IsNear(home, 0.01));
+        EXPECT_EQ(timesPlayed("Tool_Exit.mp3") - before, swishes);
+    }
+}
+
+TEST_F(CowCare, TheBagCannotBeTakenAgainOnceItPours) {
+    reach(Feed);
+    down(1, at("MMV1_Bag_Back"));
+    move(1, at("MMV3_Buket_Back"));
+    up(1);
+    while (view.step() == Feed) {
+        down(1, at("MMV1_Bag_Back"));
+        ASSERT_FALSE(view.toolInHand());
+        up(1);
+        frame();
+    }
+    EXPECT_EQ(timesPlayed("DropFood.mp3"), 1);
+}
+
+TEST_F(CowCare, OnlyTheLastTapOnTheUdderLeadsOn) {
+    for (const int step : {Sweep, TapUdder}) {
+        reach(step);
+        tap({738, 188});
+        wait(0.6);
+        EXPECT_EQ(sceneName(), step == TapUdder ? "MilkMaking3_View" : "MilkMaking2_View");
+    }
+}
+
+TEST(Milking, OneTapOnTheUdderCountsAndNoneBeforeOrAfter) {
+    constexpr Vec2 udder{691, 340};
+    Play play("MilkMaking3_View");
+    play.wait(0.9);
+    play.tap(udder);
+    play.wait(0.2);
+    play.tap({691, 200});
+    ASSERT_EQ(play.timesPlayed("CowMilk.mp3"), 0);
+
+    const double start = play.time();
+    while (play.sceneName() == "MilkMaking3_View" && play.time() < 20) {
+        play.tap(udder);
+        play.frame();
+    }
+    EXPECT_EQ(play.timesPlayed("CowMilk.mp3"), 1);
+    EXPECT_NEAR(play.time() - start, 4 + 0.22 + 1 + 0.51 + 2, 0.04);
+}
+
+}  // namespace
+}  // namespace playtest
