@@ -42,6 +42,8 @@ const std::vector<SceneEntry>& allScenes() {
         // milk
         {6, "MilkMaking_View", milk::field},
         {6, "MilkMaking1_View", milk::grinder},
+        {6, "MilkMaking2_View", milk::cowCare},
+        {6, "MilkMaking3_View", milk::milking},
         {6, "MilkMaking4_View", milk::machine},
         {6, "MilkMaking5_View", milk::bottling},
 

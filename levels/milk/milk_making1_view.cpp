@@ -30,7 +30,7 @@ public:
                         .hand = MMV1_Hand,
                         .arrowOffset = {0, 70},
                         .arrowLook = {.wait = 0, .scale = 0.5},
-                        .next = milk::machine}) {
+                        .next = milk::cowCare}) {
         setMachine({.button = Switch,
                     .onPicture = "MMV1_Machine_on.png",
                     .sound = "Freezer running.mp3",
