@@ -4,6 +4,7 @@
 #include "levels/corn/corn.h"
 #include "levels/flower/flower.h"
 #include "levels/milk/milk.h"
+#include "levels/wool/wool.h"
 #include "shell/game_app.h"
 #include "shell/level_screen.h"
 #include "shell/main_screen.h"
@@ -33,7 +34,9 @@ const std::vector<SceneEntry>& allScenes() {
         // eggs
 
         // wool
-
+        {4, "Sheep_View", wool::sheep},
+        {4, "Ball_Making", wool::spinning},
+        {4, "Sweater_Making", wool::knitting},
         // flowers
         {5, "FlowerMaking_View", flower::field},
         {5, "FlowerMaking1_View", flower::planting},

@@ -1,0 +1,129 @@
+#include "levels/wool/hopper_scene.h"
+
+namespace game {
+namespace {
+
+constexpr int on = 1;
+constexpr int off = 2;
+
+Placement waitingAt(Vec2 at) { return {.at = at, .scale = Item_Scale, .z = 2, .visible = false}; }
+
+}  // namespace
+
+HopperScene::HopperScene(Setting_Panel*& panel, Hand_Indication*& hand, std::string name, SceneMaker next,
+                         Works works)
+    : WoolScene(panel, hand, std::move(name), std::move(next)),
+      works_(std::move(works)),
+      Switch_Target(addSprite(numbered(works_.switchPictures, off),
+                              {.at = farAway, .scale = Item_Scale, .z = 3, .visible = false})),
+      Wool_Bucket_Back(addSprite("SMV_Wool_Bucket_Back.png", waitingAt({-890, 100}))),
+      Bucket_Load(addSprite(works_.load, waitingAt({-890, 120}))),
+      Wool_Bucket_Front(addSprite("SMV_Wool_Bucket_Front.png", waitingAt({-890, 100}))) {
+    addProgressBar("Loading_Progress_Back.png", "Loading_Progress_Up.png", {1121 + Max_Gap_WIDTH, 274.77});
+
+    const auto pointAtSwitch = [this] { invite(Switch_Target, works_.switchArrow); };
+    setStep(Load, {.enter = &HopperScene::bringBucket,
+                   .hint =
+                       [this] {
+                           invite(Wool_Bucket_Back, {0, 125});
+                       },
+                   .touch = &HopperScene::tipBucket});
+    setStep(SwitchOn, {.enter =
+                           [this] {
+                               loaded();
+                               offerSwitch();
+                           },
+                       .hint = pointAtSwitch,
+                       .touch = &HopperScene::switchOn});
+    setStep(SwitchOff,
+            {.enter = &HopperScene::offerSwitch, .hint = pointAtSwitch, .touch = &HopperScene::switchOff});
+    setStep(Finale, {.enter = &HopperScene::finished});
+}
+
+Sprite* HopperScene::addLayer(const std::string& picture, int z) {
+    return Machine->addSprite(picture, {.at = Machine->size().centre(), .z = z});
+}
+
+void HopperScene::addSwitch(Vec2 at) {
+    Machine_Switch = Machine->addSprite(numbered(works_.switchPictures, off), {.at = at});
+}
+
+std::vector<Sprite*> HopperScene::addHeap(const std::string& picture, Vec2 twelfth, Vec2 fourteenth) {
+    // clang-format off
+    const Vec2 places[woolCount]{{393, 328}, {137, 291}, {206, 329}, {317, 313}, {119, 349}, {261, 354}, {374, 413},
+                                 {168, 399}, {331, 374}, {329, 312}, {265, 416}, twelfth,    {345, 445}, fourteenth};
+    // clang-format on
+    for (const Vec2 place : places) {
+        heap_.push_back(Machine->addSprite(picture, {.at = place, .z = -1, .visible = false}));
+    }
+    return heap_;
+}
+
+void HopperScene::bringBucket() {
+    playSound("Tool_Exit.mp3");
+    for (Sprite* part : {Wool_Bucket_Back, Bucket_Load, Wool_Bucket_Front})
+        part->run(show(), slidingIn(Left));
+    hintAfter(0.7);
+}
+
+void HopperScene::tipBucket() {
+    if (!tryStart(Wool_Bucket_Back)) return;
+    Wool_Bucket_Front->setPicture("SMV_Wool_Bucket_Front2.png");
+
+    const Action tipping = sequence(moveBy(works_.lift, 0.5), rotateTo(25, 0.25));
+    for (Sprite* wall : {Wool_Bucket_Back, Wool_Bucket_Front}) {
+        wall->run(tipping, delay(0.5), rotateTo(0, 0.25), moveBy({-1075, 0}, 1));
+    }
+    Bucket_Load->run(tipping, sound("Tool_Exit.mp3"),
+                     together(jumpTo(works_.landing, 0.5, 100, 1), rotateTo(0, 0.5)), hide(), [this] {
+                         for (Sprite* piece : heap_) piece->setVisible(true);
+                     });
+    finishStep(2.25);
+}
+
+void HopperScene::offerSwitch() {
+    Switch_Target->setPosition(works_.switchAt);
+    hintAfter(0.55);
+}
+
+bool HopperScene::trySwitch() {
+    if (!touched(Switch_Target)) return false;
+    Switch_Target->setPosition(farAway);
+    cancelHint();
+    Tap_Sound();
+    return true;
+}
+
+void HopperScene::switchOn() {
+    if (!trySwitch()) return;
+    Machine_Switch->setPicture(numbered(works_.switchPictures, on));
+    Machine_Switch->run(repeat(works_.hums, sound(works_.hum), delay(works_.humLength)));
+    Machine->run(repeat(forEver, press(Item_Scale - 0.005, Item_Scale, 0.1)));
+    switchedOn();
+    schedule(&HopperScene::Wool_Move, 0);
+    run(delay(works_.outputAfter), [this] {
+        Output_Ball();
+        finishStep(14);
+    });
+}
+
+void HopperScene::switchOff() {
+    if (!trySwitch()) return;
+    Machine_Switch->stopActions();
+    Machine_Switch->setPicture(numbered(works_.switchPictures, off));
+    Machine->stopActions();
+    Machine->setScale(Item_Scale);
+    switchedOff();
+    finishStep(1);
+}
+
+// One a second, those nearest the intake first; only the second sets off early.
+void HopperScene::Wool_Move() {
+    constexpr int order[woolCount]{1, 12, 7, 13, 9, 10, 4, 11, 14, 6, 8, 3, 2, 5};
+    for (int turn = 0; turn < woolCount; ++turn) {
+        Sprite* piece = heap_[order[turn] - 1];
+        piece->run(delay(turn == 1 ? 0.5 : turn), wayIn(piece));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,467 @@
+// The sheep is fed, watered and swept up after; it grows its wool asleep to the radio, and is shorn; the
+// fourteen tufts go in a bucket.
+
+#include <algorithm>
+
+#include "engine/skeleton.h"
+#include "levels/wool/wool.h"
+#include "levels/wool/wool_scene.h"
+
+namespace game {
+namespace {
+
+Setting_Panel* SHEV_STN = nullptr;
+Hand_Indication* SHEV_Hand = nullptr;
+
+enum { Feed, Eat, Water, Drink, Sweep, HangRadio, Lullaby, Shear, Collect, Finale };
+enum TuftTag { Cut = 1, Lying, InBucket };
+constexpr int Used = 1;  // the tag of the other props
+
+struct TuftPlaces {
+    Vec2 onSheep;
+    double rotation;
+    double turnWhenCut;
+    Vec2 onGround;
+    Vec2 Bucket_Point;
+};
+
+// clang-format off
+constexpr TuftPlaces tuftPlaces[]{
+    {{399.04, 184.32}, 0,   300, {360, 50},  {90, 140}},
+    {{566.29, 195.52}, 0,   330, {486, 75},  {160, 130}},
+    {{381.97, 291.84}, 0,   280, {337, 101}, {230, 140}},
+    {{581.53, 313.66}, 0,   260, {406, 95},  {90, 110}},
+    {{622.61, 213.33}, 0,   230, {560, 41},  {160, 100}},
+    {{645.65, 266.24}, -55, 200, {434, 35},  {220, 110}},
+    {{441.71, 313.68}, 0,   360, {332, 175}, {125, 170}},
+    {{513.39, 308.56}, 0,   330, {358, 137}, {195, 170}},
+    {{409.28, 243.20}, 0,   300, {288, 62},  {160, 200}},
+    {{483.52, 222.72}, 20,  280, {504, 25},  {125, 160}},
+    {{469.87, 272.21}, 0,   230, {270, 150}, {195, 160}},
+    {{586.77, 258.56}, 0,   260, {640, 40},  {230, 130}},
+    {{539.84, 247.23}, 20,  360, {675, 100}, {160, 120}},
+    {{655.89, 405.34}, -45, 330, {680, 170}, {90, 130}}};
+// clang-format on
+constexpr Vec2 bowlForFilling{800, 115};
+constexpr Vec2 bowlForSheep{700, 115};
+constexpr Vec2 overBowl{881, 250};
+constexpr Rect bucketMouth{895, 100, 120, 50};
+constexpr double tuftScale = Item_Scale - 0.1;
+constexpr double fillFrame = 0.3;  // seconds for each of a fill's four pictures
+
+/// The small square at the middle of a thing.
+Rect heartOf(const Node* node) { return {node->box().centre() - Vec2{20, 20}, {40, 40}}; }
+
+Action leavingRight() { return sequence(moveBy({toolSlide, 0}, 1), hide()); }
+
+class Sheep_View : public WoolScene {
+public:
+    static std::unique_ptr<Scene> createScene() { return Scene::of<Sheep_View>("Sheep_View"); }
+
+    Sheep_View() : WoolScene(SHEV_STN, SHEV_Hand, "Sheep_View", wool::spinning) {
+        layOut();
+        setStep(Feed, {.enter =
+                           [this] {
+                               slideIn(Sheep_Bowl);
+                               bringFiller(Feed_Packet);
+                           },
+                       .hint =
+                           [this] {
+                               invite(Feed_Packet, {0, 125});
+                           },
+                       .touch = &Sheep_View::pourFeed});
+        setStep(Eat, {.enter = [this] { serve(Feed_Packet); },
+                      .hint = [this] { emptyBowl("idle_Eating", Bowl_Feed, "SMV_Feed_"); }});
+        setStep(Water, {.enter =
+                            [this] {
+                                Sheep_Bowl->run(moveTo(bowlForFilling, 0.5));
+                                bringFiller(Water_Bucket);
+                            },
+                        .hint =
+                            [this] {
+                                invite(Water_Bucket, {0, 135});
+                            },
+                        .touch = &Sheep_View::pourWater});
+        setStep(Drink, {.enter = [this] { serve(Water_Bucket); },
+                        .hint = [this] { emptyBowl("idle_drink_water", Bowl_Water, "SMV_Water_"); }});
+        setStep(Sweep, {.enter = &Sheep_View::dropPoo,
+                        .tool = Broom_Thumb,
+                        .grip = {.scale = Broom_Thumb->scale(), .anchor = Broom_Thumb->anchor()},
+                        .hint =
+                            [this] {
+                                invite(Broom_Thumb, {0, 75});
+                            },
+                        .picked = &Sheep_View::bringPan,
+                        .aim =
+                            [this] {
+                                pointAt(Sheep_Poo, {0, 60});
+                            },
+                        .drag = &Sheep_View::Broom_Action});
+        setStep(HangRadio, {.enter = &Sheep_View::bringRadio,
+                            .tool = Radio_Thumb,
+                            .hint =
+                                [this] {
+                                    invite(Radio_Thumb, {0, 95});
+                                },
+                            .aim = &Sheep_View::blinkSlot,
+                            .drag = &Sheep_View::Radio_Action});
+        setStep(Lullaby, {.enter = [this] { hintAfter(0.2); },
+                          .hint =
+                              [this] {
+                                  invite(Radio_Slot, {0, 95});
+                              },
+                          .touch = &Sheep_View::playRadio});
+        setStep(Shear, {.enter =
+                            [this] {
+                                stopRadio();
+                                bringTool(Trimmer_Thumb, 0.55);
+                            },
+                        .tool = Trimmer_Thumb,
+                        .grip = {.picture = "SMV_Trimmer_1.png", .anchor = {0.5, 0.5}},
+                        .hint =
+                            [this] {
+                                invite(Trimmer_Thumb, {0, 95});
+                            },
+                        .picked = &Sheep_View::startTrimmer,
+                        .aim =
+                            [this] {
+                                pointAt(firstTagged(Wool_Tuft, Untouched), {0, 90});
+                            },
+                        .drag = &Sheep_View::Trimmer_Action});
+        setStep(Collect, {.enter = [this] { changeTools(Trimmer_Thumb, Wool_Bucket); },
+                          .hint =
+                              [this] {
+                                  invite(firstTagged(Wool_Tuft, Lying), {0, 90});
+                              },
+                          .touch = [this] { tryPickFirst(Wool_Tuft); },
+                          .aim =
+                              [this] {
+                                  pointAt(Wool_Bucket, {0, 125});
+                              },
+                          .drag = &Sheep_View::Wool_Collect});
+        setStep(Finale, {.enter = &Sheep_View::showWool});
+    }
+
+private:
+    void layOut() {
+        addBackdrop("Sheep_View_BgBack.png");
+        Background = addBackdrop("Sheep_View_Bg.png");
+        addItem("SMV_SheepShadow.png", {492.05, 88.75});
+        Poo_Pan = addHidden("SMV_Pan.png", {-794, 130});
+        Sheep_Poo = addSprite("SMV_Poo.png", {.at = {352, 269}, .scale = 0, .anchor = {0.5, 1}});
+        Sheep_Skeleton =
+            add<Skeleton>({.at = {531.31, 54.61}, .scale = Item_Scale}, "sheep.json", "sheep.atlas");
+        Sheep_Skeleton->setAnimation("idle_normal", true);
+        Hide_All_Slot();
+
+        Wool_Bucket = addHidden("SMV_Wool_Bucket_Back.png", {1950, 100}, 2);
+        for (const TuftPlaces& places : tuftPlaces) {
+            Wool_Tuft.push_back(addSprite("SMV_Wool.png", {.at = places.onSheep,
+                                                           .scale = 0,
+                                                           .rotation = places.rotation,
+                                                           .opacity = 250,
+                                                           .visible = false}));
+            Bucket_Wool.push_back(
+                Wool_Bucket->addSprite("SMV_Wool.png", {.at = {175, 75}, .visible = false}));
+        }
+        Wool_Bucket->addSprite("SMV_Wool_Bucket_Front.png", {.at = Wool_Bucket->size().centre()});
+
+        Sheep_Bowl = addHidden("SMV_Bowl_Back.png", {1800, 115});
+        Bowl_Water = Sheep_Bowl->addSprite("SMV_Water_1.png", {.at = {140.48, 167.25}, .visible = false});
+        Bowl_Feed = Sheep_Bowl->addSprite("SMV_Feed_1.png", {.at = {143.04, 159.57}, .visible = false});
+        Sheep_Bowl->addSprite("SMV_Bowl_Front.png", {.at = Sheep_Bowl->size().centre()});
+
+        Feed_Packet = addHidden("SMV_FeedPacket.png", {2010, 139}, 2);
+        Water_Bucket = addHidden("SMV_Bucket_1.png", {2000, 125}, 2);
+        Water_Stream = addHidden("SMV_WaterAnim_1.png", farAway, 2);
+        Broom_Thumb = addHidden("EH_Broom_1.png", {2000, 175}, 2);
+        Broom_Thumb->setScale(Item_Scale - 0.3);
+        Broom_Thumb->setAnchor({0.8, 0.75});
+        Radio_Slot = addHidden("SMV_Radio_1.png", {320.53, 442.76});
+        Radio_Thumb = addHidden("SMV_Radio_1.png", {2000, 85}, 2);
+        Trimmer_Thumb = addItem("SMV_Trimmer_Thumb.png", {2000, 100});
+        // Never opened, and parked on the left.
+        addProgressBar("Loading_Progress_Back.png", "Loading_Progress_Up.png",
+                       {15 - Max_Gap_WIDTH - 2 * toolSlide, 274.77});
+
+        Food_Particle = addEmitter("SheepFood_Particls.plist", {.at = farAway, .scale = Item_Scale, .z = 1});
+        Sleep_Particle =
+            addEmitter("sleepingZZZ.plist", {.at = {630, 445}, .scale = Item_Scale + 0.4, .z = 1});
+        Music_Particle = addEmitter("Music_Multi.plist", {.at = {320, 450}, .scale = Item_Scale});
+        Trimmer_Particle =
+            Drag_Sprite->add<ParticleSystem>({.at = {50, 220}, .z = 1}, "SMV_Trimmer_Particle.plist");
+    }
+
+    Sprite* addHidden(const std::string& picture, Vec2 at, int z = 0) {
+        return addSprite(picture, {.at = at, .scale = Item_Scale, .z = z, .visible = false});
+    }
+
+    ParticleSystem* addEmitter(const std::string& file, const Placement& placement) {
+        return add<ParticleSystem>(placement, file, ParticleSystem::Grouped);
+    }
+
+    // The bare coat, without the blanket.
+    void Hide_All_Slot() {
+        Sheep_Skeleton->setSlotAlpha("2", 1);
+        Sheep_Skeleton->setSlotAlpha("3", 0);
+    }
+
+    void changeTools(Node* outgoing, Node* incoming) {
+        Commom_Tool_Done(outgoing, incoming);
+        hintAfter(1.22);
+    }
+
+    // What is carried rather than used rides above the finger.
+    Vec2 dragPoint() const override {
+        return Touch_Point + Vec2{0, Step_No == HangRadio || Step_No == Collect ? 25 : 0};
+    }
+
+    void Tool_End() override {
+        for (ParticleSystem* emitter : {Sleep_Particle, Food_Particle, Trimmer_Particle}) emitter->stop();
+        if (Step_No == HangRadio) settleSlot(false);
+        WoolScene::Tool_End();
+    }
+
+    // Feeding and watering.
+
+    void bringFiller(Sprite* filler) {
+        filler->run(delay(0.5), show(), slidingIn(Right));
+        hintAfter(1.05);
+    }
+
+    void pourFeed() {
+        if (!tryStart(Feed_Packet)) return;
+        const auto pour = [this] {
+            Food_Particle->setPosition({815, 250});
+            Food_Particle->restart();
+            run(repeat(9, sound("DropItem.mp3"), delay(0.15)));
+            fillBowl(Bowl_Feed, "SMV_Feed_");
+        };
+        Feed_Packet->stopActions();  // the rest of its slide would carry it past the bowl
+        Feed_Packet->run(moveTo(overBowl, 0.5), rotateTo(-45, 0.2), pour, delay(1.2), rotateTo(0, 0.2));
+        finishStep(2.2);
+    }
+
+    void pourWater() {
+        if (!tryStart(Water_Bucket)) return;
+        const auto tip = [this] { Frame_Animation_WO_SOUND(Water_Bucket, 0, 1, 4, "SMV_Bucket_", 1, 0.05); };
+        const auto pour = [this] {
+            Water_Stream->setPosition(overBowl);
+            Water_Stream->setVisible(true);
+            Frame_Animation_WO_SOUND(Water_Stream, 0, 1, 2, "SMV_WaterAnim_", 5, 0.2);
+            run(repeat(9, sound("add_water.mp3")));
+            fillBowl(Bowl_Water, "SMV_Water_");
+        };
+        const auto stopPouring = [this] {
+            Water_Stream->stopActions();
+            Water_Stream->setVisible(false);
+            Reverse_Frame_Animation(Water_Bucket, 0, 1, 4, "SMV_Bucket_", 1, 0.05);
+        };
+        Water_Bucket->run(moveTo(overBowl, 0.5), tip, delay(0.2), pour, delay(1.2), stopPouring);
+        finishStep(2.2);
+    }
+
+    static void fillBowl(Sprite* fill, const std::string& frames) {
+        fill->run(delay(0.5), show());
+        Frame_Animation_WO_SOUND(fill, 0.5, 1, 4, frames, 1, fillFrame);
+    }
+
+    void serve(Sprite* filler) {
+        Sheep_Bowl->run(moveTo(bowlForSheep, 0.5));
+        filler->run(leavingRight());
+        hintAfter(1);
+    }
+
+    void emptyBowl(const std::string& animation, Sprite* fill, const std::string& frames) {
+        constexpr double headDown = 0.3;
+        Sheep_Skeleton->setAnimation(animation, false);
+        Sheep_Skeleton->queueAnimation("idle_normal", true);
+        Reverse_Frame_Animation(fill, headDown, 1, 4, frames, 1, fillFrame);
+        fill->run(delay(headDown), sound("eat.mp3"), delay(4 * fillFrame), hide());
+        finishStep(2.5);
+    }
+
+    // Sweeping.
+
+    void dropPoo() {
+        Sheep_Bowl->run(sound("Tool_Exit.mp3"), leavingRight());
+        Sheep_Poo->run(delay(2), together(scaleTo(Item_Scale, 0.25), jumpBy({-39, -112}, 1, 10, 1)));
+        slideIn(Broom_Thumb, 3);
+        hintAfter(3.55);
+    }
+
+    void bringPan() {
+        if (Broom_Thumb->tag() == Used) return;
+        Broom_Thumb->setTag(Used);
+        Poo_Pan->run(show(), moveBy({toolSlide, 0}, 0.5));
+    }
+
+    // With input off, no move and no release will come: the drag ends by itself.
+    void Broom_Action() {
+        const Rect bristles{dragBox().origin() + Vec2{25, 25}, {100, 50}};
+        if (Sheep_Poo->tag() == Used || !bristles.intersects(Sheep_Poo->box())) return;
+        Touch_Disable();
+        Hand->HideArrow1();
+        Sheep_Poo->setTag(Used);
+        Drag_Sprite->setPosition({347, 250});
+        Frame_Animation_WO_SOUND(Drag_Sprite, 0, 1, 2, "EH_Broom_", 1, 0.2);
+        Sheep_Poo->run(moveTo({240, 157}, 0.25));
+        playSound("Mask.mp3");
+        schedule(&Sheep_View::Tool_End, 0.5);
+        finishStep(0.71);
+    }
+
+    // The radio.
+
+    void bringRadio() {
+        for (Sprite* swept : {Sheep_Poo, Poo_Pan}) swept->run(moveBy({-toolSlide, 0}, 0.5));
+        changeTools(Broom_Thumb, Radio_Thumb);
+    }
+
+    void blinkSlot() {
+        Radio_Slot->run(show(), repeat(forEver, tintTo({20, 20, 20}, 0.2), tintTo({150, 150, 150}, 0.2)));
+    }
+
+    void settleSlot(bool filled) {
+        Radio_Slot->stopActions();
+        Radio_Slot->setTint({});
+        Radio_Slot->setVisible(filled);
+    }
+
+    void Radio_Action() {
+        if (!heartOf(Drag_Sprite).intersects(heartOf(Radio_Slot))) return;
+        Reset_Began();
+        Touch_Disable();
+        settleSlot(true);
+        Radio_Thumb->setTag(Used);
+        Radio_Thumb->setOpacity(0);
+        Drag_Sprite->setVisible(false);
+        Appriciation();
+        Particle(this, Radio_Slot->position(), 0, false, burstZ);
+        finishStep(1);
+    }
+
+    void playRadio() {
+        if (!touched(Radio_Slot)) return;
+        Touch_Disable();
+        Hand->HideArrow1();
+        Radio_Slot->setTag(Used);
+        Radio_Slot->setPicture("SMV_Radio_2.png");
+        Radio_Slot->run(repeat(forEver, press(Item_Scale + 0.05, Item_Scale, 0.2)));
+        run(repeat(
+            10, [this] { Music_Particle->restart(); }, delay(1.4)));
+        run(sound("Radio_Sound_1.mp3"), delay(4), sound("Radio_Sound_2.mp3"), delay(4),
+            sound("Radio_Sound_3.mp3"), delay(4), sound("Radio_Sound_4.mp3"));
+        Sleep_Particle->restart();
+        schedule(&Sheep_View::Sheep_Sleep, 0);
+        finishStep(14);
+    }
+
+    void stopRadio() {
+        Radio_Slot->stopActions();
+        Radio_Slot->setScale(Item_Scale);
+        Radio_Slot->setPicture("SMV_Radio_1.png");
+    }
+
+    // The wool.
+
+    // A tuft swells every second, and then breathes with the sheep until it is cut.
+    void Sheep_Sleep() {
+        for (int second = 1; Sprite * tuft : Wool_Tuft) {
+            tuft->run(delay(second++), show(), repeat(forEver, press(tuftScale, Item_Scale - 0.05, 0.7)));
+        }
+        Sheep_Skeleton->setAnimation("idle_sleeping", true);
+        run(delay(15), [this] {
+            Sleep_Particle->stop();
+            Sheep_Skeleton->setAnimation("idle_normal", true);
+        });
+    }
+
+    void startTrimmer() {
+        Frame_Animation_WO_SOUND(Drag_Sprite, 0, 1, 2, "SMV_Trimmer_", forEver, 0.1);
+        Rub_Sound_Id = loopSound("Trimmer.mp3");
+        Trimmer_Thumb->setTag(Used);
+    }
+
+    // At most one tuft a move.
+    void Trimmer_Action() {
+        for (int index = 0; index < woolCount; ++index) {
+            Sprite* tuft = Wool_Tuft[index];
+            if (tuft->tag() == Untouched && heartOf(tuft).intersects(dragBox()))
+                return cut(tuft, tuftPlaces[index]);
+        }
+    }
+
+    void cut(Sprite* tuft, const TuftPlaces& places) {
+        if (!Trimmer_Particle->isActive()) Trimmer_Particle->restart();
+        Hand->HideArrow1();
+        tuft->stopActions();
+        tuft->setTag(Cut);
+        tuft->setOpacity(255);
+        tuft->run(together(scaleTo(tuftScale, 0.5), rotateBy(places.turnWhenCut, 0.5),
+                           jumpTo(places.onGround, 0.5, 50, 1)),
+                  [this] { NailComplt(); });
+    }
+
+    // A tuft has landed. The first to do so after the last cut ends the shearing.
+    void NailComplt() {
+        if (Tool_In_Hand) Tap_Indication();  // otherwise the arrow belongs on the trimmer
+        if (!std::ranges::all_of(Wool_Tuft, [](const Sprite* tuft) { return tuft->tag() == Cut; })) return;
+        for (Sprite* tuft : Wool_Tuft) tuft->setTag(Lying);
+        cancelHint();
+        Touch_Disable();
+        Tool_End();
+        finishStep(0.3);
+    }
+
+    void Wool_Collect() {
+        if (!dragBox().intersects(bucketMouth)) return;
+        const int Carried_Wool = indexOf(Wool_Tuft, Tool_Thumb);
+        Tool_Thumb->setTag(InBucket);
+        Drag_Sprite->setPosition(Wool_Bucket->position() + Vec2{0, 50});
+        Drag_Sprite->setVisible(false);
+        Bucket_Wool[Carried_Wool]->run(show(), sound("Trash_Object.mp3"),
+                                       backOut(moveTo(tuftPlaces[Carried_Wool].Bucket_Point, 0.5)));
+        Wool_Bucket->run(delay(0.1), moveBy({0, -10}, 0.1), moveBy({0, 10}, 0.1));
+        Reset_Began();
+        if (++Wool_Count == woolCount) {
+            finishStep(1);
+        } else {
+            hintAfter(0.82);
+        }
+    }
+
+    void showWool() {
+        Wool_Bucket->run(moveBy({-200, 0}, 0.5), [this] { Tool_Done_Particle({750, 110}); });
+        schedule(&Sheep_View::View_Done, 2);
+    }
+
+    Sprite* Background = nullptr;
+    Skeleton* Sheep_Skeleton = nullptr;
+    Sprite* Sheep_Bowl = nullptr;
+    Sprite* Bowl_Water = nullptr;
+    Sprite* Bowl_Feed = nullptr;
+    Sprite* Feed_Packet = nullptr;
+    Sprite* Water_Bucket = nullptr;
+    Sprite* Water_Stream = nullptr;
+    Sprite* Sheep_Poo = nullptr;
+    Sprite* Poo_Pan = nullptr;
+    Sprite* Broom_Thumb = nullptr;
+    Sprite* Radio_Thumb = nullptr;
+    Sprite* Radio_Slot = nullptr;
+    Sprite* Trimmer_Thumb = nullptr;
+    Sprite* Wool_Bucket = nullptr;
+    std::vector<Sprite*> Wool_Tuft;
+    std::vector<Sprite*> Bucket_Wool;
+    ParticleSystem* Food_Particle = nullptr;
+    ParticleSystem* Sleep_Particle = nullptr;
+    ParticleSystem* Music_Particle = nullptr;
+    ParticleSystem* Trimmer_Particle = nullptr;
+    int Wool_Count = 0;
+};
+
+}  // namespace
+
+const SceneMaker wool::sheep = Sheep_View::createScene;
+
+}  // namespace game

@@ -1,0 +1,184 @@
+#include <algorithm>
+
+#include "engine/skeleton.h"
+#include "tests/support/play.h"
+
+namespace playtest {
+namespace {
+
+enum { Feed, Eat, Water, Drink, Sweep, HangRadio, Lullaby, Shear, Collect };
+enum { Load, SwitchOn };
+
+struct Wool : Play {
+    using Play::Play;
+
+    /// Runs frames until it is so, and answers how long that took.
+    double secondsUntil(const std::function<bool()>& done) {
+        const double start = time();
+        while (!done() && time() < start + 30) frame();
+        return time() - start;
+    }
+    void awaitArrow() {
+        secondsUntil([&] { return view.arrowTip().has_value(); });
+    }
+    int countShowing(std::string_view picture) const {
+        return std::ranges::count_if(view.all(picture), &Node::showing);
+    }
+    /// Taps a thing in the first frame in which it can be seen.
+    void tapOnItsWayIn(std::string_view picture) {
+        secondsUntil([&] { return view.seen(picture); });
+        tap(at(picture));
+    }
+};
+
+struct WoolSheep : testing::Test, Wool {
+    WoolSheep() : Wool("Sheep_View") {}
+
+    void begin(int step) {
+        reach(step, 0);
+        awaitArrow();
+    }
+    std::string animation() const {
+        for (const Node* node : view.nodes()) {
+            if (const auto* sheep = dynamic_cast<const Skeleton*>(node)) return sheep->animation();
+        }
+        return {};
+    }
+    int tuftsTagged(int tag) const { return std::ranges::count(view.all("SMV_Wool.png"), tag, &Node::tag); }
+};
+
+TEST_F(WoolSheep, APacketTappedOnItsWayInPoursOnceAndOverTheBowl) {
+    tapOnItsWayIn("SMV_FeedPacket");
+    wait(1.2);
+    EXPECT_THAT(view.seen("SMV_FeedPacket")->position(), IsNear(Vec2(881, 250), 0.01));
+    EXPECT_FALSE(view.arrowTip());
+    tap(at("SMV_FeedPacket"));
+
+    wait(2.5);
+    EXPECT_EQ(animation(), "idle_Eating");
+    EXPECT_NEAR(3.7 + secondsUntil([] { return director().inputEnabled(); }), 6.75, 0.05);
+    EXPECT_EQ(view.step(), Water);
+    EXPECT_EQ(timesPlayed("DropItem.mp3"), 9);
+    EXPECT_EQ(countShowing("SMV_Feed_"), 0);
+}
+
+TEST_F(WoolSheep, ThePanComesOnlyOnceAndTheSweepEndsTheDragByItself) {
+    begin(Sweep);
+    for (int pick = 0; pick < 2; ++pick) {
+        tap(at("EH_Broom_"));
+        wait(0.6);
+    }
+    EXPECT_THAT(at("SMV_Pan"), IsNear(Vec2(206, 130), 0.01));
+
+    down(1, at("EH_Broom_"));
+    move(1, {313, 217});
+    wait(0.6);
+    EXPECT_FALSE(view.toolInHand());
+    EXPECT_TRUE(view.box(*view.seen("SMV_Pan")).contains(at("SMV_Poo")));
+}
+
+TEST_F(WoolSheep, TheRadiosPlaceBlinksOnlyWhileTheRadioIsCarried) {
+    begin(HangRadio);
+    const Sprite* slot = view.all("SMV_Radio_").front();
+    down(1, at("SMV_Radio_"));
+    wait(0.3);
+    EXPECT_TRUE(slot->visible() && slot->tint() != Colour{});
+    up(1);
+    wait(0.3);
+    EXPECT_TRUE(!slot->visible() && slot->tint() == Colour{});
+}
+
+TEST_F(WoolSheep, ATuftGrowsEverySecondOfTheLullaby) {
+    begin(Lullaby);
+    tap(at("SMV_Radio_"));
+    wait(5.5);
+    EXPECT_EQ(countShowing("SMV_Wool.png"), 5);
+    EXPECT_EQ(animation(), "idle_sleeping");
+    wait(9.6);
+    EXPECT_EQ(countShowing("SMV_Wool.png"), 14);
+    EXPECT_EQ(animation(), "idle_normal");
+}
+
+TEST_F(WoolSheep, ATrimmerLetGoAfterOneCutFallsSilentAndKeepsTheArrow) {
+    begin(Shear);
+    down(1, at("SMV_Trimmer_Thumb"));
+    move(1, {500, 250});
+    up(1);
+    EXPECT_EQ(tuftsTagged(1), 1);
+    EXPECT_TRUE(std::ranges::all_of(sounds, [](const Sound& sound) { return !sound.loop || sound.stopped; }));
+    wait(1);
+    EXPECT_NEAR(view.arrowTip().value().x, 1000, 1);
+}
+
+TEST_F(WoolSheep, LettingGoJustBeforeTheLastLandingLeavesInputOffUntilTheBucketHasCome) {
+    begin(Shear);
+    down(1, at("SMV_Trimmer_Thumb"));
+    for (const Sprite* tuft : view.all("SMV_Wool.png")) {
+        if (tuft->showing()) move(1, tuft->position());
+    }
+    ASSERT_EQ(tuftsTagged(1), 14);
+    wait(0.4);
+    up(1);
+    secondsUntil([] { return !director().inputEnabled(); });
+    EXPECT_NEAR(secondsUntil([] { return director().inputEnabled(); }), 1.52, 0.05);
+    EXPECT_EQ(view.step(), Collect);
+}
+
+TEST_F(WoolSheep, ATuftThatMissesTheBucketGoesBackToTheGround) {
+    begin(Collect);
+    const Vec2 ground = at("SMV_Wool.png");
+    down(1, ground);
+    move(1, {950, 300});
+    up(1);
+    wait(0.3);
+    EXPECT_EQ(countShowing("SMV_Wool.png"), 14);
+
+    down(1, ground);
+    move(1, {950, 100});
+    EXPECT_EQ(tuftsTagged(3), 1);
+    EXPECT_FALSE(view.toolInHand());
+}
+
+struct MachineCase {
+    std::string scene, machineSwitch, hum;
+    int hums;
+    double workingTime;
+    std::string product;
+    int products;
+    double endsAfter;  // from switching off to the stars
+};
+
+const MachineCase machines[]{
+    {"Ball_Making", "SBMV_OnOff_", "Machine_6.mp3", 7, 15, "SBMV_Ball", 14, 2.2},
+    {"Sweater_Making", "SMV_OnOff_", "Machine_5.mp3", 3, 17, "SMV_Sweater_9", 1, 3.7}};
+
+TEST(WoolMachines, ABucketTappedOnItsWayInIsTippedOnce) {
+    for (const MachineCase& machine : machines) {
+        SCOPED_TRACE(machine.scene);
+        Wool play(machine.scene);
+        play.tapOnItsWayIn("SMV_Wool_Bucket_Back");
+        EXPECT_NEAR(play.secondsUntil([] { return director().inputEnabled(); }), 2.8, 0.05);
+        EXPECT_EQ(play.view.step(), SwitchOn);
+    }
+}
+
+TEST(WoolMachines, TheSwitchIsDeafUntilTheWorkIsDone) {
+    for (const MachineCase& machine : machines) {
+        SCOPED_TRACE(machine.scene);
+        Wool play(machine.scene);
+        play.reach(SwitchOn);
+        const Vec2 button = play.at(machine.machineSwitch);
+        const auto hammerUntilOff = [&] {
+            play.tap(button);
+            return play.view.seen(machine.machineSwitch + "2");
+        };
+        EXPECT_NEAR(play.secondsUntil(hammerUntilOff), machine.workingTime, 0.05);
+        EXPECT_EQ(play.timesPlayed(machine.hum), machine.hums);
+        EXPECT_EQ(play.countShowing(machine.product), machine.products);
+        EXPECT_NEAR(play.secondsUntil([&] { return play.timesPlayed("View_Done_Particle.mp3") > 0; }),
+                    machine.endsAfter, 0.05);
+    }
+}
+
+}  // namespace
+}  // namespace playtest
