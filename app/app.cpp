@@ -3,6 +3,7 @@
 #include "levels/cookie/cookie.h"
 #include "levels/corn/corn.h"
 #include "levels/flower/flower.h"
+#include "levels/honey/honey.h"
 #include "levels/milk/milk.h"
 #include "levels/wool/wool.h"
 #include "shell/game_app.h"
@@ -55,11 +56,15 @@ const std::vector<SceneEntry>& allScenes() {
         // ketchup
 
         // cookies
+        {9, "CookieMaking_View", cookie::field},
         {9, "CookieMaking1_View", cookie::mill},
         {9, "CookieMaking2_View", cookie::mixer},
         {9, "CookieMaking3_View", cookie::oven},
         {9, "CookieMaking4_View", cookie::eating},
         // honey
+        {10, "Honey_Making", honey::field},
+        {10, "Honey_Grid_View", honey::comb},
+        {10, "Honey_Making_Machine", honey::extractor},
     };
     return scenes;
 }

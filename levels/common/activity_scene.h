@@ -220,8 +220,8 @@ protected:
     /// Slides it in empty, or out.
     void Progress_Entry_Exit();
     /// One hit of the 51 that fill it.
-    void addRubProgress() {
-        Progress_Timer->run(progressTo(Progress_Timer->percentage() + 100.0 / 51, 0.01));
+    void addRubProgress(double seconds = 0.01) {
+        Progress_Timer->run(progressTo(Progress_Timer->percentage() + 100.0 / 51, seconds));
     }
     bool progressFull() const { return Progress_Timer->percentage() >= 99.99; }
 

@@ -44,6 +44,26 @@ Plan water(const View& view, std::string_view seed, Vec2 spout) {
                : Plan{};
 }
 
+// The strips' own rakes come first, and the one that is carried to them last.
+Plan rake(const View& view) {
+    const std::vector<const Sprite*> rakes = view.all("HM_Hand_Rakes");
+    for (const Sprite* onStrip : rakes) {
+        if (!onStrip->visible()) {
+            if (view.toolInHand() || view.sees(*rakes.back()))
+                return carry(view, rakes.back(), onStrip->position());
+        } else if (onStrip != rakes.back() && view.sees(*onStrip) && !onStrip->busy()) {
+            return {.press = onStrip->position(), .goal = onStrip->position() + Vec2{90, 0}, .swipe = true};
+        }
+    }
+    return {};
+}
+
+// The finger keeps moving after the last strip is gone, as that is what ends the step.
+Plan trowel(const View& view, std::string_view strip) {
+    return carry(view, view.seen("COMV_Trowel_Thumb"),
+                 view.middle(view.tagged(strip, game::Untouched)).value_or(stageCentre));
+}
+
 Guide::Guide(const std::string& className, Advice advice) { guides()[className] = advice; }
 
 Plan Guide::advise(const std::string& className, const View& view) {

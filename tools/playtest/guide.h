@@ -22,6 +22,10 @@ Plan cover(const View& view);
 /// `spout` is the point of the can's box, in shares of it, to hold over each seed.
 Plan water(const View& view, std::string_view seed, Vec2 spout);
 
+// The two jobs of a raked field. `strip` is the picture of its soil.
+Plan rake(const View& view);
+Plan trowel(const View& view, std::string_view strip);
+
 /// How to play one scene. It is asked every frame and remembers nothing, so it can pick up from any state.
 /// Define one at namespace scope, in guides/, for each scene.
 class Guide {

@@ -3,6 +3,21 @@
 namespace playtest {
 namespace {
 
+const Guide field("CookieMaking_View", [](const View& view) -> Plan {
+    const auto over = [&](std::string_view picture, Vec2 share) {
+        return view.fingerFor(view.middle(view.tagged(picture, game::Untouched)), share);
+    };
+    switch (view.step()) {
+    case -1: return rake(view);
+    case 0: return carry(view, view.seen("COMV_Seeds_Thumb"), Vec2{400, 150});
+    case 1: return trowel(view, "COMV_Flatten_Land_");
+    case 2: return carry(view, view.seen("CMV_Water_Can_Thumb"), over("COMV_Wheat_Seeds", {-0.1, 0.6}));
+    case 3: return carry(view, view.seen("SMV_CutTool_Thumb"), over("SMV_Use_CutTool", {0.5, 0.5}));
+    case 4: return carry(view, view.seen("COMV_Plant_"), view.middle(view.seen("CMV_Corn_Bucket_Back")));
+    default: return {};
+    }
+});
+
 const Guide mill("CookieMaking1_View", [](const View& view) -> Plan {
     if (view.step() == 0) return carry(view, view.seen("CMV_Corn_Bucket_Back"), Vec2{324, 370});
     return tap(view, view.seen("COMV_Machine_o"));

@@ -1,0 +1,212 @@
+// Three strips are raked, sown and dug in; twelve wheat plants are watered, cut and carried to the basket.
+
+#include "levels/common/rake_scene.h"
+#include "levels/cookie/cookie.h"
+#include "levels/cookie/produce.h"
+#include "shell/sky.h"
+
+namespace game {
+namespace {
+
+Setting_Panel* COMV_STN = nullptr;
+Hand_Indication* COMV_Hand = nullptr;
+
+enum { Rake = -1, Sow, Bury, Water, Cut, Gather, Finale };
+enum { Watered = 2, Felled = 1, Gathered = 1 };  // tags of a seed, a marker and a plant
+
+struct PlantingPlace {
+    Vec2 seed, plant, marker;
+};
+
+// clang-format off
+constexpr PlantingPlace plantingPlaces[]{
+    {{894, 237}, {881, 224}, {914, 216}},
+    {{719, 236}, {706, 222}, {737, 216}},
+    {{540, 237}, {528, 225}, {552, 209}},
+    {{350, 233}, {336, 223}, {371, 210}},
+    {{942, 161}, {926, 148}, {950, 138}},
+    {{767, 162}, {752, 146}, {779, 135}},
+    {{578, 164}, {565, 148}, {589, 140}},
+    {{376, 165}, {364, 149}, {390, 137}},
+    {{904, 85},  {893, 72},  {914, 67}},
+    {{731, 83},  {721, 71},  {742, 56}},
+    {{536, 86},  {526, 73},  {547, 60}},
+    {{341, 83},  {330, 70},  {355, 49}}};
+// clang-format on
+constexpr int plantCount = std::size(plantingPlaces);
+/// The places, counted from 1, as the packet passes over them.
+constexpr int sowingOrder[]{4, 3, 2, 1, 5, 6, 7, 8, 12, 11, 10, 9};
+constexpr Rect sowingField{149, 13, 500, 250};
+constexpr double swapWait = 0.52;
+
+class CookieMaking_View : public RakeScene {
+public:
+    static std::unique_ptr<Scene> createScene() { return Scene::of<CookieMaking_View>("CookieMaking_View"); }
+
+    CookieMaking_View()
+        : RakeScene({.panel = COMV_STN,
+                     .hand = COMV_Hand,
+                     .screenName = "CookieMaking_View",
+                     .firstStep = Rake,
+                     .arrowOffset = {0, 70},
+                     .arrowLook = {0, 0.5},
+                     .next = cookie::mill},
+                    {.stripPicture = "COMV_Flatten_Land_",
+                     .places = {{{{621, 229}, {395, 236}, 305},
+                                 {{616, 152}, {351, 158}, 345},
+                                 {{613, 74}, {308, 80}, 384}}},
+                     .heapPicture = "COMV_Extra_Sand.png",
+                     .heapScale = {0.2, 0.6, 1},
+                     .seedFade = 15}) {
+        layOut();
+        setStep(Rake, rakeStep(Rake_Thumb));
+        setStep(Sow, {.enter = [this] { swapTools(Rake_Thumb, Packet, swapWait); },
+                      .tool = Packet,
+                      .grip = {.anchor = {0.5, 0.5}},
+                      .drag = &CookieMaking_View::Seeds_Action});
+        setStep(Bury, trowelStep([this] { swapTools(Packet, Trowel, swapWait); }, Trowel));
+        setStep(Water, {.enter = &CookieMaking_View::bringCan,
+                        .tool = Can,
+                        .grip = {.anchor = {0.6, 1}, .rotation = -10},
+                        .picked = &CookieMaking_View::startShower,
+                        .aim =
+                            [this] {
+                                pointAt(firstTagged(Seed, Untouched), {0, 130});
+                            },
+                        .drag = &CookieMaking_View::PlantGrow_Action});
+        setStep(Cut, {.enter = [this] { swapTools(Can, Sickle, 4, 4.52); },  // while the wheat ripens
+                      .tool = Sickle,
+                      .grip = {.picture = "SMV_Use_CutTool.png", .anchor = {0.8, 0.2}},
+                      .aim = [this] { pointAt(firstTagged(Cut_Marker, Untouched)); },
+                      .drag = &CookieMaking_View::Wheat_Cut_Action});
+        setStep(Gather, {.enter = [this] { swapTools(Sickle, Basket, swapWait); },
+                         .grip = {.picture = "COMV_Basket_Wheat.png"},
+                         .hint = [this] { pointAt(firstTagged(Plant, Untouched)); },
+                         .touch = [this] { tryPickFirst(Plant); },
+                         .aim = [this] { pointAt(Basket); },
+                         .drag = &CookieMaking_View::Wheat_Put_Action});
+        setStep(Finale, {.enter = &CookieMaking_View::showBasket});
+    }
+
+private:
+    void layOut() {
+        addStrips();
+        for (const PlantingPlace& place : plantingPlaces) {
+            Seed.push_back(
+                addSprite("COMV_Wheat_Seeds.png", {.at = place.seed, .scale = Item_Scale, .opacity = 0}));
+            Cut_Marker.push_back(addSprite(
+                "SMV_Use_CutTool.png", {.at = place.marker, .scale = Item_Scale - 0.3, .visible = false}));
+            Plant.push_back(addSprite("", {.at = place.plant, .scale = Item_Scale, .anchor = {0.5, 0}}));
+        }
+        addSideBar();
+        Rake_Thumb =
+            addSprite("HM_Hand_Rakes.png", {.at = {-881, 223}, .scale = Item_Scale, .visible = false});
+        Packet = addItem("COMV_Seeds_Thumb.png", {-901, 209});
+        Trowel = addItem("COMV_Trowel_Thumb.png", {-879, 231});
+        Can = addItem("CMV_Water_Can_Thumb.png", {-854, 200});
+        Sickle = addSprite("SMV_CutTool_Thumb.png", {.at = {-899, 200}, .scale = Item_Scale - 0.2});
+
+        Basket = addItem("CMV_Corn_Bucket_Back.png", {-882, 202});
+        Bundle = cookie::addBundles(Basket, cookie::Filled::No);
+
+        addSeedStream("COMV_Seed_Particle.plist", {47.76, 252.78});
+        addShower();
+        guard({Packet, Can, Sickle});
+    }
+
+    void Enter_Effect() override {
+        for (Sprite* plant : Plant) sway(plant, 4, 2, 5);
+        sky.start();
+    }
+
+    void Seeds_Action() {
+        static constexpr Sweep path[]{{{350, 333}, 0.1}, {{894, 337}, 1},   {{950, 238}, 0.5},
+                                      {{390, 237}, 1},   {{355, 149}, 0.5}, {{914, 167}, 1}};
+        if (!dragBox().intersects(sowingField)) return;
+        startSowing(path);
+        Seed_Move_Action();
+    }
+
+    void Seed_Move_Action() {
+        if (Sown_Count == plantCount) return finishSowing({605, 189});
+        playToolSound("Packet_drop.mp3");
+        Seed[sowingOrder[Sown_Count++] - 1]->run(fadeIn(0.2), delay(0.1), [this] { Seed_Move_Action(); });
+    }
+
+    void bringCan() {
+        Progress_Entry_Exit();
+        swapTools(Trowel, Can, swapWait);
+    }
+
+    // The seeds are buried by now, but still have their boxes.
+    void PlantGrow_Action() {
+        const Rect can = dragBox();
+        Sprite* seed = firstHit(Seed, {can.x - 70, can.centre().y, 100, 50}, Untouched);
+        if (!seed) return;
+        seed->setTag(Watered);
+        Tap_Indication();
+        Frame_Animation_WO_SOUND(Plant[indexOf(Seed, seed)], 0, 1, 11, "COMV_Plant_", 1, 0.5);
+        if (firstTagged(Seed, Untouched)) return;
+        Tool_End();
+        finishStep();
+    }
+
+    void Wheat_Cut_Action() {
+        const Rect blade{dragBox().centre().x - 30, dragBox().y + 30, 100, 100};
+        while (Sprite* marker = firstHit(Cut_Marker, blade, Untouched)) fell(marker);
+    }
+
+    void fell(Sprite* marker) {
+        playToolSound("Web_Clean.mp3");
+        marker->setTag(Felled);
+        Sprite* plant = Plant[indexOf(Cut_Marker, marker)];
+        plant->stopActions();
+        plant->run(rotateBy(90, 0.5), [plant] { plant->setPicture("COMV_Plant_12.png"); });
+
+        if (firstTagged(Cut_Marker, Untouched)) {
+            run(delay(0.22), [this] {
+                if (Tool_In_Hand) Tap_Indication();
+            });
+        } else {
+            Tool_End();
+            finishStep();
+        }
+    }
+
+    void Wheat_Put_Action() {
+        if (!dragBox().intersects(Basket->box())) return;
+        Reset_Began();
+        playToolSound("Put_Sfx.mp3");
+        Drag_Sprite->setVisible(false);
+        Tool_Thumb->setTag(Gathered);
+        Bundle[indexOf(Plant, Tool_Thumb)]->setVisible(true);
+        Particle(this, Basket->position(), 0, false, 3);
+        if (++Gathered_Count % 3 == 0) Appriciation();
+        moveOn(Gathered_Count == plantCount);
+    }
+
+    void showBasket() {
+        run(
+            delay(1.5), [this] { present(Basket, Item_Scale + 0.2); }, delay(0.6), [this] { View_Done(); });
+    }
+
+    Sprite* Background = addBackdrop("COMV_BG1.png");
+    Sky sky{*this, {}};
+    Sprite* Foreground = addBackdrop("COMV_BG2.png");
+    std::vector<Sprite*> Cut_Marker;
+    std::vector<Sprite*> Plant;
+    std::vector<Sprite*> Bundle;
+    Sprite* Rake_Thumb = nullptr;
+    Sprite* Packet = nullptr;
+    Sprite* Trowel = nullptr;
+    Sprite* Can = nullptr;
+    Sprite* Sickle = nullptr;
+    Sprite* Basket = nullptr;
+    int Gathered_Count = 0;
+};
+
+}  // namespace
+
+const SceneMaker cookie::field = CookieMaking_View::createScene;
+
+}  // namespace game
