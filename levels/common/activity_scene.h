@@ -208,6 +208,8 @@ protected:
     void addShower(const std::string& file = "water_Shower (1).plist", Vec2 rose = {50, 240});
     /// For a watering step's `picked`.
     void startShower();
+    /// Where the water from the usual can falls.
+    Rect underRose() const { return {dragBox().x - 70, dragBox().centre().y, 100, 50}; }
     /// Rocks a plant for ever. Each quarter of the swing takes a time of its own within these bounds.
     static void sway(Node* plant, double degrees, double shortest, double longest) {
         sway(plant, degrees, shortest, longest, longest);

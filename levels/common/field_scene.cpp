@@ -208,6 +208,15 @@ void FieldScene::pourPacket(Sprite* seed, ParticleSystem* stream, std::function<
         [=] { stream->stop(); }, rotateTo(0, 0.2), std::move(then));
 }
 
+void FieldScene::tipSower(Sprite* seed, Vec2 offset, Action pour, ParticleSystem* stream, Vec2 home) {
+    Reset_Began();
+    seed->setTag(Sown);
+    Drag_Sprite->run(
+        moveTo(seed->position() + offset, 0.2), rotateBy(-80, 0.2), std::move(pour), delay(1),
+        [=] { stream->stop(); }, rotateTo(0, 0.2),
+        [=, this] { putSowerDown(++Sown_Count == spotCount(), home); });
+}
+
 void FieldScene::putSowerDown(bool last, Vec2 home) {
     Tool_Thumb->setPosition(last ? home : Drag_Sprite->position());
     Tool_End();

@@ -78,6 +78,9 @@ protected:
 
     /// Tips the packet in the hand, and lets a hidden seed slide from it into its hole.
     void pourPacket(Sprite* seed, ParticleSystem* stream, std::function<void()> then);
+    /// Ends the drag: the bowl or bag goes to `offset` from the seed, tips by itself, and is put down. `pour`
+    /// starts the stream, which is stopped here.
+    void tipSower(Sprite* seed, Vec2 offset, Action pour, ParticleSystem* stream, Vec2 home);
     /// After a sowing the tool stays where it was used; after the last it goes home and the step is finished.
     void putSowerDown(bool last, Vec2 home);
 
@@ -100,6 +103,7 @@ protected:
     bool Dig_Soil_In_Hand = false;
     bool Cover_Soil_In_Hand = false;
     int Dug_Count = 0;
+    int Sown_Count = 0;
     int Covered_Count = 0;
     int Watered_Count = 0;
 

@@ -111,16 +111,11 @@ private:
     void holeOpened(int spot) override { cheer(spot + 1, Hole[spot]->position(), 2); }
     void pileGrown(int spot) override { cheer(spot + 1, Soil_Pile[spot]->position(), 3); }
 
-    // The bowl tips by itself, so the drag ends as soon as it meets an empty hole.
     void Corn_Seed_Action() {
         Sprite* place = firstHit(Seed_Place, {dragBox().origin(), {100, 70}}, Untouched);
-        if (!place) return;
-        Reset_Began();
-        place->setTag(Sown);
-        Drag_Sprite->run(
-            moveTo(place->position() + Vec2{60, 150}, 0.2), rotateBy(-80, 0.2),
-            [=, this] { pourSeeds(place); }, delay(1), [this] { Seed_Particle->stop(); }, rotateTo(0, 0.2),
-            [this] { putSowerDown(++Sown_Count == spotCount(), bowlHome); });
+        if (place)
+            tipSower(
+                place, {60, 150}, [=, this] { pourSeeds(place); }, Seed_Particle, bowlHome);
     }
 
     void pourSeeds(Sprite* place) {
@@ -132,8 +127,7 @@ private:
     }
 
     void Water_Action() {
-        const Rect can = dragBox();
-        waterSeeds({can.x - 70, can.centre().y, 100, 50}, Waving::Harmless, [this](int spot) {
+        waterSeeds(underRose(), Waving::Harmless, [this](int spot) {
             Frame_Animation_WO_SOUND(Plant[spot], 0, 1, 5, "CMV_Corn_Plant_", 1, 0.5);
             for (Sprite* cob : {Cob[2 * spot], Cob[2 * spot + 1]}) cob->run(delay(2.5), scaleTo(2, 1));
         });
@@ -194,7 +188,6 @@ private:
     Sprite* Crow = nullptr;
     Sprite* Bucket = nullptr;
     ParticleSystem* Seed_Particle = nullptr;
-    int Sown_Count = 0;
     int Scare_Count = 0;
     int Cob_Count = 0;
 };

@@ -199,8 +199,7 @@ private:
     }
 
     void Water_Action() {
-        const Rect underSpout{dragBox().x - 70, dragBox().centre().y, 100, 50};
-        waterSeeds(underSpout, Waving::Harmless, [this](int spot) {
+        waterSeeds(underRose(), Waving::Harmless, [this](int spot) {
             Frame_Animation_WO_SOUND(Flower_Plant[spot], 0, 1, beds[spot].growthFrames,
                                      "FMV_Flower_" + std::to_string(spot + 1) + "_", 1, 0.5);
         });

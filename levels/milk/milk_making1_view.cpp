@@ -59,11 +59,6 @@ private:
         return addSprite("COMV_Basket_Wheat.png", {.at = at, .scale = Item_Scale, .visible = false});
     }
 
-    void praiseAndFinish(Vec2 at) {
-        Tool_Done_Particle(at);
-        finishStep();
-    }
-
     void Bucket_Action() {
         if (!dragBox().intersects(hopperMouth)) return;
         Reset_Began();

@@ -71,10 +71,8 @@ private:
         Bowl_Milk->setVisible(false);
         Machine_Milk->setVisible(false);
         Reverse_Frame_Animation(Top_Bowl, 0, 1, 2, "MMV4_Milk_Bowel_", 1, 0.15);
-        Top_Bowl->run(delay(0.3), moveBy({-500 - Max_Gap_WIDTH, 0}, 0.5), [this] {
-            Tool_Done_Particle(Churn_Milk->position());
-            finishStep();
-        });
+        Top_Bowl->run(delay(0.3), moveBy({-500 - Max_Gap_WIDTH, 0}, 0.5),
+                      [this] { praiseAndFinish(Churn_Milk->position()); });
     }
 
     void presentChurn() {

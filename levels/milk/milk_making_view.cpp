@@ -99,16 +99,11 @@ private:
         sky.start();
     }
 
-    // The bag tips by itself, so the drag ends as soon as it meets an empty hole.
     void Seed_Action() {
         Sprite* seed = firstHit(Seed_Place, dragBox(), Untouched);
-        if (!seed) return;
-        Reset_Began();
-        seed->setTag(Sown);
-        Drag_Sprite->run(
-            moveTo(seed->position() + Vec2{100, 100}, 0.2), rotateBy(-80, 0.2),
-            [=, this] { pourSeeds(seed); }, delay(1), [this] { Seed_Particle->stop(); }, rotateTo(0, 0.2),
-            [this] { putSowerDown(!firstTagged(Seed_Place, Untouched), bagParked); });
+        if (seed)
+            tipSower(
+                seed, {100, 100}, [=, this] { pourSeeds(seed); }, Seed_Particle, bagParked);
     }
 
     void pourSeeds(Sprite* seed) {
@@ -119,8 +114,7 @@ private:
     }
 
     void Water_Action() {
-        const Rect can = dragBox();
-        waterSeeds({can.x - 70, can.centre().y, 100, 50}, Waving::Harmless, [this](int spot) {
+        waterSeeds(underRose(), Waving::Harmless, [this](int spot) {
             Frame_Animation_WO_SOUND(Plant[spot], 0, 1, 10, "MMV_Wheat_Plant_", 1, 0.5);
         });
     }
@@ -146,17 +140,10 @@ private:
 
     void Wheat_Put_Action() {
         if (!dragBox().intersects(Basket->box())) return;
-        Reset_Began();
-        playToolSound("Put_Sfx.mp3");
-        Drag_Sprite->setVisible(false);
+        putDown(Basket->position());
         Tool_Thumb->setTag(Done);
         Basket->bundle(indexOf(Plant, Tool_Thumb))->setVisible(true);
-        Tool_Done_Particle(Basket->position());
-        if (firstTagged(Plant, Untouched)) {
-            hintAfter(0.22);
-        } else {
-            finishStep();
-        }
+        moveOn(!firstTagged(Plant, Untouched));
     }
 
     Sprite* Background = addBackdrop("MMV_BG1.png");
