@@ -1,0 +1,143 @@
+// The cookie chain, from the mill on.
+
+#include "tests/support/play.h"
+
+namespace playtest {
+namespace {
+
+constexpr Vec2 nowhere{800, 600};
+
+TEST(CookieMill, TheSwitchWaitsForTheWheatAndThenForTheFlour) {
+    Play play("CookieMaking1_View");
+    play.reach(0);
+    const Vec2 button = play.at("COMV_Machine_off");
+    play.tap(button);
+    EXPECT_EQ(play.timesPlayed("HandMachine.mp3"), 0);
+
+    play.reach(1);
+    play.tap(button);
+    play.wait(6.9);
+    play.tap(button);
+    EXPECT_TRUE(play.view.seen("COMV_Machine_on") && play.view.seen("COMV1_Machine_Floor_"));
+    play.wait(0.4);
+    play.tap(button);
+    EXPECT_TRUE(play.view.seen("COMV_Machine_off") && play.view.seen("COMV1_Bag_Floor_4"));
+}
+
+TEST(CookieMixer, TheJugLeavesAndComesBackWithItsDough) {
+    Play play("CookieMaking2_View");
+    play.reach(6);
+    play.down(1, play.at("COMV2_Machine_Jug_Up"));
+    play.move(1, {200, 500});
+    EXPECT_FALSE(play.view.seen("COMV2_Machine_Jug_"));
+    play.up(1);
+    play.wait(0.2);
+    for (const char* layer : {"Back", "Liquid_23", "Up"}) {
+        EXPECT_TRUE(play.view.seen(std::string("COMV2_Machine_Jug_") + layer)) << layer;
+    }
+}
+
+TEST(CookieChain, EveryPourAndMachineFallsSilent) {
+    Play play("CookieMaking1_View");
+    play.walker.playUntil([&] { return play.sceneName() == "CookieMaking4_View"; });
+    std::vector<std::string> loops;
+    for (const Session::Sound& sound : play.sounds) {
+        if (!sound.loop) continue;
+        loops.push_back(sound.file);
+        EXPECT_TRUE(sound.stopped) << sound.file;
+    }
+    EXPECT_THAT(loops, testing::ElementsAre("HandMachine.mp3", "maker_pouring_sugar 2.mp3", "pour_liquid.mp3",
+                                            "Mixer run.mp3", "ovan_running.mp3", "shake_salt.mp3"));
+}
+
+TEST(CookieOven, ATrayCaughtAsItSlidesBackStaysWhereItIsThenPut) {
+    for (const auto& [step, place] : {std::pair{1, Vec2{349, 236}}, std::pair{6, Vec2{1005, 196}}}) {
+        Play play("CookieMaking3_View");
+        play.reach(step);
+        play.down(1, play.at("COMV2_Cookie_Plate"));
+        play.move(1, nowhere);
+        play.up(1);
+        play.wait(0.05);
+        play.down(1, play.at("COMV2_Cookie_Plate"));
+        play.move(1, place);
+        play.wait(0.2);
+        EXPECT_THAT(play.at("COMV2_Cookie_Plate"), IsNear(place, 0.01));
+        play.wait(0.2);
+        EXPECT_EQ(play.view.step(), step + 1);
+    }
+}
+
+TEST(CookieOven, ThePlateFillsInItsOwnOrderAndACookieLetGoReturnsToItsMould) {
+    Play play("CookieMaking3_View");
+    play.reach(7);
+    const auto cookiesOn = [&](const char* holder) {
+        std::vector<const Sprite*> cookies = play.view.all("COMV3_Cookie");
+        std::erase_if(cookies,
+                      [&](const Sprite* cookie) { return cookie->parent() != play.view.seen(holder); });
+        return cookies;
+    };
+    const Sprite* third = cookiesOn("COMV2_Cookie_Plate")[2];
+    const Vec2 mould = *play.view.middle(third);
+    play.down(1, mould);
+    play.move(1, nowhere);
+    play.up(1);
+    play.wait(0.2);
+    EXPECT_TRUE(third->visible());
+    EXPECT_THAT(play.view.carried().position(), IsNear(mould, 0.01));
+
+    play.down(1, mould);
+    play.move(1, play.at("COMV3_Plate"));
+    EXPECT_FALSE(third->visible());
+    EXPECT_TRUE(cookiesOn("COMV3_Plate")[0]->visible());
+    EXPECT_FALSE(cookiesOn("COMV3_Plate")[2]->visible());
+}
+
+struct CookieEating : testing::Test, Play {
+    CookieEating() : Play("CookieMaking4_View") {}
+
+    std::vector<Uint8> colourAt(Vec2 point) {
+        renderer().draw(director().frame());
+        const platform::Surface shot = renderer().readBack();
+        const int depth = shot->format->BytesPerPixel;
+        const int offset = int(stageSize.height - point.y) * shot->pitch + int(point.x) * depth;
+        const Uint8* pixel = static_cast<const Uint8*>(shot->pixels) + offset;
+        return {pixel, pixel + depth};
+    }
+};
+
+TEST_F(CookieEating, ABiteUncoversThePlateUnderTheFingerAndNowhereElse) {
+    constexpr Vec2 bitten{490, 170};
+    constexpr Vec2 spared{700, 170};
+    reach(0);
+    const auto bittenBefore = colourAt(bitten);
+    const auto sparedBefore = colourAt(spared);
+    tap(bitten);
+    const auto hole = colourAt(bitten);
+    EXPECT_NE(hole, bittenBefore);
+    EXPECT_EQ(colourAt(spared), sparedBefore);
+    EXPECT_FALSE(view.seen("TapToEat"));
+
+    walker.playToStep(1);
+    EXPECT_EQ(timesPlayed("Eating.mp3"), 13);
+    wait(3);  // for the sparkles to die down
+    EXPECT_EQ(colourAt(bitten), hole);
+    EXPECT_NE(colourAt(spared), sparedBefore);
+}
+
+TEST_F(CookieEating, TwoMoreBitesStillCrunchButTheLevelEndsOnce) {
+    constexpr Vec2 middle{586, 180};
+    tap(middle);
+    EXPECT_EQ(timesPlayed("Eating.mp3"), 0);
+    reach(0);
+    tap({450, 180});
+    tap({740, 180});
+    tap({740, 180});
+    for (int i = 0; i < 20; ++i) tap(middle);
+    EXPECT_EQ(timesPlayed("Eating.mp3"), 15);
+    walker.playToLevelScreen();
+    EXPECT_EQ(timesPlayed("tool_particle.mp3"), 1);
+    EXPECT_EQ(timesPlayed("View_Done_Particle.mp3"), 1);
+}
+
+}  // namespace
+}  // namespace playtest
