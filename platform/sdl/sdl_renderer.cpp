@@ -174,6 +174,7 @@ void SdlRenderer::upload(const PictureRef& picture) {
     if (const auto* text = std::get_if<Text>(&picture->content)) {
         texture.pixels = preparePixels(drawText(files_, *text, textZoom), 1);
     } else {
+        if (!texture.done()) waitedFor_.push_back(picture->name);
         texture.finish();
     }
     const Surface surface = std::move(texture.pixels.surface);
@@ -200,6 +201,7 @@ void SdlRenderer::forgetUnused() {
 }
 
 void SdlRenderer::draw(const DrawList& quads) {
+    waitedFor_.clear();
     forgetUnused();
     for (const Quad& quad : quads) upload(quad.picture);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
@@ -249,6 +251,12 @@ void SdlRenderer::paint(const Quad& quad, const SDL_Rect& area) {
 }
 
 void SdlRenderer::present() { SDL_RenderPresent(renderer_.get()); }
+
+void SdlRenderer::waitUntilDrawn() {
+    const SDL_Rect corner{viewport().x, viewport().y, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer_.get(), &corner, pixelFormat, &pixel, sizeof pixel);
+}
 
 Surface SdlRenderer::readBack() {
     const SDL_Rect area = viewport();

@@ -30,6 +30,9 @@ public:
     void draw(const engine::DrawList& quads) override;
 
     void present();
+    void waitUntilDrawn();
+    /// The pictures that the last `draw` needed before they had been decoded.
+    const std::vector<std::string>& waitedFor() const { return waitedFor_; }
     /// What was drawn since the last `present`.
     Surface readBack();
     /// Takes a point in shares of the window from its upper left corner.
@@ -54,6 +57,7 @@ private:
     Handle<SDL_Window, SDL_DestroyWindow> window_;
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     std::map<const engine::Picture*, std::shared_ptr<Texture>> textures_;
+    std::vector<std::string> waitedFor_;
     std::optional<Workers> decoders_{3};
 };
 

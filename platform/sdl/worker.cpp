@@ -9,6 +9,7 @@ void Job::attempt() {
         } catch (...) {
             failure_ = std::current_exception();
         }
+        done_ = true;
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -18,11 +19,13 @@ public:
     void finish();
     /// As `finish`, but keeps a failure for later.
     void attempt();
+    bool done() const { return done_; }
 
 private:
     virtual void work() = 0;
 
     std::once_flag once_;
+    std::atomic<bool> done_ = false;
     std::exception_ptr failure_;
 };
 

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "platform/desktop/arguments.h"
+#include "tools/playtest/bench.h"
 #include "tools/playtest/monkey.h"
 #include "tools/playtest/photographer.h"
 #include "tools/playtest/script.h"
@@ -16,6 +17,7 @@ constexpr const char* help = R"(Plays Tumbleroot with no window, as fast as it c
 usage: playtest walk LEVEL|all [--shots DIR [--every MILLISECONDS]]
        playtest monkey LEVEL [--events N]
        playtest script [--scene CLASS] < lines
+       playtest bench
 
 LEVEL:   corn potato egg wool flower milk sugar ketchup cookie honey shop
 options: --window WxH  --seed N  --fps N|uneven  --trace FILE  --online  --product N
@@ -107,6 +109,8 @@ void run(Command command) {
         std::cout << command.level << ": can still be finished after " << command.events << " events\n";
     } else if (command.verb == "script") {
         script(command);
+    } else if (command.verb == "bench") {
+        runBench(command.options, std::cout);
     } else if (command.verb == "--help") {
         std::cout << help;
     } else {

@@ -116,7 +116,9 @@ void Session::frame() {
                                          : micros(double(frames_) / options_.fps);
     const Micros length = end - time_;
     time_ = end;
+    const auto start = std::chrono::steady_clock::now();
     director().advance(length);
+    lastFrameCost_ = std::chrono::steady_clock::now() - start;
     traceStep();
 }
 

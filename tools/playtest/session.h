@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <iosfwd>
 #include <map>
@@ -64,6 +65,8 @@ public:
 
     const Options& options() const { return options_; }
     double time() const { return seconds(time_); }
+    /// What the last frame's logic took on the wall clock.
+    double lastFrameMilliseconds() const { return lastFrameCost_.count(); }
     /// Empty once the game has quit.
     std::string sceneName() const;
     /// Opens the offscreen view if that has not been needed yet.
@@ -107,6 +110,7 @@ private:
     Random frameTimes_;
     int frames_ = 0;
     Micros time_ = 0;
+    std::chrono::duration<double, std::milli> lastFrameCost_{};
     std::map<int, Vec2> fingers_;
     std::set<std::string> soundsFound_;
     std::optional<int> tracedStep_;

@@ -1,0 +1,145 @@
+#include "app/app.h"
+#include "shell/bridge_class.h"
+#include "shell/level_screen.h"
+#include "shell/pomerel.h"
+#include "tests/support/play.h"
+
+namespace playtest {
+namespace {
+
+using namespace game;
+
+TEST(Launch, FitsTheStageToTheWindow) {
+    const std::tuple<Size, double, double, double> cases[]{{{1136, 640}, 1, 1, 0},
+                                                           {{1920, 1080}, 0.998438, 1, 0.8889},
+                                                           {{2340, 1080}, 0.819231, 1, 125.3333},
+                                                           {{2048, 1536}, 1, 0.751174, 0}};
+    for (const auto& [window, scaleX, scaleY, gap] : cases) {
+        Session({.window = window}).launch();
+        EXPECT_NEAR(Max_ScaleX, scaleX, 1e-6);
+        EXPECT_NEAR(Max_ScaleY, scaleY, 1e-6);
+        EXPECT_NEAR(Max_Gap_WIDTH, gap, 1e-4);
+    }
+}
+
+TEST(Launch, SwitchesSoundAndMusicOnOnlyTheFirstTime) {
+    for (const bool ranBefore : {false, true}) {
+        Session session;
+        settings().set("First_Time", ranBefore);
+        session.launch();
+        EXPECT_EQ(session.musicVolume, ranBefore ? 0 : 0.05);
+        EXPECT_EQ(session.effectsVolume, ranBefore ? 0.001 : 1);
+        session.wait(3);
+        EXPECT_EQ(session.sceneName(), "MainScreen");
+    }
+}
+
+TEST(TitleScreen, ButtonsAnswerAfterThreeSeconds) {
+    Play play("MainScreen");
+    play.wait(2.9);
+    play.tap(play.at("MS_Play"));
+    EXPECT_EQ(play.timesPlayed("Sparkle.mp3"), 0);
+    play.wait(1);
+    play.tap(play.at("MS_privacy"));
+    play.wait(1);
+    EXPECT_THAT(play.openedUrls, testing::SizeIs(1));
+}
+
+TEST(TitleScreen, AfterPlayNoPopupOpens) {
+    Play play("MainScreen");
+    play.wait(4);
+    play.tap(play.at("MS_Play"));
+    play.tap(play.at("BT_SETTING"));
+    play.back();
+    EXPECT_FALSE(PopupOpen);
+    play.wait(1.3);
+    EXPECT_EQ(play.sceneName(), "LevelScreen");
+}
+
+TEST(LevelOrder, AnythingAmissGivesTheDefault) {
+    const std::string valid = "3,1,2,4,5,6,7,8,10,9";
+    std::string pieces54 = valid;
+    for (int piece = 11; piece <= 54; ++piece) pieces54 += "," + std::to_string(piece);
+
+    for (const std::string& text : {valid, valid + ",", valid + "_", "\t" + valid, pieces54}) {
+        EXPECT_EQ(LevelScreen::Split_Value_Call(text), (LevelScreen::Order{3, 1, 2, 4, 5, 6, 7, 8, 10, 9}))
+            << text;
+    }
+    for (const std::string& text : std::vector<std::string>{
+             "", "3,1,2", valid + "a", valid + " ", valid + ",3", valid + ",,11", valid + "\x88",
+             "0," + valid, "11," + valid, "99999999999999999999," + valid, pieces54 + ",55",
+             std::string(100000, ',')}) {
+        EXPECT_EQ(LevelScreen::Split_Value_Call(text), LevelScreen::Default_Value_Show())
+            << text.substr(0, 60);
+    }
+}
+
+TEST(LevelChoice, TheJavaSideOrdersTheCards) {
+    Session session;
+    session.javaAnswers["Show_Level_call"] = "3,1,2,4,5,6,7,8,9,10";
+    session.open("LevelScreen");
+    EXPECT_EQ(View().tagged("LS_New_Level_", 3)->position(), Vec2(175, 620));
+}
+
+TEST(LevelChoice, InputWaitsOutThePauseAndStaysOffOnceALevelIsChosen) {
+    Play play("MainScreen");
+    play.walker.playToLevelScreen();
+    play.wait(1.4);
+    play.back();
+    play.tap({475, 389});
+    play.wait(1);
+    ASSERT_EQ(Selected_Level, onLevelScreen);
+
+    play.tap(play.at("LS_New_Level_1.png"));
+    play.back();
+    play.tap(play.at("LS_New_Level_2.png"));
+    play.tap(play.at("BT_Previous"));
+    play.wait(1.2);
+    EXPECT_EQ(play.sceneName(), "CornMaking_View");
+}
+
+TEST(LevelChoice, AnAdvertisementComesOnlyOnlineAndWhenItIsDue) {
+    struct Case {
+        bool online, shownBefore;
+        double secondsSince;
+        int level;
+        bool advert;
+    };
+    for (const Case& row :
+         {Case{false, false, 500, 1, false}, Case{true, false, 0, 1, true}, Case{true, true, 100, 1, false},
+          Case{true, true, 120, 1, true}, Case{true, false, 500, 8, false}}) {
+        Play play("LevelScreen", {.online = row.online});
+        settings().set("Replace_Time", row.shownBefore);
+        Second_CNT = row.secondsSince;
+        play.wait(2);
+        play.tap(*play.view.middle(play.view.tagged("LS_New_Level_", row.level)));
+        play.wait(4.3);
+        EXPECT_EQ(std::ranges::count(play.javaCalls, "interstitialAd", &Session::JavaCall::method),
+                  row.advert);
+        EXPECT_EQ(settings().get("Replace_Time"), row.shownBefore || row.advert);
+        EXPECT_EQ(Selected_Level, row.level);
+        EXPECT_NE(play.sceneName(), "Loading_Screen");
+    }
+}
+
+TEST(Advertising, TheIconRectangleIsSentInPixelsFromTheTopLeft) {
+    Session session({.window = {1920, 1080}});
+    Pomerel::showIconAd(568, 320, 100, 100);
+    EXPECT_EQ(session.javaCalls.back().arguments, (std::vector<JavaValue>{875, 455, 169, 168}));
+    Pomerel::hideIconAd();
+    EXPECT_EQ(session.javaCalls.back().arguments, (std::vector<JavaValue>{0, 1080, 0, 0}));
+}
+
+TEST(Advertising, AnswersAreReadStrictly) {
+    Session session;
+    const std::tuple<JavaValue, bool, int> cases[]{
+        {"YES", true, 0}, {"yes", false, 0}, {"YES ", false, 0}, {" 50px", false, 50}, {{}, false, 0}};
+    for (const auto& [answer, loaded, height] : cases) {
+        session.javaAnswers = {{"isIconLoaded", answer}, {"bannerHeight", answer}};
+        EXPECT_EQ(Pomerel::isIconADLoaded(), loaded);
+        EXPECT_EQ(Pomerel::getBannerHeight(), height);
+    }
+}
+
+}  // namespace
+}  // namespace playtest
