@@ -94,6 +94,7 @@ public:
     };
 
     int stepNumber() const { return Step_No; }
+    bool stepFinished() const { return stepFinished_; }
     bool toolInHand() const { return Tool_In_Hand; }
     /// What follows the finger, or last did.
     const Sprite& carried() const { return *carried_; }
@@ -117,7 +118,6 @@ protected:
     void Tool_Entry_Exit();
     /// The step's work is done: nothing more is picked or tapped, and the next step begins after `seconds`.
     void finishStep(double seconds = 0.22);
-    bool stepFinished() const { return stepFinished_; }
     /// After a drop that ended the drag: the next step if that was the last, or else the next hint.
     void moveOn(bool last) { last ? finishStep() : hintAfter(0.22); }
 

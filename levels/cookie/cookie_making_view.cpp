@@ -140,8 +140,7 @@ private:
 
     // The seeds are buried by now, but still have their boxes.
     void PlantGrow_Action() {
-        const Rect can = dragBox();
-        Sprite* seed = firstHit(Seed, {can.x - 70, can.centre().y, 100, 50}, Untouched);
+        Sprite* seed = firstHit(Seed, underRose(), Untouched);
         if (!seed) return;
         seed->setTag(Watered);
         Tap_Indication();

@@ -1,0 +1,103 @@
+#include "tests/support/play.h"
+
+namespace playtest {
+namespace {
+
+using game::Untouched;
+
+TEST(HoneyField, ThePacketComesBackWithEachKindAndSowsOnlyThat) {
+    for (const int fps : {60, 30, 0}) {
+        Play play("Honey_Making", {.fps = fps});
+        for (int kind = 1; const int seeds : {8, 8, 7}) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << " at " << fps << " fps");
+            const auto sown = [&] {
+                return std::ranges::count(play.view.all("FMV_Flower_Seed_" + std::to_string(kind)), 255,
+                                          &Node::opacity);
+            };
+            play.reach(kind - 1, 2);
+            const Sprite* packet = play.view.seen("FMV_Seed" + std::to_string(kind));
+            ASSERT_TRUE(packet);
+            EXPECT_THAT(packet->position(), IsNear(Vec2(60, 75), 0.01));
+            EXPECT_EQ(sown(), 0);
+            play.walker.playToStep(kind);
+            EXPECT_EQ(sown(), seeds);
+            ++kind;
+        }
+    }
+}
+
+TEST(HoneyField, TheWaitingBeesAreOutOfSightInAWideWindow) {
+    Play play("Honey_Making", {.window = {2520, 1080}});
+    play.wait(2);
+    EXPECT_FALSE(play.view.seen("HM_Bee_"));
+}
+
+struct Honeycomb : testing::Test, Play {
+    Honeycomb() : Play("Honey_Grid_View") {}
+    static constexpr Vec2 firstBee{63, 365};
+    static constexpr Vec2 secondBee{1062, 392};
+    static constexpr Vec2 lowestCell{588, 132};
+};
+
+TEST_F(Honeycomb, ABeeFillsOneEmptyCellAndCannotBeTakenAgain) {
+    reach(0, 1);
+    down(1, secondBee);
+    move(1, lowestCell - Vec2(0, 40));
+    up(1);
+    wait(0.3);
+    down(1, lowestCell + Vec2(40, 50));
+    EXPECT_FALSE(view.toolInHand());
+    up(1);
+
+    down(1, firstBee);
+    move(1, lowestCell - Vec2(0, 40));
+    EXPECT_TRUE(view.toolInHand());
+    up(1);
+    wait(1);
+    EXPECT_EQ(std::ranges::count(view.all("HGV_Grid"), Untouched, &Node::tag), 9);
+    EXPECT_THAT(at("HM_Bee_"), IsNear(firstBee, 0.01));
+}
+
+struct Extractor : testing::Test, Play {
+    Extractor() : Play("Honey_Making_Machine") {}
+    static constexpr int placeJar = 4;
+    static constexpr Vec2 secondJar{496, 252};
+};
+
+TEST_F(Extractor, RunsThreeCyclesButOpensTheHiveOnlyOnce) {
+    std::vector<int> steps{view.step()};
+    walker.watcher = [&] {
+        if (view.activity() && view.step() != steps.back()) steps.push_back(view.step());
+    };
+    walker.playToLevelScreen();
+    EXPECT_THAT(steps, testing::ElementsAre(-1, 0, 1, 2, 3, 4, 5,     //
+                                            -1, 0, 6, 7, 2, 3, 4, 5,  //
+                                            -1, 0, 7, 8, 2, 3, 4, 5, 9));
+}
+
+TEST_F(Extractor, AJarThatIsFlyingBackCannotBePicked) {
+    reach(placeJar);
+    down(1, secondJar);
+    move(1, {300, 500});
+    up(1);
+    frame();
+    const Sprite& jar = view.carried();
+    down(1, jar.position());
+    EXPECT_FALSE(view.toolInHand());
+    wait(0.3);
+    EXPECT_THAT(jar.position(), IsNear(secondJar, 0.01));
+    EXPECT_EQ(view.all("HMM_Honey_Bottle.png")[1], &jar) << "it belongs between the other two";
+}
+
+TEST_F(Extractor, TheHoneyRunsIntoWhicheverJarWasChosen) {
+    reach(placeJar);
+    down(1, secondJar);
+    move(1, {698, 123});
+    up(1);
+    walker.playUntil([&] { return view.seen("HMM_Honey_Liquid_Frame_7"); });
+    EXPECT_EQ(view.seen("HMM_Honey_Liquid_Frame_7")->parent(), &view.carried());
+    EXPECT_EQ(view.carried().position(), Vec2(698, 143));
+}
+
+}  // namespace
+}  // namespace playtest

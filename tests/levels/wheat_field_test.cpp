@@ -1,0 +1,109 @@
+// The cookie level's wheat field is also where the rake and the trowel are put through their paces.
+
+#include "tests/support/play.h"
+
+namespace playtest {
+namespace {
+
+enum { Rake = -1, Sow, Bury, Water, Cut, Gather };
+
+constexpr Vec2 nearRake{308, 80};
+
+struct WheatField : testing::Test, Play {
+    WheatField() : Play("CookieMaking_View") {}
+
+    double raked(int strip) const {
+        return dynamic_cast<const ProgressTimer&>(*view.all("COMV_Flatten_Land_")[strip]).percentage();
+    }
+    void dropRakeOnNearStrip() {
+        reach(Rake);
+        down(1, at("HM_Hand_Rakes"));
+        move(1, nearRake - Vec2(0, 60));
+    }
+};
+
+TEST_F(WheatField, AStripTakesTwoSwipesAndMayBeRakedOutOfTurn) {
+    dropRakeOnNearStrip();
+    const Sprite* rake = view.all("HM_Hand_Rakes")[2];
+    move(1, nearRake);
+    EXPECT_EQ(timesPlayed("Rakes_Move.mp3"), 0) << "the drop itself was taken for a swipe";
+    wait(1.1);
+
+    for (const int percentage : {50, 100}) {
+        for (int i = 0; i < 100; ++i) {
+            move(1, rake->position());
+            frame();
+        }
+        wait(0.5);
+        EXPECT_EQ(raked(2), percentage);
+    }
+    move(1, rake->position());
+    EXPECT_EQ(timesPlayed("Rakes_Move.mp3"), 2);
+    EXPECT_THAT(rake->position(), IsNear(nearRake + Vec2(2 * 384, 0), 0.01));
+    EXPECT_EQ(raked(0), 0);
+    EXPECT_THAT(at("HM_Hand_Rakes"), IsNear(Vec2(119, 223), 0.01));
+}
+
+TEST_F(WheatField, TheRakeLiesStillUnderAPopup) {
+    dropRakeOnNearStrip();
+    wait(1.1);
+    back();
+    move(1, nearRake);
+    wait(2);
+    EXPECT_EQ(raked(2), 0);
+}
+
+TEST_F(WheatField, TheBarKeepsItsValueWhenTheTrowelIsLetGo) {
+    reach(Bury);
+    const auto& bar = dynamic_cast<const ProgressTimer&>(*view.all("Loading_Progress_Up")[0]);
+    walker.playUntil([&] { return bar.percentage() > 40; });
+    walker.startAfresh();
+    wait(1);
+    const double before = bar.percentage();
+    down(1, at("COMV_Trowel_Thumb"));
+    wait(1);
+    EXPECT_TRUE(view.toolInHand() && view.seen("Loading_Progress_Back"));
+    EXPECT_EQ(bar.percentage(), before);
+}
+
+TEST_F(WheatField, TheArrowStaysOnASickleThatIsLetGoJustAsItCuts) {
+    reach(Cut, 5);
+    down(1, at("SMV_CutTool_Thumb"));
+    move(1, {371, 190});
+    up(1);
+    wait(1);
+    ASSERT_TRUE(view.seen("COMV_Plant_12"));
+    EXPECT_THAT(view.seen("Arrow_Indication")->position(), IsNear(Vec2(101, 270), 10.5));
+}
+
+// A tool shows again a moment before the next step begins.
+TEST(RakedField, NoToolCanBePickedAgainOnceItsJobIsDone) {
+    struct Field {
+        std::string scene;
+        std::vector<std::string> tools;
+        int seeds;
+    };
+    const std::string rake = "HM_Hand_Rakes", trowel = "COMV_Trowel_Thumb", can = "CMV_Water_Can_Thumb";
+    for (const Field& field :
+         {Field{"CookieMaking_View", {rake, "COMV_Seeds_Thumb", trowel, can, "SMV_CutTool_Thumb"}, 12},
+          Field{"Honey_Making", {rake, "FMV_Seed", "FMV_Seed", "FMV_Seed", trowel, can}, 23}}) {
+        Play play(field.scene, {.fps = 144});
+        for (int step = Rake; const std::string& tool : field.tools) {
+            SCOPED_TRACE(field.scene + " " + tool);
+            play.walker.playUntil([&] { return play.view.step() == step && play.view.toolInHand(); });
+            play.walker.playUntil([&] { return play.view.activity()->stepFinished(); });
+            play.walker.startAfresh();
+            while (play.view.step() == step) {
+                play.down(1, *play.view.middle(play.view.all(tool).back()));
+                ASSERT_FALSE(play.view.toolInHand());
+                play.up(1);
+                play.frame();
+            }
+            ++step;
+        }
+        EXPECT_EQ(play.timesPlayed("Packet_drop.mp3"), field.seeds);
+    }
+}
+
+}  // namespace
+}  // namespace playtest
