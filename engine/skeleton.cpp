@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 
 constexpr double blendSeconds = 0.25;
+constexpr double sharpness = 1.25;  // a part that never lies square on the pixels looks soft at one to one
 
 // How many of the view's pixels a unit covers.
 double zoomOf(const Transform& toStage) {
@@ -19,8 +20,9 @@ double zoomOf(const Transform& toStage) {
 
 // The smallest copy that is still sharp; a larger one would sparkle.
 Rect cutFor(const Rig::Part& part, double zoom) {
-    const auto sharp = std::find_if(part.cuts.rbegin(), part.cuts.rend(),
-                                    [&](const Rect& cut) { return cut.width >= part.box.width * zoom; });
+    const auto sharp = std::find_if(part.cuts.rbegin(), part.cuts.rend(), [&](const Rect& cut) {
+        return cut.width >= part.box.width * zoom * sharpness;
+    });
     return sharp == part.cuts.rend() ? part.cuts.front() : *sharp;
 }
 
