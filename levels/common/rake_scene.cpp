@@ -9,6 +9,7 @@ namespace {
 
 constexpr double strokeTime = 1.8;
 constexpr int soilFade = 15;  // 17 hits a strip, and so 51 for the bar
+constexpr Vec2 overStrip{0, 100};
 
 bool isLevel(const ProgressTimer* strip) { return strip->percentage() == 100; }
 void fade(Node* node, int by) { node->setOpacity(node->opacity() - by); }
@@ -144,10 +145,7 @@ Step RakeScene::trowelStep(Reaction enter, Sprite* trowel, std::optional<Vec2> t
             .tool = trowel,
             .toolArrow = toolArrow,
             .picked = openBarOnce,
-            .aim =
-                [this] {
-                    pointAt(firstTagged(Soil_Strip, Untouched), {0, 100});
-                },
+            .aim = [this] { pointAt(firstTagged(Soil_Strip, Untouched), overStrip); },
             .drag = &RakeScene::Trowel_Action};
 }
 

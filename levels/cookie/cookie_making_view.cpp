@@ -38,6 +38,7 @@ constexpr int plantCount = std::size(plantingPlaces);
 constexpr int sowingOrder[]{4, 3, 2, 1, 5, 6, 7, 8, 12, 11, 10, 9};
 constexpr Rect sowingField{149, 13, 500, 250};
 constexpr double swapWait = 0.52;
+constexpr Vec2 overSeed{0, 130};
 
 class CookieMaking_View : public RakeScene {
 public:
@@ -69,10 +70,7 @@ public:
                         .tool = Can,
                         .grip = {.anchor = {0.6, 1}, .rotation = -10},
                         .picked = &CookieMaking_View::startShower,
-                        .aim =
-                            [this] {
-                                pointAt(firstTagged(Seed, Untouched), {0, 130});
-                            },
+                        .aim = [this] { pointAt(firstTagged(Seed, Untouched), overSeed); },
                         .drag = &CookieMaking_View::PlantGrow_Action});
         setStep(Cut, {.enter = [this] { swapTools(Can, Sickle, 4, 4.52); },  // while the wheat ripens
                       .tool = Sickle,

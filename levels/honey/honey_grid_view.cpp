@@ -18,6 +18,8 @@ constexpr Vec2 cellPlaces[]{{341, 404}, {463, 268}, {588, 470}, {713, 402}, {899
 constexpr Vec2 Hover_Point[]{{63, 365},   {1062, 392}, {59, 228}, {982, 241}, {165, 235},
                              {1093, 251}, {73, 86},    {916, 77}, {222, 78},  {1057, 79}};
 constexpr int beeCount = std::size(Hover_Point);
+constexpr Vec2 overBee{30, 60};
+constexpr Vec2 overCell{0, 95};
 
 /// The bees cross the stage, from either side in turn.
 struct Crossing {
@@ -46,16 +48,10 @@ public:
         unschedule(&Honey_Grid_View::Tool_Entry_Exit);  // the bees must arrive first
         setStep(FillCells, {.enter = [this] { hintAfter(0.51); },
                             .grip = {.picture = beePicture, .anchor = {0.5, 0.5}},
-                            .hint =
-                                [this] {
-                                    pointAt(firstTagged(Bee, Untouched), {30, 60});
-                                },
+                            .hint = [this] { pointAt(firstTagged(Bee, Untouched), overBee); },
                             .touch = &Honey_Grid_View::tryPickBee,
                             .picked = &Honey_Grid_View::takeBee,
-                            .aim =
-                                [this] {
-                                    pointAt(firstTagged(Cell, Untouched), {0, 95});
-                                },
+                            .aim = [this] { pointAt(firstTagged(Cell, Untouched), overCell); },
                             .drag = &Honey_Grid_View::Grid_Fill_Action});
     }
 

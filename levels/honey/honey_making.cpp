@@ -34,6 +34,8 @@ constexpr Rect sowingField{260, 100, 679, 112};
 constexpr Vec2 beePlaces[]{{-150, 500}, {-300, 600}, {1200, 400}, {1300, 500}, {1400, 600}};
 constexpr int beeCount = std::size(beePlaces);
 constexpr int flowersPerBee = 5;
+constexpr Vec2 overSeed{0, 130};
+constexpr Vec2 overBee{0, 140};
 
 std::string seedPicture(int kind) { return numbered("FMV_Flower_Seed_", kind); }
 std::string packetPicture(int kind) { return "FMV_Seed" + std::to_string(kind) + "_Thumb.png"; }
@@ -71,17 +73,11 @@ public:
                         .tool = Can,
                         .grip = {.anchor = {0.6, 1}, .rotation = -30},
                         .picked = &Honey_Making::startShower,
-                        .aim =
-                            [this] {
-                                pointAt(firstTagged(Seed, Untouched), {0, 130});
-                            },
+                        .aim = [this] { pointAt(firstTagged(Seed, Untouched), overSeed); },
                         .drag = &Honey_Making::Water_Action});
         setStep(BeesFly, {.enter = &Honey_Making::callBees});
         setStep(TapBee, {.enter = &Honey_Making::Tool_Indication,
-                         .hint =
-                             [this] {
-                                 pointAt(Bee[dice().between(0, beeCount - 1)], {0, 140});
-                             },
+                         .hint = [this] { pointAt(Bee[dice().between(0, beeCount - 1)], overBee); },
                          .touch = &Honey_Making::tapBee});
     }
 

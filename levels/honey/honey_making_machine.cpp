@@ -33,6 +33,8 @@ enum { Used = 1, Open = 1, Closed = 2 };  // tags: of most things, and the tank 
 constexpr Vec2 jarHomes[]{{564, 288}, {496, 252}, {584, 247}};
 constexpr Rect tankMouth{666, 405, 70, 110};
 constexpr Vec2 overTank{697, 450};
+constexpr Vec2 overOpenLid{782, 508};
+constexpr Vec2 overCrank{659, 455};
 constexpr Vec2 tankPraise{691, 414};
 constexpr Vec2 frameAboveTank{136, 438};  // in the tank's space
 constexpr Vec2 capOnJar{83, 136};         // in the jar's
@@ -69,10 +71,7 @@ public:
                                         .drag = &Honey_Making_Machine::Honey_Put_Tank});
         }
         setStep(CloseTank, {.enter = &Honey_Making_Machine::ready,
-                            .hint =
-                                [this] {
-                                    showArrow({782, 508});
-                                },
+                            .hint = [this] { showArrow(overOpenLid); },
                             .touch = &Honey_Making_Machine::closeTank});
         setStep(PlaceJar, {.enter = &Honey_Making_Machine::ready,
                            .grip = {.ownHome = jarHomes[0]},  // `returnJar` knows each jar's own
@@ -83,10 +82,7 @@ public:
                            .drag = &Honey_Making_Machine::Honey_Bottol_Put,
                            .release = &Honey_Making_Machine::returnJar});
         setStep(Spin, {.enter = &Honey_Making_Machine::ready,
-                       .hint =
-                           [this] {
-                               showArrow({659, 455});
-                           },
+                       .hint = [this] { showArrow(overCrank); },
                        .touch = &Honey_Making_Machine::spin});
         setStep(EndCycle, {.enter = &Honey_Making_Machine::endCycle});
     }

@@ -28,12 +28,13 @@ void Photographer::watch() {
 
 void Photographer::finish() {
     const bool sceneOver = walker_.stage().first != stage_.first;
-    if (sceneOver && looks_.size() > looksBeforeTheEnd) {
-        save("finale", looks_[looks_.size() - looksBeforeTheEnd]);
-    } else if (!looks_.empty()) {
+    const bool finale = sceneOver && looks_.size() > looksBeforeTheEnd;
+    // A scene may end within its last step.
+    if (!working_.empty() || (!finale && !looks_.empty())) {
         save("step" + std::to_string(stage_.second),
              looks_[working_.empty() ? looks_.size() * 2 / 3 : working_[working_.size() * 4 / 7]]);
     }
+    if (finale) save("finale", looks_[looks_.size() - looksBeforeTheEnd]);
     looks_.clear();
     working_.clear();
     stage_ = walker_.stage();
