@@ -101,7 +101,7 @@ Step FieldScene::coverStep(Reaction enter) {
 void FieldScene::Dig_Action() {
     if (Drag_Sprite->busy()) return;
     if (Dig_Soil_In_Hand) {
-        if (dragBox().intersects(Soil_Pile[Current_Spot]->box())) heapSoil();
+        if (bladeBox().intersects(Soil_Pile[Current_Spot]->box())) heapSoil();
     } else if (const Sprite* marker = firstHit(Dig_Marker, dragBox(), Untouched)) {
         openHole(indexOf(Dig_Marker, marker));
     }
@@ -110,7 +110,7 @@ void FieldScene::Dig_Action() {
 void FieldScene::Sand_Action() {
     if (Drag_Sprite->busy()) return;
     if (Cover_Soil_In_Hand) {
-        if (dragBox().intersects(Seed_Place[Current_Spot]->box())) closeHole();
+        if (bladeBox().intersects(Seed_Place[Current_Spot]->box())) closeHole();
     } else if (const Sprite* pile = firstHit(Soil_Pile, dragBox(), Heaped)) {
         takeSoilBack(indexOf(Soil_Pile, pile));
     }
@@ -127,12 +127,12 @@ void FieldScene::openHole(int spot) {
     Current_Spot = spot;
     beginStroke(style_.digSound, &SpotPlaces::Dig_Snap_Point);
     Dig_Marker[spot]->setTag(Dug);
-    puffDust(Hole[spot]);
+    if (style_.openingDust) puffDust(Hole[spot]->position() + *style_.openingDust);
     BridgeClass::Vibrate(35);
     const auto scoop = [=, this] {
         Spade_Soil->setVisible(true);
         Dig_Soil_In_Hand = true;
-        Dig_Marker[spot]->setScale(0);
+        style_.markerFades ? Dig_Marker[spot]->setOpacity(0) : Dig_Marker[spot]->setScale(0);
         Hole[spot]->setScale(Item_Scale);
         holeOpened(spot);
         liftedSoil(false);
@@ -145,7 +145,8 @@ void FieldScene::heapSoil() {
     beginStroke(style_.digSound, &SpotPlaces::Pile_Snap_Point);
     Dig_Marker[spot]->setTag(Emptied);
     Soil_Pile[spot]->setTag(Heaped);
-    puffDust(Soil_Pile[spot]);
+    puffDust(Soil_Pile[spot]->position() + Vec2{0, 10});
+    soilDropped(spot);
     Soil_Pile[spot]->run(scaleTo(Item_Scale, 0.2), [=, this] { pileGrown(spot); });
     tipSoil(Dug_Count, Dig_Soil_In_Hand);
 }
@@ -166,8 +167,11 @@ void FieldScene::closeHole() {
     beginStroke(style_.coverSound, &SpotPlaces::Cover_Snap_Point);
     Dig_Marker[spot]->setTag(Covered);
     Soil_Pile[spot]->setTag(PutBack);
-    puffDust(Dig_Marker[spot]);
-    Dig_Marker[spot]->run(scaleTo(Item_Scale, 0.2), [=, this] { Hole[spot]->setScale(0); });
+    puffDust(Hole[spot]->position() + style_.closingDust);
+    Dig_Marker[spot]->run(scaleTo(Item_Scale, 0.2), [=, this] {
+        Hole[spot]->setScale(0);
+        Dig_Marker[spot]->setOpacity(255);
+    });
     tipSoil(Covered_Count, Cover_Soil_In_Hand);
 }
 
@@ -188,14 +192,15 @@ void FieldScene::tipSoil(int& spotsDone, bool& soilInHand) {
             Dig_Thumb->setPosition(Home_Point);
             Tool_End();
             finishStep(style_.nextStepAfter);
+            if (Covered_Count > 0) lastHoleCovered();
         } else if (Tool_In_Hand) {
             Tap_Indication();
         }
     });
 }
 
-void FieldScene::puffDust(const Node* at) {
-    Dust_Particle->setPosition(at->position() + Vec2{0, 10});
+void FieldScene::puffDust(Vec2 at) {
+    Dust_Particle->setPosition(at);
     Dust_Particle->restart();
 }
 

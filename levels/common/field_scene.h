@@ -55,6 +55,13 @@ protected:
         Vec2 digArrow{0, 100};
         Vec2 coverArrow{0, 100};
         double nextStepAfter = 0.22;
+        /// If set, only this much of the lower left corner of the spade's box puts soil down.
+        std::optional<Size> blade{};
+        bool markerFades =
+            false;  ///< While its hole is open it is transparent, instead of shrunk to nothing.
+        // From the hole to the dust, if any, as it is opened and closed.
+        std::optional<Vec2> openingDust = Vec2{0, 10};
+        Vec2 closingDust{0, 10};
     };
 
     FieldScene(Setup setup, FieldStyle style);
@@ -73,8 +80,13 @@ protected:
     // What a stroke brings about at a spot. By default, praise for the first two.
     virtual void holeOpened(int spot) { Tool_Done_Particle(Hole[spot]->position()); }
     virtual void pileGrown(int spot) { Tool_Done_Particle(Soil_Pile[spot]->position()); }
+    /// The soil has just left the spade for the pile, which is still to grow.
+    virtual void soilDropped(int /*spot*/) {}
+    virtual void lastHoleCovered() {}
     /// The hint once the spade in the hand has taken soil up.
     virtual void soilLifted(bool /*covering*/) { Tap_Indication(); }
+
+    void puffDust(Vec2 at);
 
     /// Tips the packet in the hand, and lets a hidden seed slide from it into its hole.
     void pourPacket(Sprite* seed, ParticleSystem* stream, std::function<void()> then);
@@ -118,7 +130,7 @@ private:
     void beginStroke(const std::string& sound, Vec2 SpotPlaces::*snapPoint);
     void tipSoil(int& spotsDone, bool& soilInHand);
     void liftedSoil(bool covering);
-    void puffDust(const Node* at);
+    Rect bladeBox() const { return style_.blade ? Rect(dragBox().origin(), *style_.blade) : dragBox(); }
     bool midJob() const { return Dig_Thumb->name() == "NO_END"; }
 
     const FieldStyle style_;

@@ -1,6 +1,6 @@
 // Three holes are dug and cleared of beetles, then sown, covered and watered; the flowers go in the bucket.
 
-#include "levels/common/field_scene.h"
+#include "levels/common/insect_scene.h"
 #include "levels/flower/flower.h"
 #include "levels/flower/props.h"
 #include "shell/sky.h"
@@ -14,7 +14,6 @@ Setting_Panel* FMV_STN = nullptr;
 Hand_Indication* FMV_Hand = nullptr;
 
 enum { Dig = -1, Pluck, SowFirst, Cover = SowFirst + flowerCount, Water, Gather, Finale };
-enum InsectTag { Picked = 1 };
 enum BucketFlowerTag { Gathered = 1 };
 
 struct Bed {
@@ -30,8 +29,9 @@ constexpr Bed beds[flowerCount]{{{388, 158}, {365, 210}, {454, 269}, {382, 220},
                                 {{835, 181}, {817, 237}, {889, 290}, {810, 242}, {817, 166}, 6}};
 constexpr Vec2 dishPlaces[]{{138.17, 165}, {271.5, 206.67}, {271.5, 131.67}};
 constexpr Rect dishEdge{916, 69, 50, 50};
+// From just ahead of the tips to just behind the finger: either may be taken to the target.
+constexpr Rect tweezersReach{-50, 0, 200, 50};
 constexpr double insectScale = Item_Scale - 0.2;
-constexpr Vec2 lowArrow{0, 90};
 constexpr Vec2 highArrow{0, 125};
 
 // Up and down its hole for ever, at a pace of its own each way.
@@ -44,27 +44,24 @@ Action crawl() {
     return repeat(forEver, out, leg(Right));
 }
 
-class FlowerMaking_View : public FieldScene {
+class FlowerMaking_View : public InsectScene {
 public:
     static std::unique_ptr<Scene> createScene() { return Scene::of<FlowerMaking_View>("FlowerMaking_View"); }
 
     FlowerMaking_View()
-        : FieldScene({.panel = FMV_STN,
-                      .hand = FMV_Hand,
-                      .screenName = "FlowerMaking_View",
-                      .firstStep = Dig,
-                      .next = planting},
-                     {.spots = threeSpots}) {
+        : InsectScene({.panel = FMV_STN,
+                       .hand = FMV_Hand,
+                       .screenName = "FlowerMaking_View",
+                       .firstStep = Dig,
+                       .next = planting},
+                      {.spots = threeSpots}) {
         layOutBeds();
         layOutTools();
         setStep(Dig, digStep([this] { bringTool(Dig_Thumb); }));
-        setStep(Pluck, {.enter = &FlowerMaking_View::bringTweezers,
-                        .tool = Plucker_Thumb,
-                        .grip = {.anchor = {0.8, 0.5}},
-                        .hint = [this] { pointAt(Insect_Held ? Drag_Sprite : Plucker_Thumb, lowArrow); },
-                        .aim = &FlowerMaking_View::aimTweezers,
-                        .drag = &FlowerMaking_View::Pluker_Action,
-                        .release = &FlowerMaking_View::releaseTweezers});
+        setStep(Pluck, pluckStep(&FlowerMaking_View::bringTweezers, {.holdingPicture = "FMV_Pluker_Use.png",
+                                                                     .pickReach = tweezersReach,
+                                                                     .dishMouth = dishEdge,
+                                                                     .dishArrow = highArrow}));
         for (int spot = 0; spot < flowerCount; ++spot) {
             setStep(SowFirst + spot, {.enter = [=, this] { bringPacket(spot); },
                                       .tool = Seed_Packet[spot],
@@ -140,44 +137,6 @@ private:
         Side_Panel->run(delay(wait), slidingIn(Right));
     }
 
-    void aimTweezers() {
-        constexpr ArrowLook unhurried{.wait = 0.2};
-        if (Insect_Held) return pointAt(Side_Panel, highArrow, unhurried);
-        pointAt(firstTagged(Field_Insect, Untouched), lowArrow, unhurried);
-    }
-
-    void Pluker_Action() {
-        // From just ahead of the tips to just behind the finger: either may be taken to the target.
-        const Rect reach{dragBox().x - 50, dragBox().centre().y, 200, 50};
-        if (Insect_Held) {
-            if (reach.intersects(dishEdge)) dropInsect();
-        } else if (Sprite* insect = firstHit(Field_Insect, reach, Untouched)) {
-            playToolSound("Kill_Insect.mp3");
-            insect->setVisible(false);
-            insect->setTag(Picked);
-            Drag_Sprite->setPicture("FMV_Pluker_Use.png");
-            Insect_Held = true;
-            Tap_Indication();
-        }
-    }
-
-    void dropInsect() {
-        Insect_Held = false;
-        playToolSound("Put_Sfx.mp3");
-        Panel_Insect[Insects_Removed++]->setVisible(true);
-        Drag_Sprite->setPicture("FMV_Pluker_Thumb.png");
-        if (Insects_Removed < std::ssize(Panel_Insect)) return Tap_Indication();
-        Tool_End();
-        praiseAndFinish(Side_Panel->position(), 0.5);
-    }
-
-    // With a beetle in them they stay in hand, for the next finger to carry on.
-    void releaseTweezers() {
-        if (Insect_Held) return;
-        returnTool();
-        Reset_Began();
-    }
-
     // Sowing and watering.
 
     void bringPacket(int spot) {
@@ -233,18 +192,14 @@ private:
     Sprite* Foreground = addBackdrop("FMV_BG2.png");
     ParticleSystem* Leaf_Particle = add<ParticleSystem>({.at = {1200, 800}}, "leaf_particls.plist");
     std::vector<Sprite*>& Flower_Seed = Seed_Place;
-    std::vector<Sprite*> Field_Insect;
+    std::vector<Sprite*>& Panel_Insect = Dish_Insect;
+    Sprite*& Side_Panel = Insect_Dish;
     std::vector<Sprite*> Flower_Plant;
     std::vector<Sprite*> Seed_Packet;
     std::vector<ParticleSystem*> Seed_Particle;
-    std::vector<Sprite*> Panel_Insect;
     std::vector<Sprite*> Bucket_Flower;
     Sprite* Can_Thumb = nullptr;
-    Sprite* Side_Panel = nullptr;
-    Sprite* Plucker_Thumb = nullptr;
     Sprite* Flower_Bucket = nullptr;
-    bool Insect_Held = false;
-    int Insects_Removed = 0;
     int Carried_Flower = 0;
 };
 

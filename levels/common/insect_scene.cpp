@@ -1,0 +1,76 @@
+#include "levels/common/insect_scene.h"
+
+namespace game {
+namespace {
+
+enum InsectTag { Picked = 1 };
+
+constexpr Vec2 lowArrow{0, 90};
+
+}  // namespace
+
+Step InsectScene::pluckStep(Reaction enter, Plucking plucking) {
+    plucking_ = std::move(plucking);
+    return {.enter = std::move(enter),
+            .grip = {.anchor = {0.8, 0.5}},
+            .hint = [this] { pointAt(Insect_Held ? Drag_Sprite : Plucker_Thumb, lowArrow); },
+            .touch = &InsectScene::touchTweezers,
+            .aim = &InsectScene::aimTweezers,
+            .drag = &InsectScene::Pluker_Action,
+            .release = &InsectScene::releaseTweezers};
+}
+
+void InsectScene::touchTweezers() {
+    if (!Insect_Held) {
+        tryPick(Plucker_Thumb);
+    } else if (touched(Drag_Sprite)) {
+        Drag_Sprite->setPosition(Touch_Point);
+        resumeDrag();
+    }
+}
+
+void InsectScene::aimTweezers() {
+    if (Insect_Held) {
+        pointAt(Insect_Dish, plucking_.dishArrow, plucking_.aimLook);
+    } else if (const Sprite* insect = firstTagged(Field_Insect, Untouched)) {
+        pointAt(insectTarget(indexOf(Field_Insect, insect)), lowArrow, plucking_.aimLook);
+    }
+}
+
+void InsectScene::releaseTweezers() {
+    if (Insect_Held && plucking_.stayInHand) return;
+    if (!Insect_Held) returnTool();
+    Reset_Began();
+}
+
+void InsectScene::Pluker_Action() {
+    const Rect reach = Insect_Held ? plucking_.dropReach : plucking_.pickReach;
+    const Rect tips{dragBox().at({0, 0.5}) + reach.origin(), {reach.width, reach.height}};
+    if (Insect_Held) {
+        if (tips.intersects(plucking_.dishMouth)) dropInsect();
+    } else if (Sprite* insect = firstHit(Field_Insect, tips, Untouched)) {
+        Insect_Action(insect);
+    }
+}
+
+void InsectScene::Insect_Action(Sprite* insect) {
+    Insect_Held = true;
+    playToolSound("Kill_Insect.mp3");
+    insect->setVisible(false);
+    insect->setTag(Picked);
+    Drag_Sprite->setPicture(plucking_.holdingPicture);
+    Tap_Indication();
+}
+
+void InsectScene::dropInsect() {
+    Insect_Held = false;
+    playToolSound("Put_Sfx.mp3");
+    Dish_Insect[Dish_Count++]->setVisible(true);
+    Drag_Sprite->setPicture(Plucker_Thumb->pictureName());
+    const bool Insects_Removed = Dish_Count == std::ssize(Dish_Insect);
+    if (!Insects_Removed) return Tap_Indication();
+    Tool_End();
+    praiseAndFinish(Insect_Dish->position() + plucking_.praiseOffset, 0.5);
+}
+
+}  // namespace game

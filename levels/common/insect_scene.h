@@ -1,0 +1,48 @@
+#pragma once
+
+#include "levels/common/field_scene.h"
+
+namespace game {
+
+/// A field with insects, which are picked off with tweezers and dropped in a dish, one after another in one
+/// drag. The scene adds the sprites, and sets the insects crawling.
+class InsectScene : public FieldScene {
+protected:
+    using FieldScene::FieldScene;
+
+    struct Plucking {
+        std::string holdingPicture;  ///< The tweezers with an insect in them.
+        /// What the tweezers touch, measured from the middle of the left edge of their box.
+        Rect pickReach;
+        Rect dropReach = pickReach;
+        Rect dishMouth;
+        Vec2 dishArrow;
+        ArrowLook aimLook{.wait = 0.2};
+        Vec2 praiseOffset{};  ///< From the dish.
+        /// Let go with an insect, they stay where they are: in hand for any finger, or else to be picked up.
+        bool stayInHand = true;
+    };
+
+    Step pluckStep(Reaction enter, Plucking plucking);
+    /// What the arrow points at while this spot's insect is the next to catch.
+    virtual const Node* insectTarget(int spot) const { return Field_Insect[spot]; }
+
+    std::vector<Sprite*> Field_Insect;
+    std::vector<Sprite*> Dish_Insect;  ///< Hidden; they show in this order.
+    Sprite* Insect_Dish = nullptr;
+    Sprite* Plucker_Thumb = nullptr;
+
+private:
+    void touchTweezers();
+    void aimTweezers();
+    void releaseTweezers();
+    void Pluker_Action();
+    void Insect_Action(Sprite* insect);
+    void dropInsect();
+
+    Plucking plucking_;
+    bool Insect_Held = false;
+    int Dish_Count = 0;
+};
+
+}  // namespace game
