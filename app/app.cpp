@@ -5,6 +5,7 @@
 #include "levels/flower/flower.h"
 #include "levels/honey/honey.h"
 #include "levels/milk/milk.h"
+#include "levels/sugar/sugar.h"
 #include "levels/wool/wool.h"
 #include "shell/game_app.h"
 #include "shell/level_screen.h"
@@ -52,6 +53,9 @@ const std::vector<SceneEntry>& allScenes() {
         {6, "MilkMaking5_View", milk::bottling},
 
         // sugar
+        {7, "SugarMaking_View", sugar::field},
+        {7, "SugarMaking1_View", sugar::press},
+        {7, "SugarMaking2_View", sugar::machine},
 
         // ketchup
 

@@ -1,0 +1,91 @@
+// The juice is poured into the sugar machine, which is switched on, fills a packet and is switched off.
+
+#include "levels/common/machine_scene.h"
+#include "levels/sugar/sugar.h"
+
+namespace game {
+namespace {
+
+Setting_Panel* SMV2_STN = nullptr;
+Hand_Indication* SMV2_Hand = nullptr;
+
+enum { Pour, SwitchOn, SwitchOff, Finale };
+constexpr int Poured = 1;
+
+constexpr Vec2 machinePlace{532, 248};
+constexpr Vec2 packetPlace{642, 92};
+constexpr Rect funnelMouth{243, 352, 113, 50};
+constexpr Vec2 funnelArrow{296, 430};
+constexpr double frameTime = 0.15;
+
+class SugarMaking2_View : public MachineScene {
+public:
+    static std::unique_ptr<Scene> createScene() { return Scene::of<SugarMaking2_View>("SugarMaking2_View"); }
+
+    SugarMaking2_View()
+        : MachineScene({.panel = SMV2_STN,
+                        .hand = SMV2_Hand,
+                        .screenName = "SugarMaking2_View",
+                        .toolSide = Right,
+                        .arrowLook = {.scale = 0.5}}) {
+        setMachine({.button = Switch,
+                    .onPicture = "COMV_Machine_on.png",
+                    .sound = "Mixer run.mp3",
+                    .parts = {Machine_Body, Switch, Machine_Back, Sugar}});
+        setStep(Pour, {.enter = [this] { bringTool(Jug); },
+                       .tool = Jug,
+                       .grip = {.anchor = {0.8, 0.7}},
+                       .aim = [this] { showArrow(funnelArrow); },
+                       .drag = &SugarMaking2_View::Jug_Action});
+        setStep(SwitchOn, switchOnStep(&SugarMaking2_View::fillPacket));
+        setStep(SwitchOff, switchOffStep([this] { praiseAndFinish(Switch->position(), 0.51); }));
+        setStep(Finale, {.enter = [this] { finale([this] { present(Packet_Front, Item_Scale + 0.3); }); }});
+    }
+
+private:
+    void Jug_Action() {
+        if (!dragBox().intersects(funnelMouth)) return;
+        constexpr double tipTime = 3 * frameTime;
+        constexpr double pourEnds = 9.05;
+        Reset_Began();
+        Jug->setTag(Poured);
+
+        Drag_Sprite->setPosition({427, 506});
+        Frame_Animation_WO_SOUND(Drag_Sprite, 0, 1, 3, "SMV2_Sugercan_Jug_", 1, frameTime);
+        Reverse_Frame_Animation(Drag_Sprite, pourEnds, 1, 3, "SMV2_Sugercan_Jug_", 1, frameTime);
+        Drag_Sprite->run(delay(pourEnds + tipTime), moveBy({-1000, 0}, 0.5),
+                         [this] { praiseAndFinish(Vec2(307, 393)); });
+
+        Frame_Animation_WO_SOUND(Juice, tipTime, 1, 7, "SMV2_Juice_Frme_", 1, frameTime);
+        Frame_Animation_WO_SOUND(Juice, 1.5, 7, 8, "SMV2_Juice_Frme_", 10, frameTime);
+        Frame_Animation_WO_SOUND(Juice, 8, 8, 15, "SMV2_Juice_Frme_", 1, frameTime);
+        Juice->run(delay(tipTime), [this] { Rub_Sound_Id = loopSound("pour_liquid.mp3"); });
+        Juice->run(delay(pourEnds), [this] { stopSound(Rub_Sound_Id); }, hide());
+    }
+
+    void fillPacket() {
+        Frame_Animation_WO_SOUND(Sugar, 0, 1, 11, "SMV2_Sugar_Frame_", 1, frameTime);
+        Frame_Animation_WO_SOUND(Sugar, 11 * frameTime, 10, 11, "SMV2_Sugar_Frame_", forEver, frameTime);
+        Sugar->run(delay(5), hide(), [this] {
+            Packet_Back->setVisible(false);
+            Packet_Front->setPicture("SMV2_SugarPacKet_Thumb.png");
+            praiseAndFinish(packetPlace);
+        });
+    }
+
+    Sprite* Background = addBackdrop("SMV_BG3.png");
+    Sprite* Machine_Back = addItem("SMV2_Machine_Back.png", machinePlace);
+    Sprite* Juice = addItem("", {302, 390});
+    Sprite* Machine_Body = addItem("SMV2_Machine.png", machinePlace);
+    Sprite* Switch = addItem("COMV_Machine_off.png", {550, 248});
+    Sprite* Packet_Back = addItem("SMV2_SugarPacket_2.png", packetPlace);
+    Sprite* Sugar = addItem("", {641, 188});
+    Sprite* Packet_Front = addItem("SMV2_SugarPacket_1.png", packetPlace);
+    Sprite* Jug = addItem("SMV2_Sugercan_Jug_1.png", {1997, 87});
+};
+
+}  // namespace
+
+const SceneMaker sugar::machine = SugarMaking2_View::createScene;
+
+}  // namespace game
