@@ -32,6 +32,11 @@ void FieldScene::addPile() {
     Soil_Pile.push_back(addSprite("CMV_Sand.png", {.at = style_.spots[Soil_Pile.size()].pile, .scale = 0}));
 }
 
+void FieldScene::addCutMarker(Vec2 at) {
+    Cut_Marker.push_back(
+        addSprite("SMV_Use_CutTool.png", {.at = at, .scale = Item_Scale - 0.3, .visible = false}));
+}
+
 Sprite* FieldScene::addSpade(Vec2 home, int z) {
     Home_Point = home;
     Dig_Thumb =
@@ -243,6 +248,21 @@ void FieldScene::waterSeeds(const Rect& stream, Waving waving, const std::functi
 Sprite* FieldScene::markerOfFirstSeed(int tag) const {
     const Sprite* seed = firstTagged(Seed_Place, tag);
     return seed ? Dig_Marker[indexOf(Seed_Place, seed)] : nullptr;
+}
+
+// Harvesting.
+
+void FieldScene::cutPlants(const std::function<void(int)>& topple) {
+    const Rect blade{dragBox().at({0.5, 0}) + Vec2{-30, 30}, {100, 100}};
+    while (Sprite* marker = firstHit(Cut_Marker, blade, Untouched)) {
+        playToolSound("Web_Clean.mp3");
+        marker->setTag(Felled);
+        topple(indexOf(Cut_Marker, marker));
+        Tap_Indication();
+    }
+    if (firstTagged(Cut_Marker, Untouched)) return;
+    Tool_End();
+    finishStep();
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@ public:
     enum MarkerTag { Dug = 1, Emptied, Covered };
     enum PileTag { Heaped = 1, TakenBack, PutBack };
     enum SeedTag { Sown = 1, Watered };
+    enum CutTag { Felled = 1 };
 
 protected:
     /// Where one spot lies, and where the spade stands as it works there.
@@ -71,6 +72,8 @@ protected:
     void addHole();
     void addMarker();
     void addPile();
+    /// Where the sickle has to go. It is never shown.
+    void addCutMarker(Vec2 at);
     /// With its dust and its clod of soil.
     Sprite* addSpade(Vec2 home = {121, 204}, int z = 0);
 
@@ -102,12 +105,16 @@ protected:
     /// The marker of the first spot whose seed has this tag, or null.
     Sprite* markerOfFirstSeed(int tag) const;
 
+    /// Cuts every standing plant that the sickle meets, and finishes the step with the last.
+    void cutPlants(const std::function<void(int spot)>& topple);
+
     int spotCount() const { return style_.spots.size(); }
 
     std::vector<Sprite*> Hole;
     std::vector<Sprite*> Dig_Marker;
     std::vector<Sprite*> Soil_Pile;
     std::vector<Sprite*> Seed_Place;
+    std::vector<Sprite*> Cut_Marker;
     Sprite* Dig_Thumb = nullptr;
     Sprite* Spade_Soil = nullptr;
     ParticleSystem* Dust_Particle = nullptr;

@@ -14,7 +14,7 @@ Setting_Panel* MMV_STN = nullptr;
 Hand_Indication* MMV_Hand = nullptr;
 
 enum { Dig = -1, Sow, Cover, Water, Cut, Gather, Finale };
-constexpr int Done = 1;  // the tag of a marker that is cut, and of a plant that is in the basket
+constexpr int Done = 1;  // the tag of a plant that is in the basket
 
 struct Plot {
     Vec2 seed, plant, cutMarker;
@@ -79,8 +79,7 @@ private:
                 addSprite("COMV_Wheat_Seeds.png", {.at = plot.seed, .scale = Item_Scale, .opacity = 0}));
             addPile();
             addMarker();
-            Cut_Marker.push_back(addSprite(
-                "SMV_Use_CutTool.png", {.at = plot.cutMarker, .scale = Item_Scale - 0.3, .visible = false}));
+            addCutMarker(plot.cutMarker);
             Plant.push_back(addSprite("", {.at = plot.plant, .scale = Item_Scale, .anchor = {0.5, 0}}));
         }
         addSpade();
@@ -120,16 +119,7 @@ private:
     }
 
     void Wheat_Cut_Action() {
-        const Rect blade{dragBox().at({0.5, 0}) + Vec2{-30, 30}, {100, 100}};
-        while (Sprite* marker = firstHit(Cut_Marker, blade, Untouched)) {
-            playToolSound("Web_Clean.mp3");
-            marker->setTag(Done);
-            topple(indexOf(Cut_Marker, marker));
-            Tap_Indication();
-        }
-        if (firstTagged(Cut_Marker, Untouched)) return;
-        Tool_End();
-        finishStep();
+        cutPlants([this](int spot) { topple(spot); });
     }
 
     void topple(int spot) {
@@ -149,7 +139,6 @@ private:
     Sprite* Background = addBackdrop("MMV_BG1.png");
     Sky sky{*this, {}};
     Sprite* Foreground = addBackdrop("MMV_BG2.png");
-    std::vector<Sprite*> Cut_Marker;  // never shown: they are where the sickle has to go
     std::vector<Sprite*> Plant;
     Sprite* Seed_Bag = nullptr;
     Sprite* Can = nullptr;

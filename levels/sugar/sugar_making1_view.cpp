@@ -62,7 +62,8 @@ private:
         Frame_Animation_WO_SOUND(Crushing, 0.3, 1, 8, "SMV_Sugercan_roads_Out_", 1, 0.5);
         Crushing->run(delay(4), hide());
         Frame_Animation_WO_SOUND(Jug, 0.5, 1, 16, "SMV_Suger_Jug_Frame_", 1, 0.3);
-        Crushed_Cane->run(delay(4), show(), moveTo({984, 120}, 0.5), [this] { praiseAndFinish(Jug->position()); });
+        Crushed_Cane->run(delay(4), show(), moveTo({984, 120}, 0.5),
+                          [this] { praiseAndFinish(Jug->position()); });
     }
 
     void presentJug() {

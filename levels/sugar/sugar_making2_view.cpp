@@ -60,7 +60,8 @@ private:
         Frame_Animation_WO_SOUND(Juice, 1.5, 7, 8, "SMV2_Juice_Frme_", 10, frameTime);
         Frame_Animation_WO_SOUND(Juice, 8, 8, 15, "SMV2_Juice_Frme_", 1, frameTime);
         Juice->run(delay(tipTime), [this] { Rub_Sound_Id = loopSound("pour_liquid.mp3"); });
-        Juice->run(delay(pourEnds), [this] { stopSound(Rub_Sound_Id); }, hide());
+        Juice->run(
+            delay(pourEnds), [this] { stopSound(Rub_Sound_Id); }, hide());
     }
 
     void fillPacket() {

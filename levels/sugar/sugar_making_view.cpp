@@ -12,7 +12,7 @@ Hand_Indication* SMV_Hand = nullptr;
 
 enum { Rake = -3, Scoop, EmptyPan, Dig, Sow, Cover, Water, Cut, Finale };
 enum LeafTag { Raked = 1, Scooped };
-constexpr int Done = 1;  // the tag of the filled trash can, and of a marker that is cut
+enum TrashTag { Filled = 1 };
 
 struct Plot {
     Vec2 seed, stream, cane, cutMarker;
@@ -31,6 +31,7 @@ constexpr LeafPlaces leafPlaces[]{
     {{740, 255}, {481, 197}}, {{534, 274}, {432, 180}}, {{584, 329}, {420, 225}}, {{418, 318}, {469, 225}},
     {{774, 107}, {402, 194}}, {{604, 105}, {392, 214}}, {{467, 140}, {404, 176}}, {{486, 72}, {492, 211}}};
 
+constexpr Vec2 trashArrow{140, 260};  // fixed, as the pan can be picked while the can is still sliding in
 constexpr Rect trashMouth{87, 140, 122, 50};
 constexpr Vec2 packetHome{108, 119};
 constexpr Vec2 panHandle{0.88, 0.8};
@@ -73,12 +74,11 @@ private:
     void layOut() {
         for (const Plot& plot : plots) {
             addHole();
-            Seed_Place.push_back(
-                addSprite("SMV_Sugarcan_Seeds.png", {.at = plot.seed, .scale = Item_Scale, .visible = false}));
+            Seed_Place.push_back(addSprite("SMV_Sugarcan_Seeds.png",
+                                           {.at = plot.seed, .scale = Item_Scale, .visible = false}));
             addPile();
             addMarker();
-            Cut_Marker.push_back(addSprite(
-                "SMV_Use_CutTool.png", {.at = plot.cutMarker, .scale = Item_Scale - 0.3, .visible = false}));
+            addCutMarker(plot.cutMarker);
             Cane.push_back(addSprite("", {.at = plot.cane, .scale = Item_Scale, .anchor = {0.5, 0}}));
         }
         for (const LeafPlaces& places : leafPlaces)
@@ -91,8 +91,9 @@ private:
         Trash_Can->addSprite("HM_TrashFront.png", {.at = Trash_Can->size().centre()});
         Leaf_Rake =
             addSprite("HM_LeafTool.png", {.at = {2068, 186}, .scale = Item_Scale, .z = 2, .visible = false});
-        Pan = addSprite("HM_LeafPan.png",
-                        {.at = {2101, 107}, .scale = Item_Scale, .anchor = panHandle, .z = 2, .visible = false});
+        Pan = addSprite(
+            "HM_LeafPan.png",
+            {.at = {2101, 107}, .scale = Item_Scale, .anchor = panHandle, .z = 2, .visible = false});
         Seed_Particle =
             add<ParticleSystem>({.at = farAway, .z = 2}, "SMV_Seed_Particle.plist", ParticleSystem::Grouped);
         addShower();
@@ -108,12 +109,13 @@ private:
             slideIn(Pan, 0.52, Right);
             hintAfter(1.2);
         };
-        setStep(Rake, {.enter = bringRake,
-                       .tool = Leaf_Rake,
-                       .grip = {.anchor = {0.7, 0.7}},
-                       .picked = [this] { Drag_Sprite->run(repeat(forEver, rotateTo(-5, 0.2), rotateTo(5, 0.2))); },
-                       .aim = [this] { pointAt(firstTagged(Leaf, Untouched), Vec2(0, 70), lateArrow); },
-                       .drag = &SugarMaking_View::LeafTool_Action});
+        setStep(Rake,
+                {.enter = bringRake,
+                 .tool = Leaf_Rake,
+                 .grip = {.anchor = {0.7, 0.7}},
+                 .picked = [this] { Drag_Sprite->run(repeat(forEver, rotateTo(-5, 0.2), rotateTo(5, 0.2))); },
+                 .aim = [this] { pointAt(firstTagged(Leaf, Untouched), Vec2(0, 70), lateArrow); },
+                 .drag = &SugarMaking_View::LeafTool_Action});
         setStep(Scoop, {.enter = bringPan,
                         .tool = Pan,
                         .grip = {.anchor = panHandle},
@@ -122,7 +124,7 @@ private:
         setStep(EmptyPan, {.enter = [this] { bringTool(Trash_Can, 0.52); },
                            .tool = Pan,
                            .grip = {.anchor = panHandle},
-                           .aim = [this] { pointAt(Trash_Can, Vec2(0, 160), lateArrow); },
+                           .aim = [this] { showArrow(trashArrow, lateArrow); },
                            .drag = &SugarMaking_View::Leaf_Put_Dustbin});
     }
 
@@ -185,7 +187,7 @@ private:
 
     void Leaf_Put_Dustbin() {
         if (!dragBox().intersects(trashMouth)) return;
-        Trash_Can->setTag(Done);
+        Trash_Can->setTag(Filled);
         Reset_Began();
         Drag_Sprite->setPosition({292, 220});
         Drag_Sprite->run(
@@ -208,31 +210,25 @@ private:
 
     void Water_Action() {
         const Rect stream{dragBox().at({0, 0.5}) - Vec2{70, 40}, {100, 100}};
-        waterSeeds(stream, Waving::PostponesTheEnd,
-                   [this](int spot) { Frame_Animation_WO_SOUND(Cane[spot], 0, 1, 5, "SMV_Plants_", 1, 0.5); });
+        waterSeeds(stream, Waving::PostponesTheEnd, [this](int spot) {
+            Frame_Animation_WO_SOUND(Cane[spot], 0, 1, 5, "SMV_Plants_", 1, 0.5);
+        });
     }
 
     void SugerCan_Cut_Action() {
-        const Rect blade{dragBox().at({0.5, 0}) + Vec2{-30, 30}, {100, 100}};
-        while (Sprite* marker = firstHit(Cut_Marker, blade, Untouched)) {
-            const int spot = indexOf(Cut_Marker, marker);
-            playToolSound("Web_Clean.mp3");
-            marker->setTag(Done);
-            Tap_Indication();
+        cutPlants([this](int spot) {
             Cane[spot]->stopActions();
             Cane[spot]->run(rotateBy(plots[spot].fall, 0.5));
-        }
-        if (firstTagged(Cut_Marker, Untouched)) return;
-        Tool_End();
-        finishStep();
+        });
     }
 
     void presentCanes() {
         slideOut(Cutter);
         for (int spot = 0; spot < spotCount(); ++spot) {
             Sprite* cane = Cane[spot];
-            cane->run(delay(1), [=] { cane->setZ(3); }, delay(0.52),
-                      [=, this] { present(cane, Item_Scale, plots[spot].shownAt); });
+            cane->run(
+                delay(1), [=] { cane->setZ(3); }, delay(0.52),
+                [=, this] { present(cane, Item_Scale, plots[spot].shownAt); });
         }
         schedule(&SugarMaking_View::View_Done, 1 + 1.1);
     }
@@ -240,7 +236,6 @@ private:
     Sprite* Background = addBackdrop("SMV_BG2.png");
     Sky sky{*this, {}};
     Sprite* Foreground = addBackdrop("SMV_BG1.png");
-    std::vector<Sprite*> Cut_Marker;  // never shown: they are where the cutter has to go
     std::vector<Sprite*> Cane;
     std::vector<Sprite*> Leaf;
     Sprite* Packet = nullptr;

@@ -17,11 +17,13 @@ const Guide field("SugarMaking_View", [](const View& view) -> Plan {
     case -1: return carry(view, view.seen("HM_LeafPan2"), view.arrowTip());
     case 0: return dig(view);
     case 1:
-        return carry(view, view.seen("SMV_Seed_Thumb"), view.middle(view.tagged("SMV_Sugarcan_Seeds", Untouched)));
+        return carry(view, view.seen("SMV_Seed_Thumb"),
+                     view.middle(view.tagged("SMV_Sugarcan_Seeds", Untouched)));
     case 2: return cover(view);
     case 3: return water(view, "SMV_Sugarcan_Seeds", {-0.1, 0.4});
     case 4:
-        return carry(view, view.seen("SMV_CutTool_Thumb"), view.middle(view.tagged("SMV_Use_CutTool", Untouched)));
+        return carry(view, view.seen("SMV_CutTool_Thumb"),
+                     view.middle(view.tagged("SMV_Use_CutTool", Untouched)));
     default: return {};
     }
 });

@@ -1,0 +1,119 @@
+#include "tests/support/play.h"
+
+namespace playtest {
+namespace {
+
+using game::Untouched;
+
+constexpr Vec2 sky{700, 600};
+
+bool silent(const Session& session) {
+    return std::ranges::none_of(session.sounds,
+                                [](const auto& sound) { return sound.loop && !sound.stopped; });
+}
+
+struct CaneField : testing::Test, Play {
+    enum { Rake = -3, Scoop, EmptyPan, Dig, Sow, Cover, Water, Cut };
+    CaneField() : Play("SugarMaking_View") {}
+};
+
+TEST_F(CaneField, AMoveRakesOneLeafAndAFlurryOfThemRustlesOnce) {
+    reach(Rake);
+    const auto lying = [&] { return std::ranges::count(view.all("HM_Leaf_"), Untouched, &Node::tag); };
+    constexpr Vec2 overTwoLeaves{800, 420};
+    down(1, at("HM_LeafTool"));
+    move(1, overTwoLeaves);
+    EXPECT_EQ(lying(), 11);
+    move(1, overTwoLeaves + Vec2(1, 0));
+    EXPECT_EQ(lying(), 10);
+    EXPECT_EQ(timesPlayed("Mask.mp3"), 1);
+}
+
+TEST_F(CaneField, AFullPanLetGoReturnsToWhereTheHeapWas) {
+    reach(EmptyPan);
+    down(1, at("HM_LeafPan2"));
+    move(1, sky);
+    up(1);
+    wait(0.3);
+    ASSERT_TRUE(view.seen("HM_LeafPan2"));
+    EXPECT_EQ(view.seen("HM_LeafPan2")->position(), Vec2(592, 248));
+    EXPECT_FALSE(view.seen("HM_Leaf_"));
+}
+
+TEST_F(CaneField, APanPickedBeforeTheTrashCanArrivesIsStillShownTheWayToIt) {
+    reach(EmptyPan, 0.05);
+    down(1, at("HM_LeafPan2"));
+    wait(1);
+    ASSERT_TRUE(view.toolInHand() && view.arrowTip());
+    EXPECT_NEAR(view.arrowTip()->x, at("HM_TrashBack").x, 1);
+}
+
+TEST_F(CaneField, ThePacketStaysWhereItSowedAndIsClearOfTheNextHole) {
+    reach(Sow);
+    down(1, at("SMV_Seed_Thumb"));
+    move(1, {600, 242});
+    EXPECT_FALSE(view.toolInHand());
+    up(1);
+    wait(2);
+    EXPECT_THAT(at("SMV_Sugarcan_Seeds"), IsNear(Vec2(600, 182), 0.01));
+    EXPECT_THAT(at("SMV_Seed_Thumb"), IsNear(Vec2(675, 292), 0.01));
+
+    down(1, at("SMV_Seed_Thumb"));
+    move(1, {676, 292});
+    EXPECT_TRUE(view.toolInHand());
+}
+
+TEST_F(CaneField, WavingTheCanPostponesTheEndOfTheWatering) {
+    reach(Water);
+    walker.playUntil([&] { return !view.tagged("SMV_Sugarcan_Seeds", 1); });
+    for (int second = 0; second < 4; ++second) {
+        wait(1);
+        move(Walker::finger, sky + Vec2(second, 0));
+    }
+    wait(2.4);
+    EXPECT_TRUE(view.toolInHand());
+    wait(0.3);
+    EXPECT_EQ(view.step(), Cut);
+    EXPECT_TRUE(silent(*this));
+}
+
+TEST(CanePress, TheEarliestSwitchOffLeavesAFullJugAndADoubleTapCountsOnce) {
+    for (const int fps : {30, 60, 144, 0}) {
+        SCOPED_TRACE(fps);
+        Play play("SugarMaking1_View", {.fps = fps});
+        play.reach(2, 0);
+        const Vec2 button = play.at("SMV1_Machine_on");
+        play.tap(button);
+        play.tap(button);
+        play.wait(2);
+        EXPECT_TRUE(play.view.seen("SMV_Suger_Jug_Frame_15") || play.view.seen("SMV_Suger_Jug_Frame_16"));
+        EXPECT_EQ(play.view.step(), 3);
+        EXPECT_TRUE(silent(play));
+    }
+}
+
+TEST(SugarMachine, TheSwitchWaitsForThePourAndThenForThePacket) {
+    Play play("SugarMaking2_View");
+    play.reach(0);
+    const Vec2 button = play.at("COMV_Machine_off");
+    play.down(1, play.at("SMV2_Sugercan_Jug_1"));
+    play.move(1, {350, 430});
+    play.up(1);
+    play.wait(9.9);
+    play.tap(button);
+    EXPECT_TRUE(silent(play));
+
+    play.wait(0.4);
+    play.tap(button);
+    play.wait(4.9);
+    play.tap(button);
+    EXPECT_TRUE(play.view.seen("COMV_Machine_on") && play.view.seen("SMV2_Sugar_Frame_"));
+
+    play.wait(0.4);
+    play.tap(button);
+    EXPECT_TRUE(play.view.seen("COMV_Machine_off") && play.view.seen("SMV2_SugarPacKet_Thumb"));
+    EXPECT_TRUE(silent(play));
+}
+
+}  // namespace
+}  // namespace playtest
