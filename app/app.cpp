@@ -4,6 +4,7 @@
 #include "levels/corn/corn.h"
 #include "levels/flower/flower.h"
 #include "levels/honey/honey.h"
+#include "levels/ketchup/ketchup.h"
 #include "levels/milk/milk.h"
 #include "levels/sugar/sugar.h"
 #include "levels/wool/wool.h"
@@ -58,6 +59,8 @@ const std::vector<SceneEntry>& allScenes() {
         {7, "SugarMaking2_View", sugar::machine},
 
         // ketchup
+        {8, "Tomato_Ketchup_Making", ketchup::field},
+        {8, "Tomato_Ketchup_Machine", ketchup::machine},
 
         // cookies
         {9, "CookieMaking_View", cookie::field},

@@ -282,6 +282,13 @@ void ActivityScene::finale(std::function<void()> presenting) {
     run(delay(1), std::move(presenting), [this] { schedule(&ActivityScene::View_Done, 0.51); });
 }
 
+void ActivityScene::lingeringFinale(Node* product, Scale scale) {
+    product->setZ(setup_.controlsZ);
+    product->run(
+        delay(1), [=, this] { present(product, scale); }, delay(0.5), [this] { Panel->Show_LevelDone(); });
+    schedule(&ActivityScene::View_Done, 5);
+}
+
 void ActivityScene::View_Done() {
     Panel->Icon_Hide();
     Panel->Hide_All_Btn();

@@ -236,6 +236,8 @@ protected:
     void present(Node* product, Scale scale, Vec2 at = stageCentre);
     /// After 1 s `presenting` runs, and View_Done follows when the product has arrived.
     void finale(std::function<void()> presenting);
+    /// The slower ending, in which the shine comes with the product and View_Done after 5 s.
+    void lingeringFinale(Node* product, Scale scale);
     /// By default: the shine, the stars, and `handOver` 2 s later.
     virtual void View_Done();
     void starBurst() { starBurst(setup_.starZ); }

@@ -6,13 +6,44 @@ namespace {
 enum InsectTag { Picked = 1 };
 
 constexpr Vec2 lowArrow{0, 90};
+constexpr Vec2 sidePanelPlaces[]{{138.17, 165}, {271.5, 206.67}, {271.5, 131.67}};
+constexpr double crawlerScale = Item_Scale - 0.2;
+
+// Up and down its hole for ever, at a pace of its own each way.
+Action crawl() {
+    const auto leg = [](int heading) {
+        return sequence(scaleTo({-heading * crawlerScale, crawlerScale}, 0),
+                        moveBy({heading * 35, 0}, dice().uniform(2, 5)));
+    };
+    const Action out = leg(Left);
+    return repeat(forEver, out, leg(Right));
+}
 
 }  // namespace
+
+void InsectScene::addCrawler(const std::string& picture, Vec2 at) {
+    Field_Insect.push_back(addSprite(picture, {.at = at, .scale = crawlerScale}));
+    Field_Insect.back()->run(delay(Field_Insect.size()), crawl());
+}
+
+void InsectScene::addSidePanel(const std::string& picture) {
+    Insect_Dish = addItem(picture, {1040 + toolSlide, 86});
+    for (const Vec2 place : sidePanelPlaces) {
+        Dish_Insect.push_back(
+            Insect_Dish->addSprite(Field_Insect.front()->pictureName(), {.at = place, .visible = false}));
+    }
+}
+
+void InsectScene::bringTweezers() {
+    constexpr double wait = 0.52;
+    swapTools(Dig_Thumb, Plucker_Thumb, wait, 1.2);
+    Insect_Dish->run(delay(wait), slidingIn(Right));
+}
 
 Step InsectScene::pluckStep(Reaction enter, Plucking plucking) {
     plucking_ = std::move(plucking);
     return {.enter = std::move(enter),
-            .grip = {.anchor = {0.8, 0.5}},
+            .grip = {.anchor = plucking_.gripAnchor},
             .hint = [this] { pointAt(Insect_Held ? Drag_Sprite : Plucker_Thumb, lowArrow); },
             .touch = &InsectScene::touchTweezers,
             .aim = &InsectScene::aimTweezers,

@@ -12,6 +12,7 @@ protected:
 
     struct Plucking {
         std::string holdingPicture;  ///< The tweezers with an insect in them.
+        Vec2 gripAnchor{0.8, 0.5};
         /// What the tweezers touch, measured from the middle of the left edge of their box.
         Rect pickReach;
         Rect dropReach = pickReach;
@@ -26,6 +27,16 @@ protected:
     Step pluckStep(Reaction enter, Plucking plucking);
     /// What the arrow points at while this spot's insect is the next to catch.
     virtual const Node* insectTarget(int spot) const { return Field_Insect[spot]; }
+
+    // The beds of three spots, whose insects crawl in their holes and go to a panel at the right.
+
+    static constexpr Rect sidePanelMouth{916, 69, 50, 50};
+    /// For each spot in turn, after its hole. The picture faces left.
+    void addCrawler(const std::string& picture, Vec2 at);
+    /// After the crawlers.
+    void addSidePanel(const std::string& picture);
+    /// In place of the spade, and with the panel.
+    void bringTweezers();
 
     std::vector<Sprite*> Field_Insect;
     std::vector<Sprite*> Dish_Insect;  ///< Hidden; they show in this order.

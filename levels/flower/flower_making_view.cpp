@@ -27,22 +27,9 @@ struct Bed {
 constexpr Bed beds[flowerCount]{{{388, 158}, {365, 210}, {454, 269}, {382, 220}, {361, 142}, 9},
                                 {{589, 245}, {568, 296}, {646, 346}, {567, 304}, {549, 228}, 6},
                                 {{835, 181}, {817, 237}, {889, 290}, {810, 242}, {817, 166}, 6}};
-constexpr Vec2 dishPlaces[]{{138.17, 165}, {271.5, 206.67}, {271.5, 131.67}};
-constexpr Rect dishEdge{916, 69, 50, 50};
 // From just ahead of the tips to just behind the finger: either may be taken to the target.
 constexpr Rect tweezersReach{-50, 0, 200, 50};
-constexpr double insectScale = Item_Scale - 0.2;
 constexpr Vec2 highArrow{0, 125};
-
-// Up and down its hole for ever, at a pace of its own each way.
-Action crawl() {
-    const auto leg = [](int heading) {
-        return sequence(scaleTo({-heading * insectScale, insectScale}, 0),
-                        moveBy({heading * 35, 0}, dice().uniform(2, 5)));
-    };
-    const Action out = leg(Left);
-    return repeat(forEver, out, leg(Right));
-}
 
 class FlowerMaking_View : public InsectScene {
 public:
@@ -60,7 +47,7 @@ public:
         setStep(Dig, digStep([this] { bringTool(Dig_Thumb); }));
         setStep(Pluck, pluckStep(&FlowerMaking_View::bringTweezers, {.holdingPicture = "FMV_Pluker_Use.png",
                                                                      .pickReach = tweezersReach,
-                                                                     .dishMouth = dishEdge,
+                                                                     .dishMouth = sidePanelMouth,
                                                                      .dishArrow = highArrow}));
         for (int spot = 0; spot < flowerCount; ++spot) {
             setStep(SowFirst + spot, {.enter = [=, this] { bringPacket(spot); },
@@ -93,8 +80,7 @@ private:
         Leaf_Particle->restart();
         for (int number = 1; const Bed& bed : beds) {
             addHole();
-            Field_Insect.push_back(addSprite("FMV_Insect_1.png", {.at = bed.insect, .scale = insectScale}));
-            Field_Insect.back()->run(delay(number), crawl());
+            addCrawler("FMV_Insect_1.png", bed.insect);
             Flower_Seed.push_back(addSprite(numbered("FMV_Flower_Seed_", number++),
                                             {.at = bed.seed, .scale = Item_Scale, .visible = false}));
             addPile();
@@ -112,11 +98,7 @@ private:
                                                         seed + "_Particle.plist", ParticleSystem::Grouped));
         }
         Can_Thumb = addItem("CMV_Water_Can_Thumb.png", {-854, 291});
-        Side_Panel = addItem("SMV_Side_Panel.png", {2040, 86});
-        for (const Vec2 place : dishPlaces) {
-            Panel_Insect.push_back(
-                Side_Panel->addSprite("FMV_Insect_1.png", {.at = place, .visible = false}));
-        }
+        addSidePanel("SMV_Side_Panel.png");
         Plucker_Thumb = addItem("FMV_Pluker_Thumb.png", {-882, 218});
         Flower_Bucket = addBucket(*this, {-872, 226});
         Bucket_Flower = addBucketFlowers(*Flower_Bucket, false);
@@ -127,14 +109,6 @@ private:
     void Enter_Effect() override {
         for (Sprite* plant : Flower_Plant) sway(plant, 5, 0.5, 1.5);
         sky.start();
-    }
-
-    // The beetles.
-
-    void bringTweezers() {
-        constexpr double wait = 0.52;
-        swapTools(Dig_Thumb, Plucker_Thumb, wait, 1.2);
-        Side_Panel->run(delay(wait), slidingIn(Right));
     }
 
     // Sowing and watering.

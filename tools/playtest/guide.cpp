@@ -64,6 +64,14 @@ Plan trowel(const View& view, std::string_view strip) {
                  view.middle(view.tagged(strip, game::Untouched)).value_or(stageCentre));
 }
 
+Plan pluck(const View& view, const std::string& prefix, std::string_view panel) {
+    const bool holding = view.carried().pictureName() == prefix + "_Pluker_Use.png";
+    const Sprite* insect = view.tagged(prefix + "_Insect", game::Untouched);
+    return carry(view, view.seen(prefix + "_Pluker_Thumb"),
+                 holding ? view.fingerFor(view.middle(view.seen(panel)), {0.5, 0.6})
+                         : view.fingerFor(view.middle(insect), {0.1, 0.6}));
+}
+
 Guide::Guide(const std::string& className, Advice advice) { guides()[className] = advice; }
 
 Plan Guide::advise(const std::string& className, const View& view) {

@@ -25,6 +25,8 @@ Plan water(const View& view, std::string_view seed, Vec2 spout);
 // The two jobs of a raked field. `strip` is the picture of its soil.
 Plan rake(const View& view);
 Plan trowel(const View& view, std::string_view strip);
+/// The tweezers' job. `prefix` is that of their pictures and the insect's.
+Plan pluck(const View& view, const std::string& prefix, std::string_view panel);
 
 /// How to play one scene. It is asked every frame and remembers nothing, so it can pick up from any state.
 /// Define one at namespace scope, in guides/, for each scene.

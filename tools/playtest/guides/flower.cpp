@@ -5,12 +5,6 @@ namespace {
 
 using game::Untouched;
 
-Plan pluck(const View& view) {
-    const bool holding = view.carried().pictureName() == "FMV_Pluker_Use.png";
-    const Sprite* target = holding ? view.seen("SMV_Side_Panel") : view.tagged("FMV_Insect", Untouched);
-    return carry(view, view.seen("FMV_Pluker_Thumb"), view.fingerFor(view.middle(target), {0.1, 0.6}));
-}
-
 Plan sow(const View& view, int number) {
     return carry(view, view.seen("FMV_Seed" + std::to_string(number) + "_Thumb"),
                  view.middle(view.all("CMV_Hole")[number - 1]));
@@ -37,7 +31,7 @@ std::optional<Vec2> ghost(const View& view) {
 const Guide field("FlowerMaking_View", [](const View& view) -> Plan {
     switch (view.step()) {
     case -1: return dig(view);
-    case 0: return pluck(view);
+    case 0: return pluck(view, "FMV", "SMV_Side_Panel");
     case 1:
     case 2:
     case 3: return sow(view, view.step());

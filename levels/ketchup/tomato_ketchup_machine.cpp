@@ -1,0 +1,275 @@
+// Tomatoes, salt, garlic and sugar go into the hopper; the machine is switched on and fills a bottle.
+
+#include "levels/common/machine_scene.h"
+#include "levels/ketchup/ketchup.h"
+#include "levels/ketchup/tomato_basket.h"
+
+namespace game {
+namespace {
+
+using namespace ketchup;
+
+Setting_Panel* TKMachine_STN = nullptr;
+Hand_Indication* TKMachine_Hand = nullptr;
+
+enum { Tomatoes, Salt, Garlic, Sugar, SwitchOn, SwitchOff, Finale };
+
+constexpr double machineScale = Item_Scale - 0.15;
+constexpr Rect Hopper_Mouth{331, 335, 118, 30};
+constexpr Vec2 hopperPraise{396, 344};
+// In the machine's picture.
+constexpr Vec2 hopperEntry{1895.67, 766.5};
+constexpr Vec2 Hopper_Slot[tomatoCount]{{1805.67, 663.17}, {1872.33, 661.5}, {1937.33, 646.5},
+                                        {1974, 658.17},    {1920.67, 661.5}, {1850.67, 654.84},
+                                        {1842.33, 668.17}, {1907.33, 661.5}, {1960.67, 666.5}};
+// In the bottle's.
+constexpr Vec2 capOn{53, 299};
+constexpr Vec2 capOff{179, 23};
+
+constexpr char jarWithSpoon[] = "TKMachine_Garlic_Powder.png";
+
+/// Starts a stream from a tool that is tipped by `tilt`, so that it falls straight down.
+Action pouring(ParticleSystem* stream, double tilt) {
+    return [=] {
+        stream->setRotation(tilt);
+        stream->restart();
+    };
+}
+
+/// To and fro, taking `seconds` each way.
+Action shake(int times, Vec2 offset, double seconds, Action atTheTurn) {
+    return repeat(times, moveBy(offset, seconds), std::move(atTheTurn), moveBy(offset * -1, seconds));
+}
+
+class Tomato_Ketchup_Machine : public MachineScene {
+public:
+    static std::unique_ptr<Scene> createScene() {
+        return Scene::of<Tomato_Ketchup_Machine>("Tomato_Ketchup_Machine");
+    }
+
+    Tomato_Ketchup_Machine()
+        : MachineScene({.panel = TKMachine_STN,
+                        .hand = TKMachine_Hand,
+                        .toolSide = Right,
+                        .arrowLook = {.wait = 0, .scale = 0.5}}) {
+        Total_Tomato = tomatoCount;
+        layOutMachine();
+        layOutBottle();
+        layOutIngredients();
+        setStep(Tomatoes, {.enter = &Tomato_Ketchup_Machine::bringBasket,
+                           .hint =
+                               [this] {
+                                   pointAt(nextTomato(), {0, 75});
+                               },
+                           .touch = [this] { pickAtRest(nextTomato()); },
+                           .aim = &Tomato_Ketchup_Machine::aimAtHopper,
+                           .drag = &Tomato_Ketchup_Machine::Basket_Tomato_Action});
+        setStep(Salt, seasoningStep(Basket, Salt_Shaker, &Tomato_Ketchup_Machine::Salt_Action));
+        setStep(Garlic, garlicStep());
+        setStep(Sugar, seasoningStep(Garlic_Jar, Sugar_Packet, &Tomato_Ketchup_Machine::Sugar_Action));
+        setStep(SwitchOn,
+                switchOnStep(&Tomato_Ketchup_Machine::Machine_Start, &Tomato_Ketchup_Machine::bringBottle));
+        setStep(SwitchOff, switchOffStep(&Tomato_Ketchup_Machine::Machine_End));
+        setStep(Finale, {.enter = [this] { lingeringFinale(Bottle, Item_Scale + 0.3); }});
+    }
+
+private:
+    void layOutMachine() {
+        for (Sprite*& tomato : Hopper_Tomato)
+            tomato =
+                Machine_Body->addSprite("TKM_Tomato.png", {.at = hopperEntry, .z = -1, .visible = false});
+        Machine_Body->addSprite("TKMachine_Ketchup_Machine_Back.png", {.at = {1889, 691.5}, .z = -2});
+        Wheel = Machine_Body->addSprite("TKMachine_Ketchup_Machine_Circle.png", {.at = {1950.67, 309.84}});
+        setMachine({.button = Machine_Body->addSprite("TKMachine_Ketchup_Machine_Off.png",
+                                                      {.at = {1695.67, 214.84}}),
+                    .onPicture = "TKMachine_Ketchup_Machine_On.png",
+                    .sound = "Machine_sOUND.mp3",
+                    .parts = {Machine_Body},
+                    .buttonArrow = {0, 58}});
+    }
+
+    void layOutBottle() {
+        const Vec2 middle = Bottle->size().centre();
+        Ketchup_Level = Bottle->add<ProgressTimer>({.at = middle}, "TKMachine_Ketchup_BottleLiquid.png",
+                                                   Vec2{1, 0}, Vec2{0, 1});
+        Ketchup_Stream = Bottle->add<ParticleSystem>({.at = {52, 333}, .scale = {1, 1 / Item_Scale}},
+                                                     "TKM_Ketchup_Particle.plist");
+        Bottle->addSprite("TKMachine_Bottle_Up.png", {.at = middle});
+        Cap = Bottle->addSprite("TKMachine_Bottle_Cap.png", {.at = capOn});
+        guard({Bottle});
+    }
+
+    void layOutIngredients() {
+        constexpr Placement waiting{.at = {2074, 103}, .scale = Item_Scale, .visible = false};
+        Salt_Shaker = addSprite("TKMachine_Salt.png", waiting);
+        Garlic_Jar = addSprite(jarWithSpoon, waiting);
+        Sugar_Packet = addSprite("TKMachine_Sugar.png", waiting);
+        Basket = add<TomatoBasket>({.at = {2020, 96}, .scale = Item_Scale, .visible = false}, Total_Tomato);
+        Salt_Particle = Drag_Sprite->add<ParticleSystem>({.at = {35, 150}}, "TKM_Salt_particle.plist");
+        Garlic_Particle = Drag_Sprite->add<ParticleSystem>({.at = {45, 10}}, "TKM_Garlic_particle.plist");
+        Sugar_Particle = Drag_Sprite->add<ParticleSystem>({.at = {15, 200}}, "TKM_Sugar_Particle.plist",
+                                                          ParticleSystem::Grouped);
+    }
+
+    void pickAtRest(Sprite* thumb) {
+        if (thumb && !thumb->busy()) tryPick(thumb);
+    }
+
+    void aimAtHopper() { showArrow({392, 390}); }
+
+    /// Ends the drag if so.
+    bool reachedHopper() {
+        if (!dragBox().intersects(Hopper_Mouth)) return false;
+        Reset_Began();
+        return true;
+    }
+
+    // The tomatoes. Each rises out of the basket in its turn.
+
+    /// None after the last.
+    Sprite* nextTomato() const { return Tomato_No <= tomatoCount ? Basket->tomato(Tomato_No) : nullptr; }
+
+    void bringBasket() {
+        slideIn(Basket);
+        raiseTomatoAfter(0.51);
+    }
+
+    // The tomato itself does the waiting, so that it cannot be picked before it is up.
+    void raiseTomatoAfter(double seconds) {
+        nextTomato()->run(delay(seconds), [this] { Item_Tomato_Up(); });
+    }
+
+    void Item_Tomato_Up() {
+        nextTomato()->run(moveBy({0, 130}, 0.2));
+        hintAfter(0.21);
+    }
+
+    void Basket_Tomato_Action() {
+        if (!reachedHopper()) return;
+        Drag_Sprite->setVisible(false);
+        playSound("Tool_Exit.mp3");
+        Hopper_Tomato[Tomato_No - 1]->run(show(), moveTo(Hopper_Slot[Tomato_No - 1], 0.15));
+        Tool_Done_Particle(hopperPraise);
+        ++Tomato_No;
+        nextTomato() ? raiseTomatoAfter(0.15) : finishStep(0.15);
+    }
+
+    // The seasoning.
+
+    Step seasoningStep(Sprite* outgoing, Sprite* tool, Reaction drag) {
+        return {.enter = [=, this] { Commom_Tool_Done(outgoing, tool); },
+                .tool = tool,
+                .touch = [=, this] { pickAtRest(tool); },
+                .aim = &Tomato_Ketchup_Machine::aimAtHopper,
+                .drag = std::move(drag)};
+    }
+
+    // Only the spoon is carried: the jar stays.
+    Step garlicStep() {
+        Step step = seasoningStep(Salt_Shaker, Garlic_Jar, &Tomato_Ketchup_Machine::Garlic_Action);
+        step.grip.picture = "TKM_Garlic_Spoon.png";
+        step.picked = [this] {
+            Garlic_Jar->setPicture("TKMachine_Garlic_Powder_WO_Spoon.png");
+            Garlic_Jar->setVisible(true);
+        };
+        return step;
+    }
+
+    void Salt_Action() {
+        if (!reachedHopper()) return;
+        constexpr double tilt = 130;
+        playToolSound("shake_salt.mp3");
+        season({520, 450}, tilt,
+               shake(5, {-20, -10}, 0.2, sequence(sound("shake_salt.mp3"), pouring(Salt_Particle, tilt))),
+               0.3);
+    }
+
+    void Garlic_Action() {
+        if (!reachedHopper()) return;
+        constexpr double tilt = 60;
+        season({470, 450}, tilt,
+               sequence(pouring(Garlic_Particle, tilt), shake(1, {-70, 0}, 0.5, sound("Packet_drop.mp3"))),
+               0.3);
+    }
+
+    void Sugar_Action() {
+        if (!reachedHopper()) return;
+        constexpr double tilt = 80;
+        season({600, 440}, tilt,
+               sequence(pouring(Sugar_Particle, tilt), shake(3, {-70, 0}, 1, sound("Packet_drop.mp3"))), 1);
+    }
+
+    /// The tool goes above the hopper, tips, pours, rests for `pause`, and flies home.
+    void season(Vec2 above, double tilt, Action pour, double pause) {
+        Drag_Sprite->run(moveTo(above, 0.3), rotateBy(-tilt, 0.3), std::move(pour), delay(pause),
+                         rotateBy(tilt, 0.3), [this] {
+                             Tool_End();
+                             praiseAndFinish(hopperPraise, 0.21);
+                         });
+    }
+
+    // A pour calls this from the Drag_Sprite's own sequence, so it leaves that sprite's actions running.
+    void Tool_End() override {
+        flyBack();
+        if (Step_No == Garlic) Garlic_Jar->run(delay(0.2), [this] { Garlic_Jar->setPicture(jarWithSpoon); });
+        Reset_Began();
+    }
+
+    // The machine.
+
+    void bringBottle() {
+        Sugar_Packet->run(sound("Tool_Exit.mp3"), slidingOut(Right), hide());
+        Bottle->run(show(), backOut(scaleTo(Item_Scale - 0.1, 0.5)));
+        hintAfter(0.51);
+    }
+
+    void Machine_Start() {
+        hopCap(capOff);
+        Wheel->run(repeat(forEver, rotateBy(360, 2)));
+        for (int n = 1; Sprite * tomato : Hopper_Tomato)
+            tomato->run(delay(0.2 * n++), together(moveBy({0, -50}, 0.3), scaleTo(0, 0.3)), hide());
+        Ketchup_Stream->run(delay(1), [this] { Ketchup_Stream->restart(); });
+        Ketchup_Level->run(delay(1.3), progressTo(100, 5), [this] { Tool_Entry_Exit(); });
+    }
+
+    void Machine_End() {
+        Machine_Body->setScale(machineScale);
+        Wheel->stopActions();
+        Ketchup_Stream->stop();
+        hopCap(capOn);
+        Tool_Done_Particle(Bottle->position());
+        Tool_Entry_Exit();
+    }
+
+    void hopCap(Vec2 to) { Cap->run(jumpTo(to, 0.5, 50, 1)); }
+
+    void View_Done() override {
+        Panel->Icon_Hide();
+        starBurst();
+        handOver();
+    }
+
+    Sprite* Background = addBackdrop("TKMachine_Bg.png");
+    Sprite* Machine_Body =
+        addSprite("TKMachine_Ketchup_Machine.png", {.at = {100, 195}, .scale = machineScale});
+    Sprite* Bottle = addSprite("TKMachine_Bottle_Back.png", {.at = {627, 118}, .scale = 0, .visible = false});
+    std::array<Sprite*, tomatoCount> Hopper_Tomato{};
+    Sprite* Wheel = nullptr;
+    ProgressTimer* Ketchup_Level = nullptr;
+    ParticleSystem* Ketchup_Stream = nullptr;
+    Sprite* Cap = nullptr;
+    Sprite* Salt_Shaker = nullptr;
+    Sprite* Garlic_Jar = nullptr;
+    Sprite* Sugar_Packet = nullptr;
+    TomatoBasket* Basket = nullptr;
+    ParticleSystem* Salt_Particle = nullptr;
+    ParticleSystem* Garlic_Particle = nullptr;
+    ParticleSystem* Sugar_Particle = nullptr;
+    int Tomato_No = 1;
+};
+
+}  // namespace
+
+const SceneMaker ketchup::machine = Tomato_Ketchup_Machine::createScene;
+
+}  // namespace game

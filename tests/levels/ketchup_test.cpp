@@ -1,0 +1,152 @@
+#include "tests/support/play.h"
+
+namespace playtest {
+namespace {
+
+constexpr Vec2 sky{900, 600};
+
+struct Ketchup : testing::Test, Play {
+    using Play::Play;
+    /// How many such pictures show inside the first `holder`.
+    int countIn(std::string_view holder, std::string_view picture) const {
+        return std::ranges::count_if(view.all(picture), [&](const Sprite* sprite) {
+            return sprite->parent() == view.all(holder).front() && sprite->visible();
+        });
+    }
+    int tomatoesInBasket() const { return countIn("CMV_Corn_Bucket_Back", "TKM_Tomato.png"); }
+    Vec2 arrow() const { return view.seen("Arrow_Indication")->position(); }
+};
+
+struct TomatoField : Ketchup {
+    enum { Pluck, Sow, Cover = 4, Water, Gather };
+    TomatoField() : Ketchup("Tomato_Ketchup_Making", {.window = {2520, 1080}}) {}
+    void moveTo(Vec2 point) { move(1, view.onStage(point)); }
+};
+
+TEST_F(TomatoField, OneCaterpillarAtATimeGoesToAFingerOnTheJar) {
+    reach(Pluck);
+    down(1, at("TKM_Pluker_Thumb"));
+    for (const Sprite* hole : view.all("CMV_Hole")) moveTo(hole->position());
+    EXPECT_EQ(timesPlayed("Kill_Insect.mp3"), 1);
+    moveTo({860, 86});
+    EXPECT_EQ(countIn("TKM_Side_Panel", "TKM_Insect"), 0);
+    moveTo({1040, 86});
+    EXPECT_EQ(countIn("TKM_Side_Panel", "TKM_Insect"), 1);
+}
+
+TEST_F(TomatoField, ThePacketReturnsToTheHandAndWaitsWhereItLastPoured) {
+    reach(Sow);
+    down(1, at("TKM_Seed.png"));
+    moveTo({568, 296});
+    up(1);
+    wait(1.45);
+    ASSERT_TRUE(view.toolInHand());
+
+    down(1, sky);
+    move(1, sky);
+    wait(0.05);
+    EXPECT_THAT(arrow(), IsNear(Vec2(365, 270), 10.5));
+    up(1);
+    wait(0.25);
+    EXPECT_THAT(view.carried().position(), IsNear(Vec2(646, 346), 0.01));
+    down(1, view.onStage({646, 346}));
+    EXPECT_TRUE(view.toolInHand());
+}
+
+TEST_F(TomatoField, TheUsedPacketIsGoneFromAWideWindow) {
+    reach(Cover);
+    EXPECT_FALSE(view.carried().visible());
+    down(1, view.onStage(view.carried().position()));
+    EXPECT_FALSE(view.toolInHand());
+}
+
+TEST_F(TomatoField, WavingTheCanPostponesTheEndOfWatering) {
+    reach(Water);
+    down(1, at("CMV_Water_Can_Thumb"));
+    for (const Sprite* seed : view.all("TKM_Flower_Seed")) moveTo(seed->position() + Vec2{140, 150});
+    wait(2);
+    move(1, sky);
+    wait(2.4);
+    EXPECT_TRUE(view.toolInHand());
+    wait(0.25);
+    EXPECT_EQ(view.step(), Gather);
+}
+
+TEST_F(TomatoField, ATouchOnTwoTomatoesPicksOnlyTheFirst) {
+    reach(Gather, 3);
+    const Sprite* first = view.all("TKM_Tomato.png")[0];
+    const Sprite* above = view.all("TKM_Tomato.png")[2];
+    const Vec2 between{195, 275};
+    for (int frames = 0; !first->box().contains(between) || !above->box().contains(between); frame())
+        ASSERT_LT(++frames, 200) << "their wobbling should make them overlap";
+
+    down(1, first->parent()->toStage()(between));
+    EXPECT_FALSE(first->visible());
+    EXPECT_TRUE(above->visible());
+    up(1);
+    wait(0.25);
+    EXPECT_TRUE(first->visible());
+    EXPECT_EQ(tomatoesInBasket(), 0);
+}
+
+struct KetchupMachine : Ketchup {
+    enum { Tomatoes, Salt, Garlic, Sugar, SwitchOn, SwitchOff, Finale };
+    static constexpr Vec2 hopper{390, 340};
+    static constexpr Vec2 button{303, 130};
+    KetchupMachine() : Ketchup("Tomato_Ketchup_Machine") {}
+};
+
+TEST_F(KetchupMachine, NoTomatoIsPickedBeforeItHasRisenNorAfterTheNinth) {
+    reach(Tomatoes);
+    ASSERT_EQ(tomatoesInBasket(), 9);
+    for (int left = 8; left >= 0; --left) {
+        walker.playUntil([&] { return tomatoesInBasket() == left && !view.toolInHand(); });
+        walker.startAfresh();
+        for (int frames = 0; frames < 8; ++frames, frame()) {
+            down(1, at("CMV_Corn_Bucket_Back"));
+            ASSERT_FALSE(view.toolInHand()) << left << " left";
+            up(1);
+        }
+    }
+    wait(0.1);
+    EXPECT_EQ(view.step(), Salt);
+    EXPECT_EQ(countIn("TKMachine_Ketchup_Machine.png", "TKM_Tomato.png"), 9);
+}
+
+TEST_F(KetchupMachine, TheJarLacksItsSpoonOnlyWhileThatIsAway) {
+    reach(Garlic);
+    for (const auto& [goal, away] : {std::pair{sky, 0.2}, {hopper, 2.4}}) {
+        down(1, at("TKMachine_Garlic_Powder.png"));
+        move(1, goal);
+        up(1);
+        wait(away - 0.05);
+        EXPECT_TRUE(view.seen("TKMachine_Garlic_Powder_WO_Spoon"));
+        wait(0.1);
+        EXPECT_TRUE(view.seen("TKMachine_Garlic_Powder.png"));
+    }
+    EXPECT_EQ(view.step(), Sugar);
+}
+
+TEST_F(KetchupMachine, ItCannotBeSwitchedOffUntilTheBottleIsFullAndRunsUntilItIs) {
+    reach(SwitchOn);
+    tap(button);
+    const size_t hum = sounds.size() - 1;
+    ASSERT_EQ(sounds[hum].file, "Machine_sOUND.mp3");
+    wait(6.2);
+    tap(button);
+    wait(3);
+    EXPECT_EQ(view.step(), SwitchOff);
+    EXPECT_FALSE(sounds[hum].stopped);
+    EXPECT_EQ(dynamic_cast<const ProgressTimer&>(*view.seen("TKMachine_Ketchup_BottleLiquid")).percentage(),
+              100);
+
+    tap(button);
+    EXPECT_TRUE(sounds[hum].stopped);
+    wait(6.9);
+    EXPECT_EQ(view.step(), Finale);
+    EXPECT_EQ(view.seen("TKMachine_Ketchup_Machine.png")->scale().x, game::Item_Scale - 0.15);
+    EXPECT_THAT(view.seen("TKMachine_Bottle_Cap")->position(), IsNear(Vec2(53, 299), 0.01));
+}
+
+}  // namespace
+}  // namespace playtest
