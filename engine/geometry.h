@@ -101,6 +101,9 @@ struct Colour {
 constexpr Size stageSize{1136, 640};
 constexpr Rect stageRect{{}, stageSize};
 constexpr Vec2 stageCentre = stageSize.centre();
+/// A picture of this size is a backdrop: it is shown centred on the stage at scale 1, and covers any window
+/// from 4:3 to 21:9. Only what the actual window can show of it is kept in memory.
+constexpr Size backdropSize{1536, 1064};
 
 constexpr double radians(double degrees) { return degrees * 0.017453292519943295; }
 

@@ -18,7 +18,12 @@ struct Pixels {
 Surface readImage(const engine::Files& files, const std::string& name);
 Surface drawText(const engine::Files& files, const engine::Text& text, double zoom);
 
-/// `shrink`, at most 1, is how small a large picture can be made without loss on this screen.
-Pixels preparePixels(Surface surface, double shrink);
+/// How much of a picture this screen has a use for.
+struct Need {
+    engine::Rect part{0, 0, 1, 1};
+    double shrink = 1;  ///< How small a large picture can be made without loss.
+};
+
+Pixels preparePixels(Surface surface, const Need& need);
 
 }  // namespace platform

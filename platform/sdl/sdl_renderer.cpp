@@ -1,9 +1,10 @@
 #include "platform/sdl/sdl_renderer.h"
 
-#include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <utility>
 
 namespace platform {
@@ -52,20 +53,21 @@ Size mostOfTheScreen() {
 
 /// Decoding is a job for any thread; the texture is made on the main one, when it is first drawn.
 struct SdlRenderer::Texture : Job {
-    Texture(const Files& files, const PictureRef& picture, double shrink)
-        : files(files), picture(picture), file(picture->name), shrink(shrink) {}
-    void work() override { pixels = preparePixels(readImage(files, file), shrink); }
+    Texture(const Files& files, const PictureRef& picture, const Need& need)
+        : files(files), picture(picture), file(picture->name), need(need) {}
+    void work() override { pixels = preparePixels(readImage(files, file), need); }
 
     const Files& files;
     const std::weak_ptr<const Picture> picture;
     const std::string file;
-    const double shrink;
+    const Need need;
     Pixels pixels;
     Handle<SDL_Texture, SDL_DestroyTexture> handle;
 };
 
 SdlRenderer::SdlRenderer(const Files& files, Options options) : files_(files), options_(std::move(options)) {
-    IMG_Init(IMG_INIT_PNG);
+    // Left to adapt, the allocator would keep the pixels of scenes long gone.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -133,6 +135,18 @@ double SdlRenderer::neededShrink() const {
     return shrink > 0.9 ? 1 : std::max(shrink, 0.5);
 }
 
+Need SdlRenderer::needOf(const Picture& picture) const {
+    if (picture.size != backdropSize || !hasView()) return {.shrink = shrink_};
+    // A fitted scene stays centred across, and rests on the bottom edge or is centred there too.
+    constexpr double margin = 4;
+    const double zoom = std::min(viewSize_.width / stageSize.width, viewSize_.height / stageSize.height);
+    const double side = (viewSize_.width / zoom - stageSize.width) / 2 + margin;
+    const double spare = viewSize_.height / zoom - stageSize.height + 2 * margin;
+    const Rect inView{-side, -spare / 2, stageSize.width + 2 * side, stageSize.height + 1.5 * spare};
+    const Rect backdrop{stageCentre - backdropSize.centre(), backdropSize};
+    return {fitting(backdrop, {0, 0, 1, 1}).hull(inView.overlap(backdrop)), shrink_};
+}
+
 Vec2 SdlRenderer::toStage(Vec2 share) const {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window(), &width, &height);
@@ -148,11 +162,21 @@ Size SdlRenderer::measure(const Text& text) {
 
 const std::shared_ptr<SdlRenderer::Texture>& SdlRenderer::entryFor(const PictureRef& picture) {
     std::shared_ptr<Texture>& entry = textures_[picture.get()];
-    if (!entry || entry->picture.expired()) entry = std::make_shared<Texture>(files_, picture, shrink_);
+    if (!entry || entry->picture.expired())
+        entry = std::make_shared<Texture>(files_, picture, needOf(*picture));
     return entry;
 }
 
 void SdlRenderer::preload(const PictureRef& picture) { decoders_->add(entryFor(picture)); }
+
+// Has all that a frame still lacks decoded side by side, ahead of what is only wanted later.
+void SdlRenderer::hurry(const DrawList& quads) {
+    for (const Quad& quad : quads | std::views::reverse) {
+        if (!quad.picture || !std::holds_alternative<Picture::File>(quad.picture->content)) continue;
+        if (const auto& texture = entryFor(quad.picture); !texture->done())
+            decoders_->add(texture, Workers::First);
+    }
+}
 
 void SdlRenderer::upload(const PictureRef& picture) {
     if (!picture) return;
@@ -172,7 +196,7 @@ void SdlRenderer::upload(const PictureRef& picture) {
         return;
     }
     if (const auto* text = std::get_if<Text>(&picture->content)) {
-        texture.pixels = preparePixels(drawText(files_, *text, textZoom), 1);
+        texture.pixels = preparePixels(drawText(files_, *text, textZoom), {});
     } else {
         if (!texture.done()) waitedFor_.push_back(picture->name);
         texture.finish();
@@ -203,6 +227,7 @@ void SdlRenderer::forgetUnused() {
 void SdlRenderer::draw(const DrawList& quads) {
     waitedFor_.clear();
     forgetUnused();
+    hurry(quads);
     for (const Quad& quad : quads) upload(quad.picture);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     paint(quads, viewport());

@@ -44,7 +44,9 @@ private:
 
     SDL_Rect viewport() const;
     double neededShrink() const;
+    Need needOf(const engine::Picture& picture) const;
     const std::shared_ptr<Texture>& entryFor(const engine::PictureRef& picture);
+    void hurry(const engine::DrawList& quads);
     void upload(const engine::PictureRef& picture);
     void paint(const engine::DrawList& quads, const SDL_Rect& area);
     void paint(const engine::Quad& quad, const SDL_Rect& area);

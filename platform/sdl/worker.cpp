@@ -28,9 +28,9 @@ Workers::Workers(int count) {
     }
 }
 
-void Workers::add(std::weak_ptr<Job> job) {
+void Workers::add(std::weak_ptr<Job> job, Urgency urgency) {
     const std::scoped_lock lock(mutex_);
-    queue_.push_back(std::move(job));
+    queue_.insert(urgency == First ? queue_.begin() : queue_.end(), std::move(job));
     added_.notify_one();
 }
 

@@ -33,7 +33,8 @@ private:
 class Workers {
 public:
     explicit Workers(int count);
-    void add(std::weak_ptr<Job> job);
+    enum Urgency { Later, First };
+    void add(std::weak_ptr<Job> job, Urgency urgency = Later);
 
 private:
     std::shared_ptr<Job> next(const std::stop_token& stop);
