@@ -69,11 +69,12 @@ void ActivityScene::swapTools(Node* outgoing, Node* incoming, double wait, doubl
     hintAfter(hintTime);
 }
 
-void ActivityScene::Commom_Tool_Done(Node* outgoing, Node* incoming) {
+void ActivityScene::Commom_Tool_Done(Node* outgoing, const Action& leaving, Node* incoming,
+                                     const Action& arriving) {
     playSound("Tool_Exit.mp3");
     Drag_Sprite->run(backIn(moveBy({setup_.toolSide * 1200, 0}, 0.5)));
-    outgoing->run(delay(0.2), slidingOut(setup_.toolSide), hide());
-    slideIn(incoming, 0.7);
+    outgoing->run(delay(0.2), leaving, hide());
+    incoming->run(delay(0.7), sound("Tool_Exit.mp3"), show(), arriving);
     hintAfter(1.21);
 }
 
@@ -252,8 +253,10 @@ void ActivityScene::sway(Node* plant, double degrees, double shortest, double lo
     plant->run(repeat(forEver, sequence(std::move(quarters))));
 }
 
-void ActivityScene::addProgressBar(const std::string& back, const std::string& fill, Vec2 shownAt, int z) {
-    Progress_Bar = addSprite(back, {.at = shownAt + Vec2{toolSlide, 0},
+void ActivityScene::addProgressBar(const std::string& back, const std::string& fill, Vec2 shownAt, int z,
+                                   Side from) {
+    barSide_ = from;
+    Progress_Bar = addSprite(back, {.at = shownAt + Vec2{int(from) * toolSlide, 0},
                                     .scale = Item_Scale - 0.15,
                                     .rotation = 90,
                                     .z = z,
@@ -268,7 +271,8 @@ void ActivityScene::Progress_Entry_Exit() {
     Progress_Bar->setName(opening ? "OPEN" : "CLOSE");
     playSound(opening ? "PanelIn.mp3" : "PanelOut.mp3");
     if (opening) Progress_Timer->setPercentage(0);
-    Progress_Bar->run(opening ? sequence(show(), slidingIn(Right)) : sequence(slidingOut(Right), hide()));
+    Progress_Bar->run(opening ? sequence(show(), slidingIn(barSide_))
+                              : sequence(slidingOut(barSide_), hide()));
 }
 
 // The end.

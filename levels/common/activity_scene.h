@@ -134,7 +134,10 @@ protected:
     /// Slides one out and then the other in, and asks for the hint.
     void swapTools(Node* outgoing, Node* incoming, double wait = 0.51, double hintAfter = 1.1);
     /// The slower swap, which sweeps the Drag_Sprite away too and hides the outgoing tool.
-    void Commom_Tool_Done(Node* outgoing, Node* incoming);
+    void Commom_Tool_Done(Node* outgoing, Node* incoming) {
+        Commom_Tool_Done(outgoing, slidingOut(setup_.toolSide), incoming, slidingIn(setup_.toolSide));
+    }
+    void Commom_Tool_Done(Node* outgoing, const Action& leaving, Node* incoming, const Action& arriving);
 
     // Hints.
 
@@ -218,7 +221,8 @@ protected:
 
     // The side bar of the rubbing steps, for scenes that add one.
 
-    void addProgressBar(const std::string& back, const std::string& fill, Vec2 shownAt, int z = 0);
+    void addProgressBar(const std::string& back, const std::string& fill, Vec2 shownAt, int z = 0,
+                        Side from = Right);
     /// Slides it in empty, or out.
     void Progress_Entry_Exit();
     /// One hit of the 51 that fill it.
@@ -281,6 +285,7 @@ private:
     std::map<int, Step> steps_;
     std::vector<const Node*> guarded_{Drag_Sprite};
     std::optional<int> owner_;
+    Side barSide_ = Right;
     bool stepFinished_ = false;
     bool entered_ = false;
 };

@@ -23,10 +23,7 @@ HopperScene::HopperScene(Setting_Panel*& panel, Hand_Indication*& hand, std::str
 
     const auto pointAtSwitch = [this] { invite(Switch_Target, works_.switchArrow); };
     setStep(Load, {.enter = &HopperScene::bringBucket,
-                   .hint =
-                       [this] {
-                           invite(Wool_Bucket_Back, {0, 125});
-                       },
+                   .hint = inviting(Wool_Bucket_Back, {0, 125}),
                    .touch = &HopperScene::tipBucket});
     setStep(SwitchOn, {.enter =
                            [this] {

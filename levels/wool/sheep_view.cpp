@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/skeleton.h"
+#include "levels/common/animal_care.h"
 #include "levels/wool/wool.h"
 #include "levels/wool/wool_scene.h"
 
@@ -47,12 +48,9 @@ constexpr Vec2 bowlForSheep{700, 115};
 constexpr Vec2 overBowl{881, 250};
 constexpr Rect bucketMouth{895, 100, 120, 50};
 constexpr double tuftScale = Item_Scale - 0.1;
-constexpr double fillFrame = 0.3;  // seconds for each of a fill's four pictures
 
 /// The small square at the middle of a thing.
 Rect heartOf(const Node* node) { return {node->box().centre() - Vec2{20, 20}, {40, 40}}; }
-
-Action leavingRight() { return sequence(moveBy({toolSlide, 0}, 1), hide()); }
 
 class Sheep_View : public WoolScene {
 public:
@@ -65,63 +63,42 @@ public:
                                slideIn(Sheep_Bowl);
                                bringFiller(Feed_Packet);
                            },
-                       .hint =
-                           [this] {
-                               invite(Feed_Packet, {0, 125});
-                           },
+                       .hint = inviting(Feed_Packet, {0, 125}),
                        .touch = &Sheep_View::pourFeed});
         setStep(Eat, {.enter = [this] { serve(Feed_Packet); },
-                      .hint = [this] { emptyBowl("idle_Eating", Bowl_Feed, "SMV_Feed_"); }});
+                      .hint = [this] { takeMeal("idle_Eating", Bowl_Feed, "SMV_Feed_"); }});
         setStep(Water, {.enter =
                             [this] {
                                 Sheep_Bowl->run(moveTo(bowlForFilling, 0.5));
                                 bringFiller(Water_Bucket);
                             },
-                        .hint =
-                            [this] {
-                                invite(Water_Bucket, {0, 135});
-                            },
+                        .hint = inviting(Water_Bucket, {0, 135}),
                         .touch = &Sheep_View::pourWater});
         setStep(Drink, {.enter = [this] { serve(Water_Bucket); },
-                        .hint = [this] { emptyBowl("idle_drink_water", Bowl_Water, "SMV_Water_"); }});
+                        .hint = [this] { takeMeal("idle_drink_water", Bowl_Water, "SMV_Water_"); }});
         setStep(Sweep, {.enter = &Sheep_View::dropPoo,
                         .tool = Broom_Thumb,
                         .grip = {.scale = Broom_Thumb->scale(), .anchor = Broom_Thumb->anchor()},
-                        .hint =
-                            [this] {
-                                invite(Broom_Thumb, {0, 75});
-                            },
+                        .hint = inviting(Broom_Thumb, {0, 75}),
                         .picked = &Sheep_View::bringPan,
-                        .aim =
-                            [this] {
-                                pointAt(Sheep_Poo, {0, 60});
-                            },
+                        .aim = pointing(Sheep_Poo, {0, 60}),
                         .drag = &Sheep_View::Broom_Action});
         setStep(HangRadio, {.enter = &Sheep_View::bringRadio,
                             .tool = Radio_Thumb,
-                            .hint =
-                                [this] {
-                                    invite(Radio_Thumb, {0, 95});
-                                },
+                            .hint = inviting(Radio_Thumb, {0, 95}),
                             .aim = &Sheep_View::blinkSlot,
                             .drag = &Sheep_View::Radio_Action});
         setStep(Lullaby, {.enter = [this] { hintAfter(0.2); },
-                          .hint =
-                              [this] {
-                                  invite(Radio_Slot, {0, 95});
-                              },
-                          .touch = &Sheep_View::playRadio});
+                          .hint = inviting(Radio_Slot, {0, 95}),
+                          .touch = &Sheep_View::startLullaby});
         setStep(Shear, {.enter =
                             [this] {
-                                stopRadio();
+                                stopRadio(Radio_Slot, "SMV_Radio_");
                                 bringTool(Trimmer_Thumb, 0.55);
                             },
                         .tool = Trimmer_Thumb,
                         .grip = {.picture = "SMV_Trimmer_1.png", .anchor = {0.5, 0.5}},
-                        .hint =
-                            [this] {
-                                invite(Trimmer_Thumb, {0, 95});
-                            },
+                        .hint = inviting(Trimmer_Thumb, {0, 95}),
                         .picked = &Sheep_View::startTrimmer,
                         .aim =
                             [this] {
@@ -134,10 +111,7 @@ public:
                                   invite(firstTagged(Wool_Tuft, Lying), {0, 90});
                               },
                           .touch = [this] { tryPickFirst(Wool_Tuft); },
-                          .aim =
-                              [this] {
-                                  pointAt(Wool_Bucket, {0, 125});
-                              },
+                          .aim = pointing(Wool_Bucket, {0, 125}),
                           .drag = &Sheep_View::Wool_Collect});
         setStep(Finale, {.enter = &Sheep_View::showWool});
     }
@@ -180,9 +154,7 @@ private:
         Radio_Slot = addHidden("SMV_Radio_1.png", {320.53, 442.76});
         Radio_Thumb = addHidden("SMV_Radio_1.png", {2000, 85}, 2);
         Trimmer_Thumb = addItem("SMV_Trimmer_Thumb.png", {2000, 100});
-        // Never opened, and parked on the left.
-        addProgressBar("Loading_Progress_Back.png", "Loading_Progress_Up.png",
-                       {15 - Max_Gap_WIDTH - 2 * toolSlide, 274.77});
+        addSideBar();  // never opened
 
         Food_Particle = addEmitter("SheepFood_Particls.plist", {.at = farAway, .scale = Item_Scale, .z = 1});
         Sleep_Particle =
@@ -190,14 +162,6 @@ private:
         Music_Particle = addEmitter("Music_Multi.plist", {.at = {320, 450}, .scale = Item_Scale});
         Trimmer_Particle =
             Drag_Sprite->add<ParticleSystem>({.at = {50, 220}, .z = 1}, "SMV_Trimmer_Particle.plist");
-    }
-
-    Sprite* addHidden(const std::string& picture, Vec2 at, int z = 0) {
-        return addSprite(picture, {.at = at, .scale = Item_Scale, .z = z, .visible = false});
-    }
-
-    ParticleSystem* addEmitter(const std::string& file, const Placement& placement) {
-        return add<ParticleSystem>(placement, file, ParticleSystem::Grouped);
     }
 
     // The bare coat, without the blanket.
@@ -231,14 +195,7 @@ private:
 
     void pourFeed() {
         if (!tryStart(Feed_Packet)) return;
-        const auto pour = [this] {
-            Food_Particle->setPosition({815, 250});
-            Food_Particle->restart();
-            run(repeat(9, sound("DropItem.mp3"), delay(0.15)));
-            fillBowl(Bowl_Feed, "SMV_Feed_");
-        };
-        Feed_Packet->stopActions();  // the rest of its slide would carry it past the bowl
-        Feed_Packet->run(moveTo(overBowl, 0.5), rotateTo(-45, 0.2), pour, delay(1.2), rotateTo(0, 0.2));
+        pourPacket(Feed_Packet, overBowl, Food_Particle, {815, 250}, Bowl_Feed, "SMV_Feed_");
         finishStep(2.2);
     }
 
@@ -261,30 +218,23 @@ private:
         finishStep(2.2);
     }
 
-    static void fillBowl(Sprite* fill, const std::string& frames) {
-        fill->run(delay(0.5), show());
-        Frame_Animation_WO_SOUND(fill, 0.5, 1, 4, frames, 1, fillFrame);
-    }
-
     void serve(Sprite* filler) {
         Sheep_Bowl->run(moveTo(bowlForSheep, 0.5));
-        filler->run(leavingRight());
+        filler->run(leaving(Right));
         hintAfter(1);
     }
 
-    void emptyBowl(const std::string& animation, Sprite* fill, const std::string& frames) {
-        constexpr double headDown = 0.3;
+    void takeMeal(const std::string& animation, Sprite* fill, const std::string& frames) {
         Sheep_Skeleton->setAnimation(animation, false);
         Sheep_Skeleton->queueAnimation("idle_normal", true);
-        Reverse_Frame_Animation(fill, headDown, 1, 4, frames, 1, fillFrame);
-        fill->run(delay(headDown), sound("eat.mp3"), delay(4 * fillFrame), hide());
+        emptyBowl(fill, frames);
         finishStep(2.5);
     }
 
     // Sweeping.
 
     void dropPoo() {
-        Sheep_Bowl->run(sound("Tool_Exit.mp3"), leavingRight());
+        Sheep_Bowl->run(sound("Tool_Exit.mp3"), leaving(Right));
         Sheep_Poo->run(delay(2), together(scaleTo(Item_Scale, 0.25), jumpBy({-39, -112}, 1, 10, 1)));
         slideIn(Broom_Thumb, 3);
         hintAfter(3.55);
@@ -298,8 +248,7 @@ private:
 
     // With input off, no move and no release will come: the drag ends by itself.
     void Broom_Action() {
-        const Rect bristles{dragBox().origin() + Vec2{25, 25}, {100, 50}};
-        if (Sheep_Poo->tag() == Used || !bristles.intersects(Sheep_Poo->box())) return;
+        if (Sheep_Poo->tag() == Used || !bristlesOf(dragBox()).intersects(Sheep_Poo->box())) return;
         Touch_Disable();
         Hand->HideArrow1();
         Sheep_Poo->setTag(Used);
@@ -341,26 +290,15 @@ private:
         finishStep(1);
     }
 
-    void playRadio() {
+    void startLullaby() {
         if (!touched(Radio_Slot)) return;
         Touch_Disable();
         Hand->HideArrow1();
         Radio_Slot->setTag(Used);
-        Radio_Slot->setPicture("SMV_Radio_2.png");
-        Radio_Slot->run(repeat(forEver, press(Item_Scale + 0.05, Item_Scale, 0.2)));
-        run(repeat(
-            10, [this] { Music_Particle->restart(); }, delay(1.4)));
-        run(sound("Radio_Sound_1.mp3"), delay(4), sound("Radio_Sound_2.mp3"), delay(4),
-            sound("Radio_Sound_3.mp3"), delay(4), sound("Radio_Sound_4.mp3"));
+        playRadio(Radio_Slot, "SMV_Radio_", Music_Particle, 10, 1.4);
         Sleep_Particle->restart();
         schedule(&Sheep_View::Sheep_Sleep, 0);
         finishStep(14);
-    }
-
-    void stopRadio() {
-        Radio_Slot->stopActions();
-        Radio_Slot->setScale(Item_Scale);
-        Radio_Slot->setPicture("SMV_Radio_1.png");
     }
 
     // The wool.
@@ -418,12 +356,7 @@ private:
         if (!dragBox().intersects(bucketMouth)) return;
         const int Carried_Wool = indexOf(Wool_Tuft, Tool_Thumb);
         Tool_Thumb->setTag(InBucket);
-        Drag_Sprite->setPosition(Wool_Bucket->position() + Vec2{0, 50});
-        Drag_Sprite->setVisible(false);
-        Bucket_Wool[Carried_Wool]->run(show(), sound("Trash_Object.mp3"),
-                                       backOut(moveTo(tuftPlaces[Carried_Wool].Bucket_Point, 0.5)));
-        Wool_Bucket->run(delay(0.1), moveBy({0, -10}, 0.1), moveBy({0, 10}, 0.1));
-        Reset_Began();
+        dropInto(Wool_Bucket, Bucket_Wool[Carried_Wool], tuftPlaces[Carried_Wool].Bucket_Point);
         if (++Wool_Count == woolCount) {
             finishStep(1);
         } else {

@@ -1,0 +1,41 @@
+#include "levels/common/turn_taking_scene.h"
+
+namespace game {
+
+TurnTakingScene::TurnTakingScene(Setup setup)
+    : ActivityScene([&] {
+          setup.corner = TopRight;
+          setup.controlsZ = 4;
+          setup.dragZ = 3;
+          setup.arrowLook = {.wait = 0.2, .scale = Item_Scale};
+          setup.burstZ = setup.starZ = burstZ;
+          return std::move(setup);
+      }()) {}
+
+void TurnTakingScene::addSideBar() {
+    addProgressBar("Loading_Progress_Back.png", "Loading_Progress_Up.png", {15 - Max_Gap_WIDTH, 274.77}, 0,
+                   Left);
+}
+
+bool TurnTakingScene::tryStart(const Node* thing) {
+    if (!thing->visible() || !touched(thing)) return false;
+    cancelHint();  // it may have been tapped on its way in, and its arrow would switch input on again
+    Tap_Sound();
+    Touch_Disable();
+    return true;
+}
+
+void TurnTakingScene::invite(const Node* target, Vec2 offset) {
+    Touch_Enable();
+    pointAt(target, offset);
+}
+
+void TurnTakingScene::dropInto(Node* basket, Node* twin, Vec2 place) {
+    Drag_Sprite->setPosition(basket->position() + Vec2{0, 50});
+    Drag_Sprite->setVisible(false);
+    twin->run(show(), sound("Trash_Object.mp3"), backOut(moveTo(place, 0.5)));
+    basket->run(delay(0.1), moveBy({0, -10}, 0.1), moveBy({0, 10}, 0.1));
+    Reset_Began();
+}
+
+}  // namespace game
