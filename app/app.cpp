@@ -2,6 +2,7 @@
 
 #include "levels/cookie/cookie.h"
 #include "levels/corn/corn.h"
+#include "levels/egg/egg.h"
 #include "levels/flower/flower.h"
 #include "levels/honey/honey.h"
 #include "levels/ketchup/ketchup.h"
@@ -35,6 +36,7 @@ const std::vector<SceneEntry>& allScenes() {
         // potatoes
 
         // eggs
+        {3, "Egg_Hatching", egg::hen},
 
         // wool
         {4, "Sheep_View", wool::sheep},
