@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "engine/skeleton.h"
 #include "tests/support/play.h"
 
 namespace playtest {
@@ -12,18 +11,6 @@ enum { Load, SwitchOn };
 struct Wool : Play {
     using Play::Play;
 
-    /// Runs frames until it is so, and answers how long that took.
-    double secondsUntil(const std::function<bool()>& done) {
-        const double start = time();
-        while (!done() && time() < start + 30) frame();
-        return time() - start;
-    }
-    void awaitArrow() {
-        secondsUntil([&] { return view.arrowTip().has_value(); });
-    }
-    int countShowing(std::string_view picture) const {
-        return std::ranges::count_if(view.all(picture), &Node::showing);
-    }
     /// Taps a thing in the first frame in which it can be seen.
     void tapOnItsWayIn(std::string_view picture) {
         secondsUntil([&] { return view.seen(picture); });
@@ -38,12 +25,7 @@ struct WoolSheep : testing::Test, Wool {
         reach(step, 0);
         awaitArrow();
     }
-    std::string animation() const {
-        for (const Node* node : view.nodes()) {
-            if (const auto* sheep = dynamic_cast<const Skeleton*>(node)) return sheep->animation();
-        }
-        return {};
-    }
+    std::string animation() const { return view.skeleton()->animation(); }
     int tuftsTagged(int tag) const { return std::ranges::count(view.all("SMV_Wool.png"), tag, &Node::tag); }
 };
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "tools/playtest/walker.h"
 
 namespace engine {
@@ -25,6 +27,18 @@ struct Play : Session {
         walker.playToStep(step);
         walker.startAfresh();
         wait(settle);
+    }
+    /// Runs frames until it is so, and answers how long that took.
+    double secondsUntil(const std::function<bool()>& done) {
+        const double start = time();
+        while (!done() && time() < start + 30) frame();
+        return time() - start;
+    }
+    void awaitArrow() {
+        secondsUntil([&] { return view.arrowTip().has_value(); });
+    }
+    int countShowing(std::string_view picture) const {
+        return std::ranges::count_if(view.all(picture), &Node::showing);
     }
     /// The stage point in the middle of the first such picture that can be seen.
     Vec2 at(std::string_view picture) const {

@@ -43,6 +43,13 @@ const Sprite* View::seen(std::string_view picture) const {
     return nullptr;
 }
 
+const Skeleton* View::skeleton() const {
+    for (const Node* node : nodes()) {
+        if (const auto* animal = dynamic_cast<const Skeleton*>(node)) return animal;
+    }
+    return nullptr;
+}
+
 bool View::sees(const Node& node) const {
     const Rect shown = box(node).overlap(window());
     return node.showing() && node.opacity() > 0 && shown.width >= 1 && shown.height >= 1;

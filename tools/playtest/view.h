@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/skeleton.h"
 #include "levels/common/activity_scene.h"
 
 namespace playtest {
@@ -25,6 +26,8 @@ public:
     const Sprite* tagged(std::string_view picture, int tag) const;
     /// The first that can be seen in the window; or null.
     const Sprite* seen(std::string_view picture) const;
+    /// The scene's animal; or null.
+    const Skeleton* skeleton() const;
     bool sees(const Node& node) const;
     /// Every node below the scene's layer, back to front.
     std::vector<const Node*> nodes() const;
