@@ -107,13 +107,13 @@ private:
         for (const Vec2 place : pooPlaces) Hen_Poo.push_back(addItem("EH_Chiken_Poo.png", place));
 
         Nest_Back = addItem("EH_Nest_1.png", nestPlace);
+        Nest_Front = addItem("EH_Nest_2.png", nestPlace);  // behind her as she flutters past
         Hen_Skeleton = add<Skeleton>({.at = inYard, .scale = Item_Scale}, "Hen.json", "Hen.atlas");
         Hen_Skeleton->setAnimation("idle_Stand", true);
         Wet_Hen = addSprite("EHV_DummyHen.png",
                             {.at = inYard, .scale = wetScale, .anchor = {0.46, 0}, .opacity = 0});
         for (Sprite*& egg : Nest_Egg)
             egg = addSprite("EHV_Egg.png", {.at = {478, 324.27}, .scale = 0, .visible = false});
-        Nest_Front = addItem("EH_Nest_2.png", nestPlace);
 
         Broom_Thumb = addHidden("EH_Broom_1.png", {-885 - Max_Gap_WIDTH, 167}, 3);
         Broom_Thumb->setScale(Item_Scale - 0.3);

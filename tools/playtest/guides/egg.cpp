@@ -1,6 +1,3 @@
-#include <algorithm>
-
-#include "engine/skeleton.h"
 #include "tools/playtest/guide.h"
 
 namespace playtest {
@@ -8,10 +5,7 @@ namespace {
 
 // Only once the arrow is on her: until then she is busy.
 Plan carryHen(const View& view, Vec2 goal) {
-    const std::vector<const Node*> nodes = view.nodes();
-    const Node* hen =
-        *std::ranges::find_if(nodes, [](const Node* node) { return dynamic_cast<const Skeleton*>(node); });
-    return {.press = view.arrowTip() ? view.middle(hen) : std::nullopt, .goal = goal};
+    return {.press = view.arrowTip() ? view.middle(view.skeleton()) : std::nullopt, .goal = goal};
 }
 
 const Guide hen("Egg_Hatching", [](const View& view) -> Plan {

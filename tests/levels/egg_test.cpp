@@ -1,0 +1,151 @@
+#include <algorithm>
+
+#include "tests/support/play.h"
+
+namespace playtest {
+namespace {
+
+enum { Sweep, Shower, Dry, Water, Drink, Feed, Eat, ToNest, SwitchOn, ToCoop, Gather };
+
+constexpr Vec2 inYard{750.63, 13.65};
+constexpr Vec2 onStandingHen{750, 140};
+
+struct Egg : testing::Test, Play {
+    Egg() : Play("Egg_Hatching") {}
+
+    const Skeleton& hen() const { return *view.skeleton(); }
+    const Sprite& wetHen() const { return *view.all("EHV_DummyHen").front(); }
+    void begin(int step) {
+        reach(step, 0);
+        awaitArrow();
+    }
+    /// One move a frame, all at one point.
+    void rub(Vec2 point, int moves) {
+        for (int count = 0; count < moves; ++count) {
+            move(1, point);
+            frame();
+        }
+    }
+};
+
+TEST_F(Egg, TheIdleShowRepeatsUntilTheBroomIsTakenAndThenPlaysToItsEnd) {
+    wait(14.5);
+    EXPECT_EQ(timesPlayed("Chicken.mp3"), 3);
+    EXPECT_EQ(hen().animation(), "idle_Flying");
+    tap(at("EH_Broom_"));
+    wait(30);
+    EXPECT_EQ(timesPlayed("Chicken.mp3"), 4);
+    EXPECT_THAT(hen().position(), IsNear(inYard, 0.01));
+    EXPECT_GT(hen().scale().x, 0);
+}
+
+TEST_F(Egg, AQuickChildIsPointedAtTheHensPlaceAndSeesNoSecondHen) {
+    begin(Shower);
+    ASSERT_LT(hen().position().x, 500);
+    down(1, at("EHV_Shower"));
+    wait(0.3);
+    EXPECT_NEAR(view.arrowTip().value().x, inYard.x, 1);
+    rub(onStandingHen, 20);
+    EXPECT_EQ(wetHen().opacity(), 100);
+    EXPECT_FALSE(view.sees(wetHen()));
+
+    secondsUntil([&] { return view.sees(wetHen()); });
+    EXPECT_THAT(hen().position(), IsNear(inYard, 0.01));
+}
+
+TEST_F(Egg, RubbingCountsOneHitAFrameKeepsItsProgressAndEndsOneMoveAfterTheLastHit) {
+    begin(Dry);
+    down(1, at("EHV_Towel"));
+    for (int count = 0; count < 5; ++count) move(1, onStandingHen);
+    EXPECT_EQ(wetHen().opacity(), 250);
+    wait(0.6);
+    EXPECT_NEAR(view.seen("Loading_Progress_Back")->position().x, 15, 0.01);
+    rub(onStandingHen, 50);
+    up(1);
+    wait(1);
+    EXPECT_EQ(wetHen().opacity(), 0);
+    EXPECT_EQ(view.step(), Dry);
+
+    down(1, at("EHV_Towel"));
+    rub({300, 500}, 1);
+    wait(0.25);
+    EXPECT_EQ(view.step(), Water);
+    EXPECT_EQ(timesPlayed("PanelIn.mp3"), 3);
+}
+
+TEST_F(Egg, TheMealsRunByThemselvesAndTheHenIsNotPickedDuringHerLastShow) {
+    const auto inputOn = [] { return director().inputEnabled(); };
+    begin(Water);
+    tap(at("EHV_WaterJug_"));
+    EXPECT_NEAR(secondsUntil(inputOn), 7.01, 0.05);
+    tap(at("EHV_Packet"));
+    EXPECT_NEAR(secondsUntil(inputOn), 5.8, 0.05);
+    EXPECT_EQ(timesPlayed("eat.mp3"), 2);
+
+    const auto grab = [&] {
+        down(1, view.middle(&hen()).value());
+        const bool held = view.toolInHand();
+        up(1);
+        return held;
+    };
+    EXPECT_NEAR(secondsUntil(grab), 10.5, 0.05);
+}
+
+TEST_F(Egg, ADoubleTapNeitherCatchesTheHenInFlightNorLeavesAHintBehind) {
+    begin(ToNest);
+    tap(onStandingHen);
+    wait(0.1);
+    down(1, view.middle(&hen()).value());
+    EXPECT_FALSE(view.toolInHand());
+    up(1);
+
+    secondsUntil([&] { return !hen().busy(); });
+    EXPECT_THAT(hen().position(), IsNear(inYard, 0.01));
+    down(1, onStandingHen);
+    rub({130, 310}, 30);  // the coop is not open to her yet
+    EXPECT_TRUE(view.toolInHand());
+    EXPECT_NEAR(view.arrowTip().value().x, 425, 1);
+    rub(at("EH_Nest_1"), 1);
+    EXPECT_NEAR(secondsUntil([] { return director().inputEnabled(); }), 3.1, 0.05);
+    EXPECT_EQ(view.step(), SwitchOn);
+}
+
+TEST_F(Egg, TheRadioPlaysOnceAndUncutWhileThreeEggsAreLaid) {
+    begin(SwitchOn);
+    const Vec2 radio = at("EH_Radio_");
+    const auto hammer = [&] {
+        tap(radio);
+        tap({420, 400});
+        return hen().busy() && hen().position() != Vec2{420, 290};
+    };
+    EXPECT_NEAR(secondsUntil(hammer), 13, 0.05);
+    EXPECT_EQ(countShowing("EHV_Egg"), 3);
+    EXPECT_TRUE(view.seen("EH_Radio_1"));
+    const auto uncutPhrase = [](const Sound& sound) {
+        return sound.file.starts_with("Radio_") && !sound.stopped;
+    };
+    EXPECT_EQ(std::ranges::count_if(sounds, uncutPhrase), 4);
+}
+
+TEST_F(Egg, AnEggThatMissesGoesBackAndEachHasItsOwnPlaceInTheBasket) {
+    reach(Gather);
+    constexpr Vec2 thirdEgg{470, 317};
+    down(1, thirdEgg);
+    move(1, {750, 400});
+    up(1);
+    wait(0.3);
+    EXPECT_EQ(countShowing("EHV_Egg"), 3);
+
+    down(1, thirdEgg);
+    move(1, {750, 150});
+    up(1);
+    down(1, at("EHV_Egg"));
+    EXPECT_FALSE(view.toolInHand());
+    wait(0.6);
+    const Sprite* inBasket = view.all("EHV_Egg").back();
+    EXPECT_TRUE(inBasket->visible());
+    EXPECT_THAT(inBasket->position(), IsNear(Vec2(230, 140), 0.01));
+}
+
+}  // namespace
+}  // namespace playtest
