@@ -7,6 +7,7 @@
 #include "levels/honey/honey.h"
 #include "levels/ketchup/ketchup.h"
 #include "levels/milk/milk.h"
+#include "levels/potato/potato.h"
 #include "levels/sugar/sugar.h"
 #include "levels/wool/wool.h"
 #include "shell/game_app.h"
@@ -34,6 +35,7 @@ const std::vector<SceneEntry>& allScenes() {
         // corn
         {1, "CornMaking_View", corn::field},
         // potatoes
+        {2, "Potato_Making", potato::field},
 
         // eggs
         {3, "Egg_Hatching", egg::hen},
