@@ -12,6 +12,7 @@ namespace {
 
 constexpr int allChannels = -1;
 constexpr int endlessly = -1;
+constexpr Uint64 instant = 8;  // milliseconds
 
 int mixerVolume(double volume) { return std::lround(volume * MIX_MAX_VOLUME); }
 
@@ -29,6 +30,9 @@ struct SdlAudio::Effect : Job {
     const engine::Files& files;
     const std::string name;
     Handle<Mix_Chunk, Mix_FreeChunk> chunk;
+    // Its latest start that was not a loop.
+    EffectId id = 0;
+    Uint64 startedAt = 0;
 };
 
 SdlAudio::SdlAudio(const engine::Files& files) : files_(files) {
@@ -68,20 +72,31 @@ void SdlAudio::loopMusic(const std::string& file) {
 }
 
 EffectId SdlAudio::playEffect(const std::string& file, bool loop) {
-    const auto effect = effects_.find(file);
-    if (effect == effects_.end()) throw AssetError(file, "no such sound");
+    const auto found = effects_.find(file);
+    if (found == effects_.end()) throw AssetError(file, "no such sound");
+    if (!open_) return ++lastId_;
+
+    Effect& effect = *found->second;
+    if (!loop && SDL_GetTicks64() - effect.startedAt < instant && channelOf(effect.id)) return effect.id;
     ++lastId_;
-    if (open_) {
-        effect->second->finish();
-        const int channel = Mix_PlayChannel(allChannels, effect->second->chunk.get(), loop ? endlessly : 0);
-        if (channel >= 0) lastOnChannel_[channel] = lastId_;
+    effect.finish();
+    const int channel = Mix_PlayChannel(allChannels, effect.chunk.get(), loop ? endlessly : 0);
+    if (channel >= 0) lastOnChannel_[channel] = lastId_;
+    if (!loop) {
+        effect.id = lastId_;
+        effect.startedAt = SDL_GetTicks64();
     }
     return lastId_;
 }
 
+std::optional<int> SdlAudio::channelOf(EffectId id) const {
+    const int channel = std::ranges::find(lastOnChannel_, id) - lastOnChannel_.begin();
+    if (id == 0 || channel == std::ssize(lastOnChannel_) || !Mix_Playing(channel)) return std::nullopt;
+    return channel;
+}
+
 void SdlAudio::stopEffect(EffectId id) {
-    const auto channel = std::ranges::find(lastOnChannel_, id);
-    if (id != 0 && channel != lastOnChannel_.end()) Mix_HaltChannel(channel - lastOnChannel_.begin());
+    if (const std::optional<int> channel = channelOf(id)) Mix_HaltChannel(*channel);
 }
 
 void SdlAudio::stopAllEffects() {

@@ -12,7 +12,7 @@
 namespace platform {
 
 /// Music is streamed; effects are decoded in the background from the start. With no sound device all is
-/// silent, and nothing else changes.
+/// silent, and nothing else changes. An effect started several times in one instant sounds once.
 class SdlAudio : public engine::Audio {
 public:
     explicit SdlAudio(const engine::Files& files);
@@ -29,6 +29,9 @@ public:
 
 private:
     struct Effect;
+
+    /// None once it has ended.
+    std::optional<int> channelOf(engine::EffectId id) const;
 
     const engine::Files& files_;
     bool open_ = false;

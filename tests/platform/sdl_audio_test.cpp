@@ -30,6 +30,15 @@ TEST_F(Sound, AnOldIdNeverStopsANewEffect) {
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
+TEST_F(Sound, AnEffectStartedManyTimesAtOnceDoesNotPileUp) {
+    SdlAudio audio(files);
+    for (int i = 0; i < 9; ++i) audio.playEffect("add_water.mp3", false);
+    EXPECT_LE(Mix_Playing(-1), 2);  // a busy machine may split the instant
+    audio.stopAllEffects();
+    audio.playEffect("add_water.mp3", false);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
 TEST_F(Sound, VolumesAreRounded) {
     SdlAudio audio(files);
     audio.setMusicVolume(0.02);

@@ -16,7 +16,7 @@ def shake(pitch):
     return shaped(salt, {0: 0, 0.2: 1, 0.5: 0.3, 1: 0})
 
 
-@once("add_water.mp3", 1.3, -40)  # the sheep's tub starts it nine times at once, which adds 19 dB
+@once("add_water.mp3", 1.3, FREQUENT)
 def water_into_bowl():
     return filling(1.3, [550, 950])
 
