@@ -40,6 +40,8 @@ public:
         Machine = addItem("SBMV_Main_Machin.png", {610, 234});
         Machine_Back = addLayer("SBMV_MachinBack.png", -2);
         Wheel = addLayer("SBMV_Wheel_1.png");
+        Yarn = addLayer("SBMV_Yarn_1.png");
+        Yarn->setOpacity(0);
         Machine_Up = addLayer("SBMV_MachinUp.png");
         addSwitch({1043.31, 357.55});
         Wool_Piece = addHeap("SMV_Wool.png", {426, 440}, {238, 448});
@@ -70,7 +72,10 @@ private:
     }
 
     void loaded() override { Ball_Bucket_Back->run(show(), slidingIn(Right)); }
-    void switchedOn() override { Frame_Animation_WO_SOUND(Wheel, 0, 1, 3, "SBMV_Wheel_", forEver, 0.1); }
+    void switchedOn() override {
+        Frame_Animation_WO_SOUND(Wheel, 0, 1, 3, "SBMV_Wheel_", forEver, 0.1);
+        Frame_Animation_WO_SOUND(Yarn, 0, 1, 3, "SBMV_Yarn_", forEver, 0.1);
+    }
     void switchedOff() override { Wheel->stopActions(); }
     void finished() override { schedule(&Ball_Making::View_Done, 1); }
 

@@ -5,6 +5,7 @@ namespace {
 
 constexpr int on = 1;
 constexpr int off = 2;
+constexpr double outputTime = 14;
 
 Placement waitingAt(Vec2 at) { return {.at = at, .scale = Item_Scale, .z = 2, .visible = false}; }
 
@@ -22,16 +23,14 @@ HopperScene::HopperScene(Setting_Panel*& panel, Hand_Indication*& hand, std::str
     addProgressBar("Loading_Progress_Back.png", "Loading_Progress_Up.png", {1121 + Max_Gap_WIDTH, 274.77});
 
     const auto pointAtSwitch = [this] { invite(Switch_Target, works_.switchArrow); };
+    const auto begin = [this] {
+        loaded();
+        offerSwitch();
+    };
     setStep(Load, {.enter = &HopperScene::bringBucket,
                    .hint = inviting(Wool_Bucket_Back, {0, 125}),
                    .touch = &HopperScene::tipBucket});
-    setStep(SwitchOn, {.enter =
-                           [this] {
-                               loaded();
-                               offerSwitch();
-                           },
-                       .hint = pointAtSwitch,
-                       .touch = &HopperScene::switchOn});
+    setStep(SwitchOn, {.enter = begin, .hint = pointAtSwitch, .touch = &HopperScene::switchOn});
     setStep(SwitchOff,
             {.enter = &HopperScene::offerSwitch, .hint = pointAtSwitch, .touch = &HopperScene::switchOff});
     setStep(Finale, {.enter = &HopperScene::finished});
@@ -96,11 +95,12 @@ void HopperScene::switchOn() {
     Machine_Switch->setPicture(numbered(works_.switchPictures, on));
     Machine_Switch->run(repeat(works_.hums, sound(works_.hum), delay(works_.humLength)));
     Machine->run(repeat(forEver, press(Item_Scale - 0.005, Item_Scale, 0.1)));
+    Yarn->run(delay(works_.outputAfter - 0.5), fadeIn(0.3), delay(outputTime - 0.6), fadeOut(0.3));
     switchedOn();
     schedule(&HopperScene::Wool_Move, 0);
     run(delay(works_.outputAfter), [this] {
         Output_Ball();
-        finishStep(14);
+        finishStep(outputTime);
     });
 }
 

@@ -43,6 +43,8 @@ protected:
     virtual void finished() = 0;
 
     Sprite* Machine = nullptr;
+    /// The thread in the works. It starts transparent, and shows only while the product is being made.
+    Sprite* Yarn = nullptr;
 
 private:
     enum { Load, SwitchOn, SwitchOff, Finale };

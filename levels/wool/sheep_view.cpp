@@ -58,20 +58,12 @@ public:
 
     Sheep_View() : WoolScene(SHEV_STN, SHEV_Hand, "Sheep_View", wool::spinning) {
         layOut();
-        setStep(Feed, {.enter =
-                           [this] {
-                               slideIn(Sheep_Bowl);
-                               bringFiller(Feed_Packet);
-                           },
+        setStep(Feed, {.enter = &Sheep_View::bringFeed,
                        .hint = inviting(Feed_Packet, {0, 125}),
                        .touch = &Sheep_View::pourFeed});
         setStep(Eat, {.enter = [this] { serve(Feed_Packet); },
                       .hint = [this] { takeMeal("idle_Eating", Bowl_Feed, "SMV_Feed_"); }});
-        setStep(Water, {.enter =
-                            [this] {
-                                Sheep_Bowl->run(moveTo(bowlForFilling, 0.5));
-                                bringFiller(Water_Bucket);
-                            },
+        setStep(Water, {.enter = &Sheep_View::bringWater,
                         .hint = inviting(Water_Bucket, {0, 135}),
                         .touch = &Sheep_View::pourWater});
         setStep(Drink, {.enter = [this] { serve(Water_Bucket); },
@@ -91,25 +83,15 @@ public:
         setStep(Lullaby, {.enter = [this] { hintAfter(0.2); },
                           .hint = inviting(Radio_Slot, {0, 95}),
                           .touch = &Sheep_View::startLullaby});
-        setStep(Shear, {.enter =
-                            [this] {
-                                stopRadio(Radio_Slot, "SMV_Radio_");
-                                bringTool(Trimmer_Thumb, 0.55);
-                            },
+        setStep(Shear, {.enter = &Sheep_View::bringTrimmer,
                         .tool = Trimmer_Thumb,
                         .grip = {.picture = "SMV_Trimmer_1.png", .anchor = {0.5, 0.5}},
                         .hint = inviting(Trimmer_Thumb, {0, 95}),
                         .picked = &Sheep_View::startTrimmer,
-                        .aim =
-                            [this] {
-                                pointAt(firstTagged(Wool_Tuft, Untouched), {0, 90});
-                            },
+                        .aim = [this] { pointAt(firstTagged(Wool_Tuft, Untouched), Vec2(0, 90)); },
                         .drag = &Sheep_View::Trimmer_Action});
         setStep(Collect, {.enter = [this] { changeTools(Trimmer_Thumb, Wool_Bucket); },
-                          .hint =
-                              [this] {
-                                  invite(firstTagged(Wool_Tuft, Lying), {0, 90});
-                              },
+                          .hint = [this] { invite(firstTagged(Wool_Tuft, Lying), Vec2(0, 90)); },
                           .touch = [this] { tryPickFirst(Wool_Tuft); },
                           .aim = pointing(Wool_Bucket, {0, 125}),
                           .drag = &Sheep_View::Wool_Collect});
@@ -187,6 +169,16 @@ private:
     }
 
     // Feeding and watering.
+
+    void bringFeed() {
+        slideIn(Sheep_Bowl);
+        bringFiller(Feed_Packet);
+    }
+
+    void bringWater() {
+        Sheep_Bowl->run(moveTo(bowlForFilling, 0.5));
+        bringFiller(Water_Bucket);
+    }
 
     void bringFiller(Sprite* filler) {
         filler->run(delay(0.5), show(), slidingIn(Right));
@@ -313,6 +305,11 @@ private:
             Sleep_Particle->stop();
             Sheep_Skeleton->setAnimation("idle_normal", true);
         });
+    }
+
+    void bringTrimmer() {
+        stopRadio(Radio_Slot, "SMV_Radio_");
+        bringTool(Trimmer_Thumb, 0.55);
     }
 
     void startTrimmer() {

@@ -37,6 +37,7 @@ public:
         Machine_Up = addLayer("SMV_MachinUp.png");
         addSwitch({1410, 265});
         Carriage = Machine->addSprite("SMV_MachineMover.png", {.at = railStart});
+        Yarn = Carriage->addSprite("SMV_Yarn.png", {.at = Carriage->size().centre(), .opacity = 0});
         Knit_Sweater = Machine->addSprite("SMV_Sweater_1.png", {.at = {1103.04, 198.83}, .visible = false});
         Machine_Ball = addHeap("SBMV_Ball.png", {400, 400}, {238, 410});
         Done_Sweater =

@@ -53,10 +53,10 @@ TEST_F(WoolSheep, ThePanComesOnlyOnceAndTheSweepEndsTheDragByItself) {
     EXPECT_THAT(at("SMV_Pan"), IsNear(Vec2(206, 130), 0.01));
 
     down(1, at("EH_Broom_"));
-    move(1, {313, 217});
+    move(1, {313, 127});  // the finger itself on the heap
     wait(0.6);
     EXPECT_FALSE(view.toolInHand());
-    EXPECT_TRUE(view.box(*view.seen("SMV_Pan")).contains(at("SMV_Poo")));
+    EXPECT_TRUE(view.box(*view.seen("SMV_Pan")).contains(view.seen("SMV_Poo")->position()));
 }
 
 TEST_F(WoolSheep, TheRadiosPlaceBlinksOnlyWhileTheRadioIsCarried) {
@@ -79,6 +79,11 @@ TEST_F(WoolSheep, ATuftGrowsEverySecondOfTheLullaby) {
     wait(9.6);
     EXPECT_EQ(countShowing("SMV_Wool.png"), 14);
     EXPECT_EQ(animation(), "idle_normal");
+    for (const Node* node : view.nodes()) {
+        const auto* emitter = dynamic_cast<const ParticleSystem*>(node);
+        EXPECT_TRUE(!emitter || emitter->position() != Vec2(630, 445) || emitter->particleCount() == 0)
+            << "it snores while awake";
+    }
 }
 
 TEST_F(WoolSheep, ATrimmerLetGoAfterOneCutFallsSilentAndKeepsTheArrow) {
