@@ -113,7 +113,7 @@ protected:
     std::vector<Sprite*> Hole;
     std::vector<Sprite*> Dig_Marker;
     std::vector<Sprite*> Soil_Pile;
-    std::vector<Sprite*> Seed_Place;
+    std::vector<Sprite*> Seed_Place;  ///< The Flower_Seed of the flower bed.
     std::vector<Sprite*> Cut_Marker;
     Sprite* Dig_Thumb = nullptr;
     Sprite* Spade_Soil = nullptr;

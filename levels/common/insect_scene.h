@@ -39,8 +39,8 @@ protected:
     void bringTweezers();
 
     std::vector<Sprite*> Field_Insect;
-    std::vector<Sprite*> Dish_Insect;  ///< Hidden; they show in this order.
-    Sprite* Insect_Dish = nullptr;
+    std::vector<Sprite*> Dish_Insect;  ///< Or Panel_Insect. Hidden; they show in this order.
+    Sprite* Insect_Dish = nullptr;     ///< The Side_Panel of the beds.
     Sprite* Plucker_Thumb = nullptr;
 
 private:

@@ -25,6 +25,8 @@ struct Places {
 constexpr Places places[flowerCount]{{{258, 258}, {251, 317}, {457, 237}, {88.17, 158.17}},
                                      {{520, 247}, {513, 309}, {722, 226}, {213.17, 158.17}},
                                      {{726, 253}, {728, 299}, {932, 225}, {159.84, 129.84}}};
+// The arrow goes by this, for a blossom may be picked up before the bucket is back.
+constexpr Vec2 bucketPlace{990, 127};
 constexpr Rect bucketMouth{908, 97, 173, 90};
 
 class FlowerMaking1_View : public ActivityScene {
@@ -54,7 +56,7 @@ public:
                          .hint = [this] { pointAt(firstTagged(Blossom, Fallen)); },
                          .touch = [this] { tryPickFirst(Blossom); },
                          .picked = [this] { Carried_Flower = indexOf(Blossom, Tool_Thumb); },
-                         .aim = [this] { pointAt(Flower_Bucket); },
+                         .aim = [this] { showArrow(bucketPlace + Vec2(0, 100)); },
                          .drag = &FlowerMaking1_View::FlowerPutBasket_Action});
         setStep(Finale,
                 {.enter = [this] { finale([this] { present(Flower_Bucket, presentedBucketScale); }); }});
@@ -72,7 +74,7 @@ private:
             Flower_Stem.push_back(addSprite(part(k, 1), hidden(places[k].stem, Item_Scale)));
             Blossom.push_back(addSprite(part(k, 2), hidden(places[k].blossom, Item_Scale)));
         }
-        Flower_Bucket = addBucket(*this, {1990, 127});
+        Flower_Bucket = addBucket(*this, bucketPlace + Vec2{toolSlide, 0});
         Bucket_Flower = addBucketFlowers(*Flower_Bucket, true);
         for (int k = 0; k < flowerCount; ++k) {
             Bucket_Blossom.push_back(Flower_Bucket->addSprite(part(k, 2), hidden(places[k].inBucket, 0.5)));

@@ -30,6 +30,8 @@ constexpr Bed beds[flowerCount]{{{388, 158}, {365, 210}, {454, 269}, {382, 220},
 // From just ahead of the tips to just behind the finger: either may be taken to the target.
 constexpr Rect tweezersReach{-50, 0, 200, 50};
 constexpr Vec2 highArrow{0, 125};
+// The arrow goes by this, for a flower may be pulled before the bucket has come.
+constexpr Vec2 bucketPlace{128, 226};
 
 class FlowerMaking_View : public InsectScene {
 public:
@@ -69,7 +71,7 @@ public:
         setStep(Gather, {.enter = [this] { swapTools(Can_Thumb, Flower_Bucket); },
                          .hint = &FlowerMaking_View::pointAtNextFlower,
                          .touch = &FlowerMaking_View::pullFlower,
-                         .aim = [this] { pointAt(Flower_Bucket, highArrow); },
+                         .aim = [this] { showArrow(bucketPlace + highArrow); },
                          .drag = &FlowerMaking_View::FlowerPut_Action});
         setStep(Finale,
                 {.enter = [this] { finale([this] { present(Flower_Bucket, presentedBucketScale); }); }});
@@ -81,8 +83,8 @@ private:
         for (int number = 1; const Bed& bed : beds) {
             addHole();
             addCrawler("FMV_Insect_1.png", bed.insect);
-            Flower_Seed.push_back(addSprite(numbered("FMV_Flower_Seed_", number++),
-                                            {.at = bed.seed, .scale = Item_Scale, .visible = false}));
+            Seed_Place.push_back(addSprite(numbered("FMV_Flower_Seed_", number++),
+                                           {.at = bed.seed, .scale = Item_Scale, .visible = false}));
             addPile();
             addMarker();
             Flower_Plant.push_back(addSprite("", {.at = bed.plant, .scale = Item_Scale, .anchor = {0.5, 0}}));
@@ -100,7 +102,7 @@ private:
         Can_Thumb = addItem("CMV_Water_Can_Thumb.png", {-854, 291});
         addSidePanel("SMV_Side_Panel.png");
         Plucker_Thumb = addItem("FMV_Pluker_Thumb.png", {-882, 218});
-        Flower_Bucket = addBucket(*this, {-872, 226});
+        Flower_Bucket = addBucket(*this, bucketPlace - Vec2{toolSlide, 0});
         Bucket_Flower = addBucketFlowers(*Flower_Bucket, false);
         addProgressBar("LD_Progress_Back.png", "LD_Progress_Up.png", {Max_Gap_WIDTH + 620, 568});
         addShower();
@@ -114,12 +116,12 @@ private:
     // Sowing and watering.
 
     void bringPacket(int spot) {
-        if (spot == 0) Side_Panel->run(slidingOut(Right));
+        if (spot == 0) Insect_Dish->run(slidingOut(Right));
         swapTools(spot == 0 ? Plucker_Thumb : Seed_Packet[spot - 1], Seed_Packet[spot]);
     }
 
     void Seed1_Action() {
-        Sprite* seed = Flower_Seed[Current_Spot];
+        Sprite* seed = Seed_Place[Current_Spot];
         if (!Rect(dragBox().centre(), {70, 70}).intersects(seed->box())) return;
         Reset_Began();
         seed->setTag(Sown);
@@ -165,9 +167,6 @@ private:
     Sky sky{*this, {.farBirdScale = Item_Scale}};
     Sprite* Foreground = addBackdrop("FMV_BG2.png");
     ParticleSystem* Leaf_Particle = add<ParticleSystem>({.at = {1200, 800}}, "leaf_particls.plist");
-    std::vector<Sprite*>& Flower_Seed = Seed_Place;
-    std::vector<Sprite*>& Panel_Insect = Dish_Insect;
-    Sprite*& Side_Panel = Insect_Dish;
     std::vector<Sprite*> Flower_Plant;
     std::vector<Sprite*> Seed_Packet;
     std::vector<ParticleSystem*> Seed_Particle;

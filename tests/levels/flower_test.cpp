@@ -87,6 +87,15 @@ TEST_F(FlowerPlanting, AFlowerLetGoAtAnothersPlaceReturnsToTheBucket) {
     EXPECT_TRUE(view.seen("FMV_Bucket_Flower_1"));
 }
 
+TEST_F(FlowerPlanting, ABlossomPickedUpBeforeTheBucketIsBackIsShownWhereItWillStand) {
+    constexpr int gather = 2;
+    reach(gather, 0.3);
+    down(1, at("FMV1_Flower3_2"));
+    ASSERT_TRUE(view.toolInHand());
+    wait(1);
+    EXPECT_NEAR(view.arrowTip().value().x, at("CMV_Corn_Bucket_Back").x, 1);
+}
+
 TEST_F(FlowerPlanting, AFingerOnABlossomCutsThatOneAndTheScissorsGoHome) {
     reach(Cut);
     for (const char* blossom : {"FMV1_Flower1_2", "FMV1_Flower2_2"}) {
