@@ -18,6 +18,7 @@ constexpr int Poured = 1;
 constexpr Vec2 mixerPlace{502, 234};
 constexpr Vec2 jugPlace{813, 117};
 constexpr Rect Hopper_Mouth{319, 367, 150, 80};
+constexpr Vec2 overHopper{361, 458};
 constexpr double frameTime = 0.15;
 
 /// An ingredient whose pour is drawn in frames. Times count from the drop.
@@ -77,7 +78,7 @@ public:
         setMachine({.button = Mixer_Switch,
                     .onPicture = "COMV2_Machine_On.png",
                     .sound = "Mixer run.mp3",
-                    .parts = {Mixer_Body, Mixer_Switch, Mixer_Back, Jug_Fill},
+                    .parts = {Mixer_Body, Mixer_Switch, Mixer_Back, Jug_Fill, Whisk},
                     .buttonArrow = {0, 80}});
         setStep(AddFlour, ingredientStep(nullptr, Flour_Bag, &CookieMaking2_View::Floor_Action));
         setStep(AddWater,
@@ -113,10 +114,7 @@ private:
             .enter = [=, this] { previous ? swapTools(previous, ingredient, 0.52) : bringTool(ingredient); },
             .tool = ingredient,
             .grip = {.anchor = anchor},
-            .aim =
-                [this] {
-                    showArrow({361, 458});
-                },
+            .aim = [this] { showArrow(overHopper); },
             .drag = std::move(action)};
     }
 
@@ -175,6 +173,7 @@ private:
     }
 
     void mix() {
+        Frame_Animation_WO_SOUND(Whisk, 0, 2, 7, "COMV2_Whisk_", forEver, 0.07);
         Frame_Animation_WO_SOUND(Jug_Fill, 0.2, 1, 23, "COMV2_Machine_Jug_Liquid_", 1, 0.4);
         Jug_Fill->run(delay(9.4), [this] { praiseAndFinish(Mixer_Jug->position()); });
     }
@@ -227,6 +226,7 @@ private:
     ParticleSystem* Sugar_Particle =
         add<ParticleSystem>({.at = {382, 449}}, "COMV2_Sugar_Particle.plist", ParticleSystem::Grouped);
     Sprite* Mixer_Body = addItem("COMV2_Machine.png", mixerPlace);
+    Sprite* Whisk = addItem("COMV2_Whisk_1.png", {408, 170});
     Sprite* Mixer_Switch = addItem("COMV2_Machine_Off.png", {527, 201});
     Sprite* Mixer_Jug_Back = addItem("COMV2_Machine_Jug_Back.png", jugPlace);
     Sprite* Jug_Fill = addItem("", {797, 148});
