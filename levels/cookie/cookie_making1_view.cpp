@@ -21,6 +21,7 @@ constexpr Vec2 bagPlace{914, 55};
 constexpr Vec2 basketHome{140, 98};
 constexpr Vec2 hopperPlaces[]{{293, 386}, {369, 378}, {343, 385}, {289, 380}, {361, 370}};
 constexpr Rect Hopper_Mouth{231, 341, 186, 51};
+constexpr Vec2 overHopper{320, 489};
 
 class CookieMaking1_View : public MachineScene {
 public:
@@ -39,10 +40,7 @@ public:
         setStep(Tip, {.enter = [this] { bringTool(Basket, 0.52); },
                       .tool = Basket,
                       .grip = {.ownHome = basketHome},
-                      .aim =
-                          [this] {
-                              showArrow({320, 489});
-                          },
+                      .aim = [this] { showArrow(overHopper); },
                       .drag = &CookieMaking1_View::Bucket_Action});
         setStep(SwitchOn, switchOnStep(&CookieMaking1_View::grind, [this] {
                     slideOut(Basket);

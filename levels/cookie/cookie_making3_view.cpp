@@ -25,6 +25,7 @@ constexpr Rect openDoor{302, 41, 252, 132};
 constexpr Vec2 trayOutside{1005, 196};
 constexpr Vec2 trayInside{349, 236};
 constexpr Vec2 overPlate{606, 274};
+constexpr Vec2 arrowOffset{0, 80};
 constexpr const char* doorFrames = "COMV3_Ovan_Door_";
 
 class CookieMaking3_View : public ActivityScene {
@@ -38,11 +39,11 @@ public:
                          .hand = COMV3_Hand,
                          .screenName = "CookieMaking3_View",
                          .toolSide = Right,
-                         .arrowOffset = {0, 80},
+                         .arrowOffset = arrowOffset,
                          .arrowLook = {.wait = 0, .scale = 0.5},
                          .next = eating}) {
-        const Vec2 doorArrow = Oven_Door->position() + Vec2{0, 80};
-        const Vec2 switchArrow = Oven_Switch->position() + Vec2{0, 80};
+        const Vec2 doorArrow = Oven_Door->position() + arrowOffset;
+        const Vec2 switchArrow = Oven_Switch->position() + arrowOffset;
         const Rect knob = Oven_Switch->box();
         setStep(Open,
                 tapStep(Oven_Door, OpenedToLoad, closedDoor, doorArrow, &CookieMaking3_View::swingOpen));
@@ -50,10 +51,7 @@ public:
                        .tool = Cookie_Tray,
                        .grip = {.ownHome = trayOutside},
                        .touch = &CookieMaking3_View::catchTray,
-                       .aim =
-                           [this] {
-                               showArrow(trayInside + Vec2{0, 80});
-                           },
+                       .aim = [this] { showArrow(trayInside + arrowOffset); },
                        .drag = &CookieMaking3_View::Cookie_Plate_Action});
         setStep(Close,
                 tapStep(Oven_Door, ClosedOverTray, openDoor, {443, 116}, &CookieMaking3_View::swingShut));
@@ -169,18 +167,11 @@ private:
     // The plate fills in its own order, whichever cookie is brought.
     void Cookie_Put_Plate_Action() {
         if (!dragBox().intersects(Serving_Plate->box())) return;
-        Reset_Began();
-        playToolSound("Put_Sfx.mp3");
-        Drag_Sprite->setVisible(false);
+        putDown(Serving_Plate->position());
         Sprite* Picked_Cookie = Tool_Thumb;
         Picked_Cookie->setTag(Used);
         Plate_Cookie[Cookies_Plated++]->setVisible(true);
-        Tool_Done_Particle(Serving_Plate->position());
-        if (Cookies_Plated == std::ssize(Plate_Cookie)) {
-            finishStep();
-        } else {
-            hintAfter(0.22);
-        }
+        moveOn(Cookies_Plated == std::ssize(Plate_Cookie));
     }
 
     void TootiFruti_Action() {
