@@ -52,6 +52,10 @@ protected:
     /// Calls the packet back from wherever it has got to, and finishes the step.
     void finishSowing(Vec2 praiseAt);
 
+    void pointAtDrySeed();
+    /// The first dry seed that the water meets, or else the one on whose arrow the can is held; or null.
+    Sprite* seedToWater(const Rect& water) const;
+
     std::vector<Sprite*> Seed;
     ParticleSystem* Seed_Particle = nullptr;
     int Sown_Count = 0;

@@ -38,7 +38,6 @@ constexpr int plantCount = std::size(plantingPlaces);
 constexpr int sowingOrder[]{4, 3, 2, 1, 5, 6, 7, 8, 12, 11, 10, 9};
 constexpr Rect sowingField{149, 13, 500, 250};
 constexpr double swapWait = 0.52;
-constexpr Vec2 overSeed{0, 130};
 
 class CookieMaking_View : public RakeScene {
 public:
@@ -70,7 +69,7 @@ public:
                         .tool = Can,
                         .grip = {.anchor = {0.6, 1}, .rotation = -10},
                         .picked = &CookieMaking_View::startShower,
-                        .aim = [this] { pointAt(firstTagged(Seed, Untouched), overSeed); },
+                        .aim = &CookieMaking_View::pointAtDrySeed,
                         .drag = &CookieMaking_View::PlantGrow_Action});
         setStep(Cut, {.enter = [this] { swapTools(Can, Sickle, 4, 4.52); },  // while the wheat ripens
                       .tool = Sickle,
@@ -136,9 +135,8 @@ private:
         swapTools(Trowel, Can, swapWait);
     }
 
-    // The seeds are buried by now, but still have their boxes.
     void PlantGrow_Action() {
-        Sprite* seed = firstHit(Seed, underRose(), Untouched);
+        Sprite* seed = seedToWater(underRose());
         if (!seed) return;
         seed->setTag(Watered);
         Tap_Indication();
@@ -183,8 +181,9 @@ private:
     }
 
     void showBasket() {
-        run(
-            delay(1.5), [this] { present(Basket, Item_Scale + 0.2); }, delay(0.6), [this] { View_Done(); });
+        Basket->run(delay(1), [this] { Basket->setZ(3); });
+        Basket->run(delay(1.5), [this] { present(Basket, Item_Scale + 0.2); });
+        schedule(&CookieMaking_View::View_Done, 2.1);
     }
 
     Sprite* Background = addBackdrop("COMV_BG1.png");

@@ -34,7 +34,6 @@ constexpr Rect sowingField{260, 100, 679, 112};
 constexpr Vec2 beePlaces[]{{-150, 500}, {-300, 600}, {1200, 400}, {1300, 500}, {1400, 600}};
 constexpr int beeCount = std::size(beePlaces);
 constexpr int flowersPerBee = 5;
-constexpr Vec2 overSeed{0, 130};
 constexpr Vec2 overBee{0, 140};
 
 std::string seedPicture(int kind) { return numbered("FMV_Flower_Seed_", kind); }
@@ -73,7 +72,7 @@ public:
                         .tool = Can,
                         .grip = {.anchor = {0.6, 1}, .rotation = -30},
                         .picked = &Honey_Making::startShower,
-                        .aim = [this] { pointAt(firstTagged(Seed, Untouched), overSeed); },
+                        .aim = &Honey_Making::pointAtDrySeed,
                         .drag = &Honey_Making::Water_Action});
         setStep(BeesFly, {.enter = &Honey_Making::callBees});
         setStep(TapBee, {.enter = &Honey_Making::Tool_Indication,
@@ -150,9 +149,8 @@ private:
         Commom_Tool_Done(Trowel, Can);
     }
 
-    // The seeds are buried by now, but still have their boxes.
     void Water_Action() {
-        Sprite* seed = firstHit(Seed, {dragBox().origin() - Vec2{70, 100}, {70, 350}}, Untouched);
+        Sprite* seed = seedToWater({dragBox().origin() - Vec2{70, 100}, {70, 350}});
         if (!seed) return;
         seed->setTag(Watered);
         if (dice().next() % 10 == 6) Tool_Done_Particle(seed->position());

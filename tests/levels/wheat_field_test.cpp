@@ -105,5 +105,21 @@ TEST(RakedField, NoToolCanBePickedAgainOnceItsJobIsDone) {
     }
 }
 
+// The walker picks things up; from there the finger knows no better than to go to the arrow's tip.
+TEST(RakedField, BothLevelsCanBeFinishedByFollowingTheArrow) {
+    for (const char* scene : {"CookieMaking_View", "Honey_Making"}) {
+        Play play(scene);
+        while (play.view.activity()) {
+            ASSERT_LT(play.time(), 300) << play.sceneName() << " at step " << play.view.step();
+            if (const std::optional<Vec2> tip = play.view.arrowTip(); tip && play.view.toolInHand()) {
+                play.move(play.fingersDown().begin()->first, *tip);
+                play.frame();
+            } else {
+                play.walker.playFrame();
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace playtest
