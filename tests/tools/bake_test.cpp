@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/support/scratch_folder.h"
+#include "tools/bake/atlas.h"
 #include "tools/bake/raster.h"
 
 namespace bake {
@@ -16,6 +19,10 @@ struct Baking : testing::Test {
         return readDrawings(folder.write("album/Thing_.svg",
                                          R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" )" +
                                              attributes + ">" + body + "</svg>"));
+    }
+    Atlas pack(const std::string& parts) {
+        const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-100 -100 200 200">)";
+        return packAtlas(readParts(folder.write("Pet.svg", svg + parts + "</svg>")), "Pet_Atlas.png");
     }
     ScratchFolder folder;
 };
@@ -42,6 +49,35 @@ TEST_F(Baking, WhatWouldSilentlyDrawNothingFails) {
     for (const auto& [body, complaint] : cases) {
         const auto bake = [&, body = body] { paint(read("", body).at(0)); };
         EXPECT_THAT(bake, testing::ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
+    }
+}
+
+TEST_F(Baking, EachCutOfAnAtlasShowsItsOwnPartAndTwinsShareTheirs) {
+    const Atlas atlas = pack(R"(<rect data-part="body" fill="red" x="-80" y="-60" width="120" height="70"/>
+        <rect data-part="leg" fill="blue" x="-70" width="30" height="90"/>
+        <rect data-part="hind-leg" data-twin="leg" fill="blue" x="10" width="30" height="90"/>)");
+    const nlohmann::json parts = nlohmann::json::parse(atlas.index).at("parts");
+    for (const auto& [name, colour] : {std::pair("body", 0xffff0000), {"leg", 0xff0000ff}}) {
+        ASSERT_EQ(parts[name]["cuts"].size(), 4);
+        for (int size = 0; size < 4; ++size) {
+            const auto [left, top, width, height] = parts[name]["cuts"][size].get<std::array<int, 4>>();
+            EXPECT_EQ(width << size, parts[name]["cuts"][0][2]);
+            EXPECT_EQ(atlas.sheet.at(left + width / 2, top + height / 2), colour);
+            for (int i = 0; i < width * height; ++i)
+                ASSERT_EQ(atlas.sheet.at(left + i % width, top + i / width) & ~colour, 0) << name;
+        }
+    }
+    EXPECT_NEAR(parts["body"]["box"][0], -80, 5);
+    EXPECT_NEAR(parts["body"]["box"][2], 120, 16);
+    EXPECT_NEAR(parts["hind-leg"]["box"][0], 10, 5);
+    EXPECT_EQ(parts["hind-leg"]["cuts"], parts["leg"]["cuts"]);
+}
+
+TEST_F(Baking, AnAtlasNamesThePartThatIsWrong) {
+    for (const char* parts : {R"(<circle data-part="paw" r="9"/><circle data-part="paw" r="5"/>)",
+                              R"(<circle data-part="paw" data-twin="nobody" r="9"/>)",
+                              R"(<circle data-part="paw" cx="500" r="9"/>)"}) {
+        EXPECT_THAT([&] { pack(parts); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("paw")));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <stdexcept>
 
 namespace bake {
@@ -12,13 +13,19 @@ namespace {
 // part is also packed at a half, a quarter and an eighth.
 constexpr int sizes = 4;
 constexpr int coarsestPixel = 1 << (sizes - 1);
-constexpr int gutter = 2;
+constexpr int margin = coarsestPixel / 2;
+constexpr int gutter = 1;
 
 struct Area {
     int x;
     int y;
     int width;
     int height;
+
+    bool overlaps(const Area& other) const {
+        return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
+               other.y < y + height;
+    }
 };
 
 struct Cut {
@@ -40,8 +47,10 @@ Area paintedArea(const Bitmap& bitmap) {
             bottom = y;
         }
     }
-    const auto padded = [](int length) { return (length / coarsestPixel + 3) * coarsestPixel; };
-    return {left - coarsestPixel, top - coarsestPixel, padded(right - left), padded(bottom - top)};
+    const auto padded = [](int length) {
+        return ((length + 2 * margin) / coarsestPixel + 1) * coarsestPixel;
+    };
+    return {left - margin, top - margin, padded(right - left), padded(bottom - top)};
 }
 
 void copy(const Bitmap& from, Bitmap& to, int left, int top) {
@@ -66,32 +75,56 @@ Bitmap halved(const Bitmap& large) {
     return small;
 }
 
-// Drops the cuts, the tallest first, each to the highest free place on a sheet that comes out about square.
+// Puts each cut in turn in the highest free corner of a sheet of this width, and answers the sheet's height.
+int arrange(std::vector<Cut>& cuts, int width) {
+    std::set<std::pair<int, int>> corners{{0, 0}};  // as (y, x)
+    std::vector<Area> taken;
+    int height = 0;
+    for (Cut& cut : cuts) {
+        Area place{0, 0, cut.bitmap.width + gutter, cut.bitmap.height + gutter};
+        for (const auto& corner : corners) {
+            std::tie(place.y, place.x) = corner;
+            const auto inTheWay = [&](const Area& other) { return place.overlaps(other); };
+            if (place.x + place.width <= width && std::ranges::none_of(taken, inTheWay)) break;
+        }
+        cut.x = place.x;
+        cut.y = place.y;
+        taken.push_back(place);
+        const int bottom = place.y + place.height;
+        corners.insert({{place.y, place.x + place.width}, {bottom, place.x}, {bottom, 0}});
+        height = std::max(height, bottom);
+    }
+    return height;
+}
+
+// The tallest cuts go first. Of the sheets that are roughly square, the smallest is taken.
 Bitmap pack(std::vector<Cut>& cuts) {
     std::ranges::stable_sort(cuts, std::greater{}, [](const Cut& cut) { return cut.bitmap.height; });
     double area = 0;
-    int width = 0;
+    int widest = 0;
     for (const Cut& cut : cuts) {
         area += cut.bitmap.pixels.size();
-        width = std::max(width, cut.bitmap.width + gutter);
+        widest = std::max(widest, cut.bitmap.width + gutter);
     }
-    std::vector<int> filled(std::max(width, int(std::sqrt(area))));  // how far down each column is taken
-    for (Cut& cut : cuts) {
-        const int span = cut.bitmap.width + gutter;
-        cut.y = std::numeric_limits<int>::max();
-        for (int x = 0; x + span <= std::ssize(filled); ++x) {
-            const int y = *std::max_element(filled.begin() + x, filled.begin() + x + span);
-            if (y < cut.y) std::tie(cut.x, cut.y) = std::pair(x, y);
-        }
-        std::fill_n(filled.begin() + cut.x, span, cut.y + cut.bitmap.height + gutter);
-    }
-    Bitmap sheet(filled.size(), std::ranges::max(filled));
+    std::vector<int> widths{std::max(widest, int(0.8 * std::sqrt(area)))};
+    while (widths.back() < 1.25 * std::sqrt(area)) widths.push_back(widths.back() + coarsestPixel);
+    const int width = std::ranges::min(widths, {}, [&](int tried) { return tried * arrange(cuts, tried); });
+    Bitmap sheet(width, arrange(cuts, width));
     for (const Cut& cut : cuts) copy(cut.bitmap, sheet, cut.x, cut.y);
     return sheet;
 }
 
 Bitmap paintPart(const Drawing& part) try { return paint(part); } catch (const std::exception& error) {
     throw std::runtime_error(part.name + ": " + error.what());
+}
+
+// The part keeps its own place, and shows its twin's pixels there.
+void shareCuts(nlohmann::json& entries, const Drawing& part) {
+    const nlohmann::json twin = entries.value(part.twin, nlohmann::json());
+    if (!twin.contains("cuts")) throw std::runtime_error(part.name + ": no part " + part.twin + " is packed");
+    nlohmann::json& entry = entries[part.name];
+    entry["cuts"] = twin["cuts"];
+    entry["box"] = {entry["box"][0], entry["box"][1], twin["box"][2], twin["box"][3]};
 }
 
 }  // namespace
@@ -109,6 +142,7 @@ Atlas packAtlas(const std::vector<Drawing>& parts, const std::string& picture) {
         const double across = view.width / canvas.width, down = view.height / canvas.height;
         index["parts"][part.name]["box"] = {view.left + area.x * across, view.top + area.y * down,
                                             area.width * across, area.height * down};
+        if (!part.twin.empty()) continue;
         cuts.push_back({part.name, Bitmap(area.width, area.height)});
         copy(canvas, cuts.back().bitmap, -area.x, -area.y);
         for (int size = 1; size < sizes; ++size) cuts.push_back({part.name, halved(cuts.back().bitmap)});
@@ -117,6 +151,9 @@ Atlas packAtlas(const std::vector<Drawing>& parts, const std::string& picture) {
     index["size"] = {sheet.width, sheet.height};
     for (const Cut& cut : cuts) {
         index["parts"][cut.part]["cuts"].push_back({cut.x, cut.y, cut.bitmap.width, cut.bitmap.height});
+    }
+    for (const Drawing& part : parts) {
+        if (!part.twin.empty()) shareCuts(index["parts"], part);
     }
     return {std::move(sheet), index.dump()};
 }

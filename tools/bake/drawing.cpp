@@ -209,6 +209,7 @@ std::vector<Drawing> readParts(const fs::path& file) {
             if (other.attribute("data-part").value() != name) other.parent().remove_child(other);
         }
         parts.push_back(finishDrawing(alone, name));
+        parts.back().twin = part.attribute("data-twin").value();
         if (const pugi::xml_attribute shown = part.attribute("data-shown")) {
             parts.back().density = sharpZoom * shown.as_double();
         }

@@ -22,6 +22,7 @@ struct Drawing {
     double width = 0;  ///< In the units that the scenes measure the picture in.
     double height = 0;
     double density = 1;  ///< Pixels to a unit.
+    std::string twin{};  ///< For a skeleton's part: another that looks the same, and is packed for both.
 };
 
 /// Reads an SVG file with its includes in place. Throws if it or an include cannot be read.
