@@ -31,18 +31,16 @@ public:
                         .arrowOffset = {0, 70},
                         .arrowLook = {.wait = 0, .scale = 0.5},
                         .next = milk::cowCare}) {
-        setMachine({.button = Switch,
-                    .onPicture = "MMV1_Machine_on.png",
-                    .sound = "Freezer running.mp3",
-                    .parts = {Machine_Body, Machine_Top, Switch, Machine_Back},
-                    .buttonArrow = {-10, 70}});
+        setMachine(
+            {.button = Switch,
+             .onPicture = "MMV1_Machine_on.png",
+             .sound = "Freezer running.mp3",
+             .parts = {Machine_Body, Machine_Top, Switch, Machine_Back, Roller, Small_Roller, Flywheel},
+             .buttonArrow = {-10, 70}});
         setStep(Fill, {.enter = [this] { bringTool(Basket); },
                        .tool = Basket,
                        .grip = {.ownHome = basketHome},
-                       .aim =
-                           [this] {
-                               showArrow({515, 490});
-                           },
+                       .aim = [this] { showArrow(Vec2(515, 490)); },
                        .drag = &MilkMaking1_View::Bucket_Action});
         setStep(SwitchOn, switchOnStep(&MilkMaking1_View::grind, [this] {
                     slideOut(Basket);
@@ -79,12 +77,18 @@ private:
         for (int n = 1; Sprite * bundle : Hopper_Bundle)
             bundle->run(delay(0.2 * n++), moveBy({0, -15}, 0.2), hide());
         Frame_Animation_WO_SOUND(Bag_Fill, 0.8, 1, 4, "MMV1_Bag_Wheat_", 1, 1);
-        run(
-            delay(0.6), [this] { Wheat_Particle->restart(); }, delay(4.6),
-            [this] {
-                Wheat_Particle->stop();
-                praiseAndFinish(Bag_Fill->position());
-            });
+        Roller->run(repeat(forEver, rotateBy(360, 2)));
+        Small_Roller->run(repeat(forEver, rotateBy(-360, 1.5)));
+        Flywheel->run(repeat(forEver, rotateBy(360, 1)));
+        Frame_Animation_WO_SOUND(Passing_Feed, 0.4, 1, 3, "MMV1_Machine_Feed_", forEver, 0.1);
+        Wheat_Particle->run(delay(0.6), [this] { Wheat_Particle->restart(); });
+        schedule(&MilkMaking1_View::runEmpty, 5.2);
+    }
+
+    void runEmpty() {
+        Passing_Feed->setVisible(false);
+        Wheat_Particle->stop();
+        praiseAndFinish(Bag_Fill->position());
     }
 
     void presentBag() {
@@ -106,6 +110,10 @@ private:
     ParticleSystem* Wheat_Particle =
         add<ParticleSystem>({.at = {781, 187}}, "MMV1_Wheat_Particle.plist", ParticleSystem::Grouped);
     Sprite* Machine_Body = addItem("MMV1_Machine.png", machinePlace);
+    Sprite* Passing_Feed = addItem("", {614, 242});
+    Sprite* Roller = addItem("MMV1_Machine_Roller.png", {487, 222});
+    Sprite* Small_Roller = addSprite("MMV1_Machine_Gear.png", {.at = {541, 243}, .scale = Item_Scale - 0.05});
+    Sprite* Flywheel = addItem("MMV1_Machine_Gear.png", {388, 214});
     Sprite* Bag_Front = addItem("MMV1_Bag_Up.png", bagPlace);
     Sprite* Switch = addItem("MMV1_Machine_off.png", {685, 218});
     WheatBasket* Basket =

@@ -60,10 +60,7 @@ public:
                         .aim = [this] { pointAt(Dung); },
                         .drag = &MilkMaking2_View::Pan_Action});
         setStep(TapUdder, {.enter = &MilkMaking2_View::takePanAndBroomAway,
-                           .hint =
-                               [this] {
-                                   showArrow({759, 214});
-                               },
+                           .hint = [this] { showArrow(Vec2(759, 214)); },
                            .touch = &MilkMaking2_View::tapUdder});
         finishStep(0.5 + walkTime);
     }
@@ -161,7 +158,7 @@ private:
     void Water_Action() {
         if (!Rect(dragBox().at({0, 0.5}) - Vec2{0, 20}, workingEnd).intersects(bucketOpening)) return;
         Reset_Began();
-        Pipe->setPosition({512, 309});
+        Pipe->setPosition({546, 172});  // under her chin
         Water_Particle->restart();
         Frame_Animation_WO_SOUND(Bucket_Water, 0.3, 1, 4, "MMV3_Buket_Water_", 1, 0.7);
         const auto turnOff = [this] {
@@ -220,7 +217,7 @@ private:
                              {.at = {2006, 272}, .scale = Item_Scale, .anchor = {0.1, 0.3}, .z = 2});
     ParticleSystem* Feed_Particle =
         add<ParticleSystem>({.at = {301, 317}, .z = 2}, "MMV3_Wheat_Particle.plist", ParticleSystem::Grouped);
-    ParticleSystem* Water_Particle = add<ParticleSystem>({.at = {421, 285}, .z = 2}, "MMV3_WaterPipe.plist");
+    ParticleSystem* Water_Particle = add<ParticleSystem>({.at = {476, 210}, .z = 2}, "MMV3_WaterPipe.plist");
 };
 
 }  // namespace

@@ -25,16 +25,12 @@ public:
                          .hand = MMV4_Hand,
                          .arrowOffset = {0, 70},
                          .arrowLook = {.wait = 0, .scale = 0.5},
-                         .starZ = 1,
                          .next = milk::bottling}) {
         addProgressBar("LD_Progress_Back.png", "LD_Progress_Up.png", {Max_Gap_WIDTH + 620, 568});
         setStep(Pour, {.enter = [this] { bringTool(Bowl); },
                        .tool = Bowl,
                        .grip = {.anchor = {0.5, 0.2}},
-                       .aim =
-                           [this] {
-                               showArrow({426, 418});
-                           },
+                       .aim = [this] { showArrow(Vec2(426, 418)); },
                        .drag = &MilkMaking4_View::MilkBowel_Action});
         setStep(Finale, {.enter = [this] { finale([this] { presentChurn(); }); }});
     }
@@ -70,7 +66,7 @@ private:
         stopSound(Machine_Sound_Id);
         Bowl_Milk->setVisible(false);
         Machine_Milk->setVisible(false);
-        Reverse_Frame_Animation(Top_Bowl, 0, 1, 2, "MMV4_Milk_Bowel_", 1, 0.15);
+        Frame_Animation_WO_SOUND(Top_Bowl, 0, 4, 5, "MMV4_Milk_Bowel_", 1, 0.15);  // back again, empty
         Top_Bowl->run(delay(0.3), moveBy({-500 - Max_Gap_WIDTH, 0}, 0.5),
                       [this] { praiseAndFinish(Churn_Milk->position()); });
     }
@@ -85,8 +81,10 @@ private:
     Sprite* Background = addBackdrop("MMV2_BG1.png");
     Sky sky{*this, {}};
     Sprite* Foreground = addBackdrop("MMV2_BG2.png");
+    Sprite* Dairy_Yard = addSprite("MMV4_Dairy_Yard.png", {.at = {748, 290}});
     Sprite* Machine_Shadow = addItem("MMV4_Machine_shadow.png", {768, 66});
     Sprite* Machine_Back = addItem("MMV4_Machine_Back.png", {427, 371});
+    Sprite* Chamber = addItem("MMV4_Machine_Chamber.png", {670, 226});
     Sprite* Top_Bowl =
         addSprite("MMV4_Milk_Bowel_1.png", {.at = {354, 468}, .scale = Item_Scale, .visible = false});
     Sprite* Bowl_Milk = addItem("", {422, 368});

@@ -46,10 +46,7 @@ public:
                         .drag = &MilkMaking5_View::Bottol_Action,
                         .release = &MilkMaking5_View::putBottleBack});
         setStep(Pour, {.enter = [this] { hintAfter(0); },
-                       .hint =
-                           [this] {
-                               pointAt(Churn, {-20, 70});
-                           },
+                       .hint = [this] { pointAt(Churn, Vec2(-20, 70)); },
                        .touch = &MilkMaking5_View::tapChurn});
     }
 

@@ -100,9 +100,9 @@ private:
 
     void Seed_Action() {
         Sprite* seed = firstHit(Seed_Place, dragBox(), Untouched);
-        if (seed)
-            tipSower(
-                seed, {100, 100}, [=, this] { pourSeeds(seed); }, Seed_Particle, bagParked);
+        if (!seed) return;
+        const auto pour = [=, this] { pourSeeds(seed); };
+        tipSower(seed, {100, 100}, pour, Seed_Particle, bagParked);
     }
 
     void pourSeeds(Sprite* seed) {
@@ -113,7 +113,10 @@ private:
     }
 
     void Water_Action() {
-        waterSeeds(underRose(), Waving::Harmless, [this](int spot) {
+        // From the stream up to the hand, for a child who takes the finger itself to the arrow.
+        const Rect stream = underRose();
+        const Vec2 reach = Drag_Sprite->position() - stream.origin();
+        waterSeeds({stream.x, stream.y, reach.x, reach.y}, Waving::Harmless, [this](int spot) {
             Frame_Animation_WO_SOUND(Plant[spot], 0, 1, 10, "MMV_Wheat_Plant_", 1, 0.5);
         });
     }

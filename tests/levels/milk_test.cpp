@@ -54,6 +54,27 @@ TEST_F(MilkField, APlantLetGoLiesDownAgainAndKeepsItsPlaceInTheBasket) {
     EXPECT_THAT(showing(view.all("COMV_Basket_Wheat")), ElementsAre(false, false, true));
 }
 
+TEST(MilkTools, WorkWhenTheFingerGoesStraightToTheArrowsTip) {
+    const std::tuple<const char*, int, const char*> cases[]{
+        {"MilkMaking_View", -1, "CMV_Dig_Thumb"}, {"MilkMaking_View", 1, "CMV_Dig_Thumb"},
+        {"MilkMaking_View", 2, "CMV_Water_Can"},  {"MilkMaking_View", 3, "SMV_CutTool_Thumb"},
+        {"MilkMaking2_View", 0, "MMV1_Bag_Back"}, {"MilkMaking2_View", 2, "MMV3_WaterPipe"},
+        {"MilkMaking2_View", 4, "HM_LeafTool"}};
+    for (const auto& [scene, step, tool] : cases) {
+        SCOPED_TRACE(std::string(tool) + " in step " + std::to_string(step));
+        Play play(scene);
+        play.reach(step);
+        Vec2 finger = play.at(tool);
+        play.down(1, finger);
+        while (play.view.step() == step && play.time() < 60) {
+            play.wait(0.1);
+            if (const auto tip = play.view.arrowTip()) finger += (play.view.onStage(*tip) - finger) * 0.3;
+            play.move(1, finger);
+        }
+        EXPECT_LT(play.time(), 60);
+    }
+}
+
 TEST(FeedGrinder, CannotBeSwitchedOffUntilTheSackIsFull) {
     Play play("MilkMaking1_View");
     play.reach(1);
@@ -65,8 +86,13 @@ TEST(FeedGrinder, CannotBeSwitchedOffUntilTheSackIsFull) {
 
     play.wait(0.2);
     EXPECT_TRUE(play.view.seen("MMV1_Bag_Wheat_4"));
+    const Sprite* roller = play.view.seen("MMV1_Machine_Roller");
+    const double turned = roller->rotation();
     play.tap(button);
+    play.wait(0.5);
     EXPECT_FALSE(humming(play));
+    EXPECT_NE(turned, 0);
+    EXPECT_EQ(roller->rotation(), turned);
 }
 
 TEST(MilkMachine, TheStreamRunsThinAndTheBowlLeavesEvenAWideWindow) {
@@ -76,6 +102,8 @@ TEST(MilkMachine, TheStreamRunsThinAndTheBowlLeavesEvenAWideWindow) {
         ASSERT_THAT(stream->pictureName(), testing::ContainsRegex("_1[0-5]"));
         play.frame();
     }
+    play.wait(0.2);
+    EXPECT_TRUE(play.view.seen("MMV4_Milk_Bowel_5"));  // the empty one
     play.reach(1, 0);
     EXPECT_FALSE(play.view.seen("MMV4_Milk_Bowel_"));
     EXPECT_FALSE(humming(play));
