@@ -28,6 +28,8 @@ public:
                         .screenName = "SugarMaking2_View",
                         .toolSide = Right,
                         .arrowLook = {.scale = 0.5}}) {
+        addJuice(Jug);
+        Drag_Sprite->setVisible(false);  // or its juice would show before the jug is picked
         setMachine({.button = Switch,
                     .onPicture = "COMV_Machine_on.png",
                     .sound = "Mixer run.mp3",
@@ -43,9 +45,15 @@ public:
     }
 
 private:
+    /// It lies over the jug's own picture, which is empty.
+    static Sprite* addJuice(Sprite* jug) {
+        return jug->addSprite("SMV2_Jug_Juice_1.png", {.anchor = {0, 0}});
+    }
+
     void Jug_Action() {
         if (!dragBox().intersects(funnelMouth)) return;
         constexpr double tipTime = 3 * frameTime;
+        constexpr double streamEnds = 8;
         constexpr double pourEnds = 9.05;
         Reset_Began();
         Jug->setTag(Poured);
@@ -56,12 +64,17 @@ private:
         Drag_Sprite->run(delay(pourEnds + tipTime), moveBy({-1000, 0}, 0.5),
                          [this] { praiseAndFinish(Vec2(307, 393)); });
 
+        Frame_Animation_WO_SOUND(Carried_Juice, 0, 1, 3, "SMV2_Jug_Juice_", 1, frameTime);
+        Frame_Animation_WO_SOUND(Carried_Juice, 0.5, 1, 16, "SMV2_Jug_Draining_", 1, 0.47);
+        Carried_Juice->run(delay(streamEnds), fadeOut(0.3));
+
         Frame_Animation_WO_SOUND(Juice, tipTime, 1, 7, "SMV2_Juice_Frme_", 1, frameTime);
-        Frame_Animation_WO_SOUND(Juice, 1.5, 7, 8, "SMV2_Juice_Frme_", 10, frameTime);
-        Frame_Animation_WO_SOUND(Juice, 8, 8, 15, "SMV2_Juice_Frme_", 1, frameTime);
+        Frame_Animation_WO_SOUND(Juice, 1.5, 7, 8, "SMV2_Juice_Frme_", 21, frameTime);
+        Frame_Animation_WO_SOUND(Juice, streamEnds, 8, 15, "SMV2_Juice_Frme_", 1, frameTime);
         Juice->run(delay(tipTime), [this] { Rub_Sound_Id = loopSound("pour_liquid.mp3"); });
         Juice->run(
             delay(pourEnds), [this] { stopSound(Rub_Sound_Id); }, hide());
+        Boiler_Juice->run(delay(pourEnds - frameTime), show());
     }
 
     void fillPacket() {
@@ -76,6 +89,8 @@ private:
 
     Sprite* Background = addBackdrop("SMV_BG3.png");
     Sprite* Machine_Back = addItem("SMV2_Machine_Back.png", machinePlace);
+    Sprite* Boiler_Juice =
+        addSprite("SMV2_Boiler_Juice.png", {.at = {346, 204}, .scale = Item_Scale, .visible = false});
     Sprite* Juice = addItem("", {302, 390});
     Sprite* Machine_Body = addItem("SMV2_Machine.png", machinePlace);
     Sprite* Switch = addItem("COMV_Machine_off.png", {550, 248});
@@ -83,6 +98,7 @@ private:
     Sprite* Sugar = addItem("", {641, 188});
     Sprite* Packet_Front = addItem("SMV2_SugarPacket_1.png", packetPlace);
     Sprite* Jug = addItem("SMV2_Sugercan_Jug_1.png", {1997, 87});
+    Sprite* Carried_Juice = addJuice(Drag_Sprite);
 };
 
 }  // namespace

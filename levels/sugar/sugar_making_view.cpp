@@ -205,7 +205,8 @@ private:
         seed->setTag(Sown);
         Drag_Sprite->setPosition(caneSpots[spot].Cover_Snap_Point);
         Seed_Particle->setPosition(plots[spot].stream);
-        pourPacket(seed, Seed_Particle, [this] { putSowerDown(++Sow_Count == spotCount(), packetHome); });
+        Seed_Particle->setZ(2);  // in front of the packet
+        pourPacket(seed, Seed_Particle, [this] { putSowerDown(++Sown_Count == spotCount(), packetHome); });
     }
 
     void Water_Action() {
@@ -228,8 +229,11 @@ private:
             Sprite* cane = Cane[spot];
             cane->run(
                 delay(1), [=] { cane->setZ(3); }, delay(0.52),
-                [=, this] { present(cane, Item_Scale, plots[spot].shownAt); });
+                [=, this] { present(cane, Item_Scale, plots[spot].shownAt); }, delay(0.5), fadeOut(0.2));
         }
+        // Where they meet, they are tied into the bundle that the press will get.
+        Sprite* bundle = addSprite("SMV_Cane_Bundle.png", {.at = stageCentre, .scale = 0, .z = 4});
+        bundle->run(delay(1 + 0.52 + 0.45), backOut(scaleTo(1.1, 0.3)));
         schedule(&SugarMaking_View::View_Done, 1 + 1.1);
     }
 
@@ -246,7 +250,6 @@ private:
     Sprite* Pan = nullptr;
     ParticleSystem* Seed_Particle = nullptr;
     int Leaf_Count = 0;
-    int Sow_Count = 0;
 };
 
 }  // namespace

@@ -29,6 +29,20 @@ TEST_F(CaneField, AMoveRakesOneLeafAndAFlurryOfThemRustlesOnce) {
     EXPECT_EQ(timesPlayed("Mask.mp3"), 1);
 }
 
+TEST_F(CaneField, AFingerThatGoesToTheArrowIsEnoughToRakeAndToWater) {
+    for (const auto& [step, tool, targets] :
+         {std::tuple{Rake, "HM_LeafTool", 12}, {Water, "CMV_Water_Can", 3}}) {
+        reach(step);
+        down(1, at(tool));
+        for (int n = 0; n < targets; ++n) {
+            awaitArrow();
+            move(1, view.arrowTip().value());
+        }
+        EXPECT_TRUE(view.activity()->stepFinished()) << tool;
+        up(1);
+    }
+}
+
 TEST_F(CaneField, AFullPanLetGoReturnsToWhereTheHeapWas) {
     reach(EmptyPan);
     down(1, at("HM_LeafPan2"));
@@ -90,6 +104,21 @@ TEST(CanePress, TheEarliestSwitchOffLeavesAFullJugAndADoubleTapCountsOnce) {
         EXPECT_EQ(play.view.step(), 3);
         EXPECT_TRUE(silent(play));
     }
+}
+
+TEST(SugarMachine, TheStreamNeverStandsStillAndTheJugLeavesEmpty) {
+    Play play("SugarMaking2_View");
+    play.reach(0);
+    play.down(1, play.at("SMV2_Sugercan_Jug_1"));
+    play.move(1, {350, 430});
+    play.wait(0.5);
+    const Sprite* stream = play.view.seen("SMV2_Juice_Frme_");
+    while (stream->visible()) {
+        const std::string frame = stream->pictureName();
+        ASSERT_LT(play.secondsUntil([&] { return stream->pictureName() != frame || !stream->visible(); }),
+                  0.6);
+    }
+    EXPECT_EQ(play.view.all("SMV2_Jug_Draining_").front()->opacity(), 0);
 }
 
 TEST(SugarMachine, TheSwitchWaitsForThePourAndThenForThePacket) {
