@@ -57,10 +57,7 @@ public:
         layOutBottle();
         layOutIngredients();
         setStep(Tomatoes, {.enter = &Tomato_Ketchup_Machine::bringBasket,
-                           .hint =
-                               [this] {
-                                   pointAt(nextTomato(), {0, 75});
-                               },
+                           .hint = [this] { pointAt(nextTomato(), Vec2(0, 75)); },
                            .touch = [this] { pickAtRest(nextTomato()); },
                            .aim = &Tomato_Ketchup_Machine::aimAtHopper,
                            .drag = &Tomato_Ketchup_Machine::Basket_Tomato_Action});
@@ -79,6 +76,7 @@ private:
             tomato =
                 Machine_Body->addSprite("TKM_Tomato.png", {.at = hopperEntry, .z = -1, .visible = false});
         Machine_Body->addSprite("TKMachine_Ketchup_Machine_Back.png", {.at = {1889, 691.5}, .z = -2});
+        Flow = Machine_Body->addSprite("", {.at = {2142.78, 356.67}});
         Wheel = Machine_Body->addSprite("TKMachine_Ketchup_Machine_Circle.png", {.at = {1950.67, 309.84}});
         setMachine({.button = Machine_Body->addSprite("TKMachine_Ketchup_Machine_Off.png",
                                                       {.at = {1695.67, 214.84}}),
@@ -226,6 +224,8 @@ private:
     void Machine_Start() {
         hopCap(capOff);
         Wheel->run(repeat(forEver, rotateBy(360, 2)));
+        Frame_Animation_WO_SOUND(Flow, 0.25, 1, 6, "TKMachine_Flow_", 1, 0.125);
+        Frame_Animation_WO_SOUND(Flow, 1, 7, 9, "TKMachine_Flow_", forEver, 0.125);
         for (int n = 1; Sprite * tomato : Hopper_Tomato)
             tomato->run(delay(0.2 * n++), together(moveBy({0, -50}, 0.3), scaleTo(0, 0.3)), hide());
         Ketchup_Stream->run(delay(1), [this] { Ketchup_Stream->restart(); });
@@ -235,6 +235,7 @@ private:
     void Machine_End() {
         Machine_Body->setScale(machineScale);
         Wheel->stopActions();
+        Flow->run(fadeOut(0.3));
         Ketchup_Stream->stop();
         hopCap(capOn);
         Tool_Done_Particle(Bottle->position());
@@ -254,6 +255,7 @@ private:
         addSprite("TKMachine_Ketchup_Machine.png", {.at = {100, 195}, .scale = machineScale});
     Sprite* Bottle = addSprite("TKMachine_Bottle_Back.png", {.at = {627, 118}, .scale = 0, .visible = false});
     std::array<Sprite*, tomatoCount> Hopper_Tomato{};
+    Sprite* Flow = nullptr;
     Sprite* Wheel = nullptr;
     ProgressTimer* Ketchup_Level = nullptr;
     ParticleSystem* Ketchup_Stream = nullptr;

@@ -35,6 +35,7 @@ constexpr Bed beds[]{{{388, 148}, {365, 210}, {454, 269}, {383, 234}, {375, 142}
                      {{589, 235}, {568, 296}, {646, 346}, {572, 314}, {580, 228}, {low, middle, high}},
                      {{835, 171}, {817, 237}, {889, 290}, {821, 252}, {817, 166}, {middle, low, high}}};
 constexpr double arrowScale = 0.5;
+constexpr ArrowLook promptArrow{.wait = 0, .scale = arrowScale};
 constexpr double canTilt = -30;
 
 class Tomato_Ketchup_Making : public InsectScene {
@@ -64,47 +65,34 @@ public:
                                  {.holdingPicture = "TKM_Pluker_Use.png",
                                   .gripAnchor = {0.5, 0},
                                   .pickReach = {0, -25, 100, 50},
-                                  .dropReach = {-50, 0, 100, 50},
+                                  .dropReach = {-50, 0, 230, 50},
                                   .dishMouth = sidePanelMouth,
                                   .dishArrow = {-50, 125},
                                   .aimLook = {.wait = 0.2, .scale = arrowScale}}));
-        setStep(Sow, {.enter = &Tomato_Ketchup_Making::bringPacket,
-                      .grip = {.anchor = {0.5, 0.5}},
-                      .hint =
-                          [this] {
-                              pointAt(midSowing() ? Drag_Sprite : Seed_Packet, {0, 90});
-                          },
-                      .touch = &Tomato_Ketchup_Making::takePacket,
-                      .aim =
-                          [this] {
-                              pointAt(firstTagged(Seed_Place, Untouched), {0, 60}, {0, arrowScale});
-                          },
-                      .drag = &Tomato_Ketchup_Making::Seed_Action,
-                      .release = &Tomato_Ketchup_Making::releasePacket});
+        setStep(Sow,
+                {.enter = &Tomato_Ketchup_Making::bringPacket,
+                 .grip = {.anchor = {0.5, 0.5}},
+                 .hint = [this] { pointAt(midSowing() ? Drag_Sprite : Seed_Packet, Vec2(0, 90)); },
+                 .touch = &Tomato_Ketchup_Making::takePacket,
+                 .aim = [this] { pointAt(firstTagged(Seed_Place, Untouched), Vec2(0, 60), promptArrow); },
+                 .drag = &Tomato_Ketchup_Making::Seed_Action,
+                 .release = &Tomato_Ketchup_Making::releasePacket});
         setStep(Cover, coverStep([this] {
                     swapTools(Drag_Sprite, Dig_Thumb);
                     Drag_Sprite->run(delay(0.5), hide());  // a wide window could still see the packet
                 }));
-        setStep(Water, {.enter = [this] { swapTools(Dig_Thumb, Can_Thumb); },
-                        .tool = Can_Thumb,
-                        .grip = {.anchor = {0.6, 1}, .rotation = canTilt},
-                        .hint =
-                            [this] {
-                                pointAt(Water_Count < spotCount() ? Can_Thumb : nullptr, {0, 95});
-                            },
-                        .picked = &Tomato_Ketchup_Making::startShower,
-                        .aim =
-                            [this] {
-                                pointAt(markerOfFirstSeed(Sown), {0, 50});
-                            },
-                        .drag = &Tomato_Ketchup_Making::Water_Action});
+        setStep(Water,
+                {.enter = [this] { swapTools(Dig_Thumb, Can_Thumb); },
+                 .tool = Can_Thumb,
+                 .grip = {.anchor = {0.6, 1}, .rotation = canTilt},
+                 .hint = [this] { pointAt(Watered_Count < spotCount() ? Can_Thumb : nullptr, Vec2(0, 95)); },
+                 .picked = &Tomato_Ketchup_Making::startShower,
+                 .aim = [this] { pointAt(markerOfFirstSeed(Sown), Vec2(0, 50)); },
+                 .drag = &Tomato_Ketchup_Making::Water_Action});
         setStep(Gather, {.enter = [this] { swapTools(Can_Thumb, Basket); },
                          .hint = &Tomato_Ketchup_Making::pointAtTomatoes,
                          .touch = &Tomato_Ketchup_Making::pickTomato,
-                         .aim =
-                             [this] {
-                                 pointAt(Basket, {0, 85});
-                             },
+                         .aim = [this] { pointAt(Basket, Vec2(0, 85)); },
                          .drag = &Tomato_Ketchup_Making::Tomato_Action});
         setStep(Finale, {.enter = [this] {
                     playSound("Tool_Exit.mp3");
@@ -135,7 +123,7 @@ private:
         Seed_Packet = addItem("TKM_Seed.png", {-892, 119});
         Can_Thumb = addItem("CMV_Water_Can_Thumb.png", {-854, 200});
         addSidePanel("TKM_Side_Panel.png");
-        Pluker = addItem("TKM_Pluker_Thumb.png", {-882, 80});
+        Plucker_Thumb = addItem("TKM_Pluker_Thumb.png", {-882, 80});
         Basket = add<TomatoBasket>({.at = {-890, 100}, .scale = Item_Scale}, 0);
         addShower("TKM_Waterjug_Particle.plist", {60, 230});
         Shower_Particle->setRotation(-canTilt);
@@ -154,8 +142,8 @@ private:
 
     void bringPacket() {
         Insect_Dish->run(backIn(moveBy({500, 0}, 0.5)), hide());
-        swapTools(Pluker, Seed_Packet, 0.52, 1.2);
-        Pluker->run(delay(0.5), hide());
+        swapTools(Plucker_Thumb, Seed_Packet, 0.52, 1.2);
+        Plucker_Thumb->run(delay(0.5), hide());
     }
 
     void takePacket() {
@@ -179,13 +167,14 @@ private:
     void sow(Sprite* seed) {
         Reset_Began();
         Sow_Spot = indexOf(Seed_Place, seed);
-        ++Sow_Count;
+        ++Sown_Count;
         seed->setTag(Sown);
         Seed_Packet->setName("NO_END");
         Drag_Sprite->setPosition(beds[Sow_Spot].packet);
         Seed_Particle->setPosition(beds[Sow_Spot].stream);
         Seed_Particle->setZ(2);  // in front of the packet
-        pourPacket(seed, Seed_Particle, [this] { Sow_Count < spotCount() ? handPacketBack() : endSowing(); });
+        pourPacket(seed, Seed_Particle,
+                   [this] { Sown_Count < spotCount() ? handPacketBack() : endSowing(); });
     }
 
     void handPacketBack() {
@@ -269,13 +258,10 @@ private:
     std::vector<Plant> plants;
     Sprite* Seed_Packet = nullptr;
     Sprite* Can_Thumb = nullptr;
-    Sprite*& Pluker = Plucker_Thumb;
     TomatoBasket* Basket = nullptr;
     ParticleSystem* Seed_Particle = nullptr;
     int Sow_Spot = 0;
-    int& Sow_Count = Sown_Count;
     bool Hint_On_Move = false;
-    const int& Water_Count = Watered_Count;
     int Picked_Plant = 0;
     int Picked_Tomato = 0;
     int Basket_Count = 0;

@@ -28,10 +28,31 @@ TEST_F(TomatoField, OneCaterpillarAtATimeGoesToAFingerOnTheJar) {
     down(1, at("TKM_Pluker_Thumb"));
     for (const Sprite* hole : view.all("CMV_Hole")) moveTo(hole->position());
     EXPECT_EQ(timesPlayed("Kill_Insect.mp3"), 1);
-    moveTo({860, 86});
+    moveTo({800, 60});
     EXPECT_EQ(countIn("TKM_Side_Panel", "TKM_Insect"), 0);
     moveTo({1040, 86});
     EXPECT_EQ(countIn("TKM_Side_Panel", "TKM_Insect"), 1);
+}
+
+TEST_F(TomatoField, AFingerOnTheArrowCatchesACaterpillarAndAnywhereOnTheJarsMouthDropsIt) {
+    reach(Pluck);
+    down(1, at("TKM_Pluker_Thumb"));
+    for (int dropped = 0; const Vec2 onTheMouth : {Vec2(932, 62), Vec2(1026, 91), Vec2(1120, 62)}) {
+        awaitArrow();
+        moveTo(*view.arrowTip());
+        moveTo(onTheMouth);
+        EXPECT_EQ(countIn("TKM_Side_Panel", "TKM_Insect"), ++dropped);
+    }
+}
+
+TEST_F(TomatoField, ACanHeldOnTheArrowWaters) {
+    reach(Water);
+    down(1, at("CMV_Water_Can_Thumb"));
+    for (int seed = 0; seed < 3; ++seed) {
+        awaitArrow();
+        moveTo(*view.arrowTip());
+    }
+    EXPECT_FALSE(view.tagged("TKM_Flower_Seed", 1));
 }
 
 TEST_F(TomatoField, ThePacketReturnsToTheHandAndWaitsWhereItLastPoured) {
