@@ -97,10 +97,12 @@ protected:
     /// starts the stream, which is stopped here.
     void tipSower(Sprite* seed, Vec2 offset, Action pour, ParticleSystem* stream, Vec2 home);
     /// After a sowing the tool stays where it was used; after the last it goes home and the step is finished.
+    /// Sown_Count, also called Sow_Count, tells which is the last.
     void putSowerDown(bool last, Vec2 home);
 
     enum class Waving { Harmless, PostponesTheEnd };
     /// Waters the first sown seed that `stream` meets, and finishes the step a while after the last.
+    /// It keeps Watered_Count, also called Water_Count.
     void waterSeeds(const Rect& stream, Waving waving, const std::function<void(int spot)>& grow);
     /// The marker of the first spot whose seed has this tag, or null.
     Sprite* markerOfFirstSeed(int tag) const;

@@ -35,7 +35,7 @@ protected:
     void addCrawler(const std::string& picture, Vec2 at);
     /// After the crawlers.
     void addSidePanel(const std::string& picture);
-    /// In place of the spade, and with the panel.
+    /// The Pluker comes in place of the spade, and with the panel.
     void bringTweezers();
 
     std::vector<Sprite*> Field_Insect;
@@ -53,7 +53,7 @@ private:
 
     Plucking plucking_;
     bool Insect_Held = false;
-    int Dish_Count = 0;
+    int Dish_Count = 0;  ///< Or Insect_Count.
 };
 
 }  // namespace game
