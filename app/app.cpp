@@ -13,6 +13,7 @@
 #include "shell/game_app.h"
 #include "shell/level_screen.h"
 #include "shell/main_screen.h"
+#include "shop/shop.h"
 
 namespace game {
 namespace {
@@ -32,6 +33,7 @@ const std::vector<SceneEntry>& allScenes() {
         {onTitleScreen, "Loading_Screen", Loading_Screen::createScene},
         {onTitleScreen, "MainScreen", MainScreen::createScene},
         {onLevelScreen, "LevelScreen", LevelScreen::createScene},
+        {inTheShop, "Shoping_View", shop::counter},
         // corn
         {1, "CornMaking_View", corn::field},
         // potatoes

@@ -6,6 +6,9 @@
 
 namespace game {
 
+/// The shop's `level`: it has none, and opens with a product's number in `Selected_Level`.
+constexpr int inTheShop = -2;
+
 struct SceneEntry {
     int level;  ///< What `Selected_Level` is while it runs.
     std::string className;

@@ -6,6 +6,7 @@
 #include "platform/desktop/desktop_system.h"
 #include "platform/desktop/settings_file.h"
 #include "platform/sdl/host.h"
+#include "shop/shop.h"
 
 namespace {
 
@@ -13,10 +14,12 @@ using namespace platform;
 
 constexpr const char* help = R"(Tumbleroot, a farm game for children of 2 to 6.
 
-usage: tumbleroot [--window WxH] [--fullscreen]
+usage: tumbleroot [--window WxH] [--fullscreen] [--shop PRODUCT]
 
   --window WxH     open a window of this size
   --fullscreen     fill the screen
+  --shop PRODUCT   start in the shop, with a customer who wants 1 potatoes, 2 eggs, 3 a sweater,
+                   4 cookies, 5 corn, 6 flowers, 7 sugar, 8 honey, 9 ketchup or 10 milk
 
 Drag and tap with the mouse or on a touch screen. Esc is the back key.
 )";
@@ -48,6 +51,10 @@ int main(int argc, char** argv) try {
             window.size = arguments.windowSize();
         } else if (option == "--fullscreen") {
             window.fullscreen = true;
+        } else if (option == "--shop") {
+            game::Selected_Level = arguments.number(1, game::productCount);
+            game::First_Time_Enter = true;
+            opening = game::shop::counter;
         } else {
             throw UsageError("unknown option " + *option + "; try --help");
         }

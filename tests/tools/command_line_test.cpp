@@ -28,6 +28,7 @@ TEST_F(CommandLine, WhatCannotBeDoneIsSaidInOneLine) {
         {"tumbleroot --windw", 2, "--windw"},
         {"tumbleroot --window 12", 2, "1136x640"},
         {"tumbleroot --window", 2, "needs a value"},
+        {"tumbleroot --shop 11", 2, "--shop"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/ tumbleroot", 1,
          "no display"},
         {"SDL_VIDEODRIVER=dummy tumbleroot", 1, "OpenGL"},

@@ -69,6 +69,8 @@ public:
         for (int level = 1; level <= game::levelCount; ++level) {
             if (game::firstSceneOf(level)) walker_.playLevel(level);
         }
+        beginScene(millisecondsOf([this] { session_.open(firstSceneOf("shop")); }));
+        walker_.playToLevelScreen();
         return std::exchange(scenes_, {});
     }
 
@@ -88,10 +90,21 @@ private:
         std::this_thread::sleep_for(settlingTime);
     }
 
+    // A scene that is covered and comes back keeps its one row.
+    void changeScene(double buildTime) {
+        if (director().hasCoveredScene()) {
+            if (!covered_) covered_ = scenes_.size() - 1;
+        } else if (covered_) {
+            std::swap(scenes_[*covered_], scenes_.back());
+            return covered_.reset();
+        }
+        beginScene(buildTime);
+    }
+
     // Draws a sample of the frames, and every one that brings a new picture.
     void measureFrame() {
         const double logic = session_.lastFrameMilliseconds();
-        if (session_.sceneName() != scenes_.back().scene) return beginScene(logic);
+        if (session_.sceneName() != scenes_.back().scene) return changeScene(logic);
         Costs& costs = scenes_.back();
         costs.logic.push_back(logic);
         if (director().inTransition()) {
@@ -119,6 +132,7 @@ private:
     std::optional<platform::SdlAudio> speaker_;
     Walker walker_{session_};
     std::vector<Costs> scenes_;
+    std::optional<size_t> covered_;
 };
 
 }  // namespace

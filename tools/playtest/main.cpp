@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "platform/desktop/arguments.h"
+#include "shop/shop.h"
 #include "tools/playtest/bench.h"
 #include "tools/playtest/monkey.h"
 #include "tools/playtest/photographer.h"
@@ -50,7 +51,7 @@ Command parse(platform::Arguments arguments) {
         } else if (option == "--online") {
             command.options.online = true;
         } else if (option == "--product") {
-            command.options.product = arguments.number(1, 10);
+            command.options.product = arguments.number(1, game::productCount);
         } else if (option == "--trace") {
             command.trace = arguments.text();
         } else if (option == "--scene") {

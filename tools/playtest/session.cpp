@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "app/app.h"
+#include "shop/shop.h"
 #include "tools/playtest/view.h"
 
 namespace playtest {
@@ -87,6 +88,7 @@ Session::Session(const Options& options)
     game::First_Time_Enter = game::PopupOpen = false;
     game::BANNER_CALL = true;
     game::Second_CNT = 0;
+    game::TEMP_LEVEL_INDEX = 1;
 }
 
 Session::~Session() = default;
@@ -96,7 +98,7 @@ void Session::launch() { start(game::Loading_Screen::createScene); }
 void Session::open(const std::string& className) {
     const auto scene = std::ranges::find(game::allScenes(), className, &game::SceneEntry::className);
     if (scene == game::allScenes().end()) throw std::runtime_error("there is no scene " + className);
-    game::Selected_Level = scene->level;
+    game::Selected_Level = scene->level == game::inTheShop ? options_.product : scene->level;
     game::First_Time_Enter = className != "Loading_Screen";
     start(scene->make);
 }

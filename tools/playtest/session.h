@@ -19,7 +19,7 @@ struct Options {
     int seed = 1;
     int fps = 60;  ///< 0 is uneven: every frame takes from 2 to 50 ms.
     bool online = false;
-    int product = 1;
+    int product = 1;  ///< What the shop's customer wants.
     std::ostream* trace = nullptr;
 };
 

@@ -19,6 +19,7 @@ Vec2 insideWindow(Vec2 point) {
 }  // namespace
 
 std::string firstSceneOf(std::string_view level) {
+    if (level == "shop") return "Shoping_View";
     const int number = std::ranges::find(levelNames, level) - std::begin(levelNames) + 1;
     const auto scene = std::ranges::find(game::allScenes(), number, &game::SceneEntry::level);
     if (scene == game::allScenes().end()) throw std::runtime_error("there is no level " + std::string(level));

@@ -9,7 +9,7 @@ namespace playtest {
 constexpr std::string_view levelNames[]{"corn", "potato", "egg",     "wool",   "flower",
                                         "milk", "sugar",  "ketchup", "cookie", "honey"};
 
-/// The class of the scene that a level, given by name, starts with.
+/// The class of the scene that a level, given by name, or "shop" starts with.
 std::string firstSceneOf(std::string_view level);
 
 /// The scene and the step: what has to change now and then if the game is getting anywhere.

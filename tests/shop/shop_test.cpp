@@ -1,0 +1,178 @@
+#include "shop/shop.h"
+
+#include "tests/support/play.h"
+#include "tools/playtest/monkey.h"
+
+namespace playtest {
+namespace {
+
+using testing::ElementsAreArray;
+
+enum { Wish, PrintBill, GiveBill, OpenTill, SortNotes };
+constexpr int corn = 5;
+
+struct Sale : Play {
+    explicit Sale(const Options& options = {.product = corn}) : Play("Shoping_View", options) {}
+
+    void enterLevel() {
+        walker.playUntil([] { return director().hasCoveredScene(); });
+    }
+    void returnFromLevel() {
+        walker.playUntil([] { return !director().hasCoveredScene(); });
+    }
+    void reachAfterLevel(int step) {
+        enterLevel();
+        returnFromLevel();
+        reach(step, 0.5);
+    }
+
+    std::string total() const {
+        std::string words;
+        for (const Node* node : view.nodes()) {
+            if (const auto* label = dynamic_cast<const Label*>(node)) words += label->words() + " ";
+        }
+        return words;
+    }
+    /// From the bottom of the pile to its top.
+    std::vector<const Sprite*> notes() const {
+        std::vector<const Sprite*> notes = view.all("SHP_Money_");
+        std::erase_if(notes, [](const Sprite* note) { return !note->visible(); });
+        return notes;
+    }
+    std::vector<int> noteValues() const {
+        std::vector<int> values;
+        for (const Sprite* note : notes()) values.push_back(std::stoi(note->pictureName().substr(10)));
+        return values;
+    }
+};
+
+struct Product {
+    std::string name;
+    int number;
+    std::string firstScene;
+    int price;
+    std::vector<int> notes;
+};
+
+const Product products[]{
+    {"potatoes", 1, "Potato_Making", 529, {1, 1, 1, 1, 5, 100, 100, 100, 100, 100, 20}},
+    {"eggs", 2, "Egg_Hatching", 445, {5, 100, 100, 100, 100, 20, 20}},
+    {"sweater", 3, "Sheep_View", 321, {1, 100, 100, 100, 20}},
+    {"cookies", 4, "CookieMaking_View", 510, {100, 100, 100, 100, 100, 10}},
+    {"corn", 5, "CornMaking_View", 484, {1, 1, 1, 1, 100, 100, 100, 100, 50, 20, 10}},
+    {"flowers", 6, "FlowerMaking_View", 429, {1, 1, 1, 1, 5, 100, 100, 100, 100, 20}},
+    {"sugar", 7, "SugarMaking_View", 628, {1, 1, 1, 5, 100, 100, 100, 100, 100, 100, 20}},
+    {"honey", 8, "Honey_Making", 451, {1, 100, 100, 100, 100, 50}},
+    {"ketchup", 9, "Tomato_Ketchup_Making", 625, {5, 100, 100, 100, 100, 100, 100, 20}},
+    {"milk", 10, "MilkMaking_View", 343, {1, 1, 1, 100, 100, 100, 20, 20}},
+};
+
+class ShopProduct : public testing::TestWithParam<Product> {};
+
+TEST_P(ShopProduct, IsMadeInItsOwnLevelAndSoldOfflineAndOnline) {
+    const Product& product = GetParam();
+    for (const bool online : {false, true}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        Sale sale({.online = online, .product = product.number});
+        sale.enterLevel();
+        const bool advert = online && product.name != "milk";
+        EXPECT_EQ(sale.sceneName() == "Loading_Screen", advert);
+        EXPECT_EQ(settings().get("Replace_Time"), advert);
+        sale.walker.playUntil([&] { return sale.view.activity(); });
+        EXPECT_EQ(sale.sceneName(), product.firstScene);
+
+        sale.returnFromLevel();
+        ASSERT_EQ(sale.sceneName(), "Shoping_View");
+        EXPECT_TRUE(director().inputEnabled());
+        EXPECT_TRUE(std::ranges::all_of(sale.sounds, &Session::Sound::stopped));
+        EXPECT_EQ(game::Selected_Level, product.number);
+        EXPECT_EQ(sale.total(), "Total 0 ");
+
+        sale.reach(OpenTill);
+        EXPECT_TRUE(sale.view.seen(game::numbered("Deliver_Item_", product.number)));
+        EXPECT_EQ(sale.total(), "Total " + std::to_string(product.price) + " ");
+        EXPECT_THAT(sale.noteValues(), ElementsAreArray(product.notes));
+
+        sale.walker.playToLevelScreen();
+        EXPECT_FALSE(director().hasCoveredScene());
+        EXPECT_EQ(settings().get("Unlock_2"), 1002);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, ShopProduct, testing::ValuesIn(products),
+                         [](const auto& row) { return row.param.name; });
+
+TEST(Shop, SurvivesAWildChildInEveryWindowAtEveryFrameRate) {
+    for (const Options& options :
+         {Options{.seed = 1, .fps = 0, .product = corn},
+          Options{.window = {1024, 768}, .seed = 2, .fps = 30, .online = true, .product = corn},
+          Options{.window = {2520, 1080}, .seed = 3, .fps = 144, .product = corn}}) {
+        EXPECT_NO_THROW(runMonkey(options, "shop", 2000));
+    }
+}
+
+TEST(Shop, TakesAnyNumberForSomeProduct) {
+    for (const auto& [asked, product] : {std::pair{13, 3}, {50, 10}, {51, 1}, {0, 1}, {-1, 1}}) {
+        Sale sale({.product = asked});
+        sale.wait(1);
+        EXPECT_TRUE(sale.view.seen(game::numbered("Popup_Item_", product))) << asked;
+        EXPECT_TRUE(sale.view.seen("BT_Level")) << asked;
+    }
+}
+
+TEST(Shop, IsDroppedWhenItsLevelIsLeft) {
+    for (const auto& [corner, answer, destination] :
+         {std::tuple{"BT_Level", "BT_YES", "LevelScreen"}, {"BT_SETTING", "BT_HOME_STN", "MainScreen"}}) {
+        Sale sale;
+        sale.enterLevel();
+        for (const char* button : {corner, answer}) {
+            sale.wait(1.5);
+            sale.tap(sale.at(button));
+        }
+        sale.wait(2);
+        EXPECT_EQ(sale.sceneName(), destination);
+        EXPECT_FALSE(director().hasCoveredScene());
+        EXPECT_EQ(game::TEMP_LEVEL_INDEX, 1);
+    }
+}
+
+TEST(Shop, TheTopNoteIsPickedAndOnlyItsOwnCompartmentTakesIt) {
+    constexpr Vec2 overTheOnes{970, 195};
+    constexpr Vec2 betweenTensAndFifties{803, 215};
+    Sale sale;
+    sale.reachAfterLevel(SortNotes);
+    const std::vector<const Sprite*> pile = sale.notes();
+    const Sprite* ten = pile.back();
+    const auto under =
+        std::ranges::find_if(pile, [&](auto* note) { return note->box().intersects(ten->box()); });
+    ASSERT_NE(*under, ten);
+    const Vec2 onBoth = (*under)->box().overlap(ten->box()).centre();
+
+    sale.down(1, onBoth);
+    EXPECT_FALSE(ten->visible());
+    sale.move(1, overTheOnes);
+    EXPECT_TRUE(sale.view.toolInHand());
+    sale.up(1);
+    sale.wait(0.3);
+    EXPECT_EQ(sale.notes(), pile);
+
+    sale.down(1, onBoth);
+    sale.move(1, betweenTensAndFifties);
+    sale.up(1);
+    sale.wait(0.3);
+    EXPECT_THAT(sale.notes(), ElementsAreArray(pile.begin(), pile.end() - 1));
+}
+
+TEST(Shop, TheFiftiethSaleUnlocksNothingAndTheCountStartsAgain) {
+    Sale sale;
+    game::TEMP_LEVEL_INDEX = 49;
+    for (const auto& [key, value] : {std::pair{"Unlock_50", 1050}, {"Unlock_51", 0}, {"Unlock_2", 1002}}) {
+        EXPECT_EQ(settings().get(key), 0);
+        sale.walker.playToLevelScreen();
+        EXPECT_EQ(settings().get(key), value);
+        sale.open("Shoping_View");
+    }
+}
+
+}  // namespace
+}  // namespace playtest
