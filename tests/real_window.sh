@@ -13,6 +13,11 @@ fail() { echo "FAILED: $*"; cat "$log"; exit 1; }
 launch() {
     "$game" --window 1136x640 >"$log" 2>&1 &
     pid=$!
+    # The first window can be replaced while OpenGL starts; the one that stays is there once the game has begun.
+    for _ in {1..300}; do
+        grep -qs tumbleroot_app_init "$log" && break
+        sleep 0.1
+    done
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tumbleroot$')
     xdotool windowfocus "$window"
     sleep 2
@@ -20,7 +25,8 @@ launch() {
 }
 
 # Takes a stage point, whose y points up.
-click() { xdotool mousemove --window "$window" "$1" $((640 - $2)) click 1; }
+# The window can be gone while the game is still ending, so a click that finds none is no failure.
+click() { xdotool mousemove --window "$window" "$1" $((640 - $2)) click 1 2>/dev/null || true; }
 
 # How fast the game runs depends on the machine, so each gesture is repeated until it has had its effect.
 repeat_until() {

@@ -23,7 +23,9 @@ struct SdlAudio::Effect : Job {
 
     void work() override {
         const std::string bytes = files.read(name);
-        chunk.reset(Mix_LoadWAV_RW(streamOf(bytes), true));
+        // The mixer does not close a stream too short to tell its format, so we close it ourselves.
+        const Handle<SDL_RWops, SDL_RWclose> stream(streamOf(bytes));
+        chunk.reset(Mix_LoadWAV_RW(stream.get(), false));
         if (!chunk) throw AssetError(name, Mix_GetError());
     }
 

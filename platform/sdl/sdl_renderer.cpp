@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_renderer.h"
 
+#include <dlfcn.h>
+#include <link.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -21,6 +23,17 @@ SDL_BlendMode blendMode(Blend blend) {
     const SDL_BlendFactor kept = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
     return SDL_ComposeCustomBlendMode(source, kept, SDL_BLENDOPERATION_ADD, source, kept,
                                       SDL_BLENDOPERATION_ADD);
+}
+
+// The OpenGL driver keeps what it allocates in its own globals. Unloaded when the window closes, it would
+// leave that memory unreachable, and the next window would load it all again; so once loaded, it stays.
+void keepLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            if (*library->dlpi_name) dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 }
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
@@ -113,6 +126,7 @@ void SdlRenderer::openView(const std::string& title, const ContextAttributes& at
     renderer_.reset(SDL_CreateRenderer(window(), -1, SDL_RENDERER_TARGETTEXTURE | sync));
     if (!renderer_ || SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(Blend::Over)) != 0)
         fail("no OpenGL");
+    keepLoadedLibraries();
 
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
