@@ -132,10 +132,6 @@ public:
     void unschedule(void (T::*member)()) {
         stopTracks(static_cast<Member>(member));
     }
-    template <std::derived_from<Node> T>
-    bool isScheduled(void (T::*member)()) const {
-        return hasTrack(static_cast<Member>(member));
-    }
 
 protected:
     void setSize(Size size) { size_ = size; }
