@@ -110,17 +110,13 @@ private:
         Sheep_Skeleton->setAnimation("idle_normal", true);
         Hide_All_Slot();
 
-        Wool_Bucket = addHidden("SMV_Wool_Bucket_Back.png", {1950, 100}, 2);
         for (const TuftPlaces& places : tuftPlaces) {
             Wool_Tuft.push_back(addSprite("SMV_Wool.png", {.at = places.onSheep,
                                                            .scale = 0,
                                                            .rotation = places.rotation,
                                                            .opacity = 250,
                                                            .visible = false}));
-            Bucket_Wool.push_back(
-                Wool_Bucket->addSprite("SMV_Wool.png", {.at = {175, 75}, .visible = false}));
         }
-        Wool_Bucket->addSprite("SMV_Wool_Bucket_Front.png", {.at = Wool_Bucket->size().centre()});
 
         Sheep_Bowl = addHidden("SMV_Bowl_Back.png", {1800, 115});
         Bowl_Water = Sheep_Bowl->addSprite("SMV_Water_1.png", {.at = {140.48, 167.25}, .visible = false});
@@ -136,6 +132,12 @@ private:
         Radio_Slot = addHidden("SMV_Radio_1.png", {320.53, 442.76});
         Radio_Thumb = addHidden("SMV_Radio_1.png", {2000, 85}, 2);
         Trimmer_Thumb = addItem("SMV_Trimmer_Thumb.png", {2000, 100});
+        Wool_Bucket = addHidden("SMV_Wool_Bucket_Back.png", {1950, 100}, 2);
+        for (int piece = 0; piece < woolCount; ++piece) {
+            Bucket_Wool.push_back(
+                Wool_Bucket->addSprite("SMV_Wool.png", {.at = {175, 75}, .visible = false}));
+        }
+        Wool_Bucket->addSprite("SMV_Wool_Bucket_Front.png", {.at = Wool_Bucket->size().centre()});
         addSideBar();  // never opened
 
         Food_Particle = addEmitter("SheepFood_Particls.plist", {.at = farAway, .scale = Item_Scale, .z = 1});
