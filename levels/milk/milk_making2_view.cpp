@@ -18,7 +18,8 @@ constexpr Vec2 pipeHome{1006, 272};
 constexpr Vec2 bucketParked{-633, 156};
 constexpr Vec2 inBucket{363, 195};
 constexpr Rect bucketOpening{286, 179, 163, 50};
-constexpr Rect udder{713, 163, 50, 50};
+// The whole of her udder and teats as drawn, so that a small finger anywhere on them leads on.
+constexpr Rect udder{705, 140, 88, 80};
 constexpr Size workingEnd{100, 70};  // of the bag, the pipe and the broom alike
 constexpr double walkTime = 8;
 constexpr double slideWait = 0.52;

@@ -25,6 +25,7 @@ public:
                          .hand = MMV4_Hand,
                          .arrowOffset = {0, 70},
                          .arrowLook = {.wait = 0, .scale = 0.5},
+                         .starZ = 1,  // behind the churn, which has come forward
                          .next = milk::bottling}) {
         addProgressBar("LD_Progress_Back.png", "LD_Progress_Up.png", {Max_Gap_WIDTH + 620, 568});
         setStep(Pour, {.enter = [this] { bringTool(Bowl); },

@@ -66,6 +66,19 @@ TEST_F(CowCare, OnlyTheLastTapOnTheUdderLeadsOn) {
     }
 }
 
+TEST(CowCareEnd, AnyTapOnHerUdderOrTeatsLeadsOnButNotOneOnHerBelly) {
+    const std::pair<Vec2, bool> taps[]{{{740, 265}, false}, {{660, 180}, false}, {{710, 190}, true},
+                                       {{787, 190}, true},  {{772, 153}, true},  {{752, 150}, true}};
+    for (const auto& [point, leadsOn] : taps) {
+        SCOPED_TRACE(testing::Message() << point.x << ", " << point.y);
+        Play play("MilkMaking2_View");
+        play.reach(TapUdder);
+        play.tap(point);
+        play.wait(0.6);
+        EXPECT_EQ(play.sceneName(), leadsOn ? "MilkMaking3_View" : "MilkMaking2_View");
+    }
+}
+
 TEST(Milking, OneTapOnTheUdderCountsAndNoneBeforeOrAfter) {
     constexpr Vec2 udder{691, 340};
     Play play("MilkMaking3_View");

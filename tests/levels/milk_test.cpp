@@ -109,6 +109,24 @@ TEST(MilkMachine, TheStreamRunsThinAndTheBowlLeavesEvenAWideWindow) {
     EXPECT_FALSE(humming(play));
 }
 
+TEST(MilkMachine, ItsStarsFallBehindTheChurn) {
+    Play play("MilkMaking4_View");
+    play.walker.playUntil([&] {
+        return std::ranges::any_of(play.sounds,
+                                   [](const auto& sound) { return sound.file == "View_Done_Particle.mp3"; });
+    });
+    const Sprite* churn = play.view.seen("MMV4_MilkCan_Up");
+    const ParticleSystem* stars = nullptr;
+    for (const Node* node : play.view.nodes()) {
+        const auto* emitter = dynamic_cast<const ParticleSystem*>(node);
+        if (emitter && emitter->parent() == churn->parent() && emitter->position() == stageCentre)
+            stars = emitter;
+    }
+    ASSERT_TRUE(stars);
+    EXPECT_EQ(stars->z(), 1);
+    EXPECT_LT(stars->z(), churn->z());
+}
+
 struct Bottling : testing::Test, Play {
     enum { Fetch, Pour };
     static constexpr Vec2 lastBottle{569, 351};
