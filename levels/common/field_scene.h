@@ -19,7 +19,8 @@ public:
     enum CutTag { Felled = 1 };
 
 protected:
-    /// Where one spot lies, and where the spade stands as it works there.
+    /// Where one spot lies, and where the spade stands as it works there: the Snap_Point of each stroke, and
+    /// the Rest_Point where it waits when it is let go between two strokes.
     struct SpotPlaces {
         Vec2 hole;
         Vec2 pile;
@@ -118,14 +119,14 @@ protected:
     std::vector<Sprite*> Seed_Place;  ///< The Flower_Seed of the flower bed.
     std::vector<Sprite*> Cut_Marker;
     Sprite* Dig_Thumb = nullptr;
-    Sprite* Spade_Soil = nullptr;
-    ParticleSystem* Dust_Particle = nullptr;
+    Sprite* Spade_Soil = nullptr;             ///< Or Soil_On_Spade.
+    ParticleSystem* Dust_Particle = nullptr;  ///< Or Dig_Dust.
     int Current_Spot = 0;
-    bool Dig_Soil_In_Hand = false;
-    bool Cover_Soil_In_Hand = false;
-    int Dug_Count = 0;
+    bool Dig_Soil_In_Hand = false;    ///< Or Dig_Carry: the spade holds soil from a hole.
+    bool Cover_Soil_In_Hand = false;  ///< Or Cover_Carry: it holds soil from a pile.
+    int Dug_Count = 0;                ///< Or Dig_Count.
     int Sown_Count = 0;
-    int Covered_Count = 0;
+    int Covered_Count = 0;  ///< Or Cover_Count.
     int Watered_Count = 0;
 
 private:
