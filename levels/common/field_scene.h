@@ -19,7 +19,8 @@ public:
     enum CutTag { Felled = 1 };
 
 protected:
-    /// Where one spot lies, and where the spade stands as it works there.
+    /// Where one spot lies, and where the spade stands as it works there: the Snap_Point of each stroke, and
+    /// the Rest_Point where it waits when it is let go between two strokes.
     struct SpotPlaces {
         Vec2 hole;
         Vec2 pile;
@@ -121,8 +122,8 @@ protected:
     Sprite* Spade_Soil = nullptr;             ///< Or Soil_On_Spade.
     ParticleSystem* Dust_Particle = nullptr;  ///< Or Dig_Dust.
     int Current_Spot = 0;
-    bool Dig_Soil_In_Hand = false;    ///< Or Dig_Carry.
-    bool Cover_Soil_In_Hand = false;  ///< Or Cover_Carry.
+    bool Dig_Soil_In_Hand = false;    ///< Or Dig_Carry: the spade holds soil from a hole.
+    bool Cover_Soil_In_Hand = false;  ///< Or Cover_Carry: it holds soil from a pile.
     int Dug_Count = 0;                ///< Or Dig_Count.
     int Sown_Count = 0;
     int Covered_Count = 0;  ///< Or Cover_Count.

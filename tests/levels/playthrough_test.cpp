@@ -8,6 +8,7 @@ namespace {
 constexpr Size tablet{1024, 768};
 constexpr Size widePhone{2520, 1080};
 
+// The shop, last, plays its customer's level too.
 std::vector<std::string> levels() {
     std::set<int> numbers;
     for (const game::SceneEntry& scene : game::allScenes()) numbers.insert(scene.level);
@@ -15,6 +16,7 @@ std::vector<std::string> levels() {
     for (const int number : numbers) {
         if (number > 0) names.emplace_back(levelNames[number - 1]);
     }
+    if (numbers.contains(game::inTheShop)) names.emplace_back("shop");
     return names;
 }
 

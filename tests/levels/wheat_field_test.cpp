@@ -105,6 +105,25 @@ TEST(RakedField, NoToolCanBePickedAgainOnceItsJobIsDone) {
     }
 }
 
+// The honey field's trowel waits smaller and turned on its end, so its picture must leave it wide enough.
+TEST(RakedField, EveryToolWaitsInABoxThatAFingertipFills) {
+    struct Field {
+        std::string scene;
+        std::vector<std::string> tools;
+    };
+    constexpr double fingertip = 80;
+    const std::string rake = "HM_Hand_Rakes", trowel = "COMV_Trowel_Thumb", can = "CMV_Water_Can_Thumb";
+    for (const Field& field :
+         {Field{"CookieMaking_View", {rake, "COMV_Seeds_Thumb", trowel, can, "SMV_CutTool_Thumb"}},
+          Field{"Honey_Making", {rake, "FMV_Seed1_Thumb", trowel, can}}}) {
+        Play play(field.scene);
+        for (const std::string& tool : field.tools) {
+            const Rect box = play.view.box(*play.view.all(tool).back());  // the strips' own rakes come first
+            EXPECT_GE(std::min(box.width, box.height), fingertip) << field.scene << " " << tool;
+        }
+    }
+}
+
 // The walker picks things up; from there the finger knows no better than to go to the arrow's tip.
 TEST(RakedField, BothLevelsCanBeFinishedByFollowingTheArrow) {
     for (const char* scene : {"CookieMaking_View", "Honey_Making"}) {
