@@ -121,8 +121,8 @@ void FieldScene::Sand_Action() {
     }
 }
 
-void FieldScene::beginStroke(const std::string& sound, Vec2 SpotPlaces::*snapPoint) {
-    Hand->HideArrow1();
+void FieldScene::beginStroke(const std::string& sound, Vec2 SpotPlaces::*snapPoint, bool hideArrow) {
+    if (hideArrow) Hand->HideArrow1();
     Dig_Thumb->setName("NO_END");
     if (!sound.empty()) playToolSound(sound);
     Drag_Sprite->setPosition(style_.spots[Current_Spot].*snapPoint);
@@ -169,7 +169,7 @@ void FieldScene::takeSoilBack(int spot) {
 
 void FieldScene::closeHole() {
     const int spot = Current_Spot;
-    beginStroke(style_.coverSound, &SpotPlaces::Cover_Snap_Point);
+    beginStroke(style_.coverSound, &SpotPlaces::Cover_Snap_Point, !style_.arrowStaysWhileCovering);
     Dig_Marker[spot]->setTag(Covered);
     Soil_Pile[spot]->setTag(PutBack);
     puffDust(Hole[spot]->position() + style_.closingDust);

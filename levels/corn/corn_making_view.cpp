@@ -33,7 +33,7 @@ public:
 
     CornMaking_View()
         : FieldScene({.panel = CMV_STN, .hand = CMV_Hand, .screenName = "CornMaking_View"},
-                     {.spots = sixSpots}) {
+                     {.spots = sixSpots, .arrowStaysWhileCovering = true}) {
         layOut();
         setStep(Dig, digStep([this] { bringTool(Dig_Thumb); }));
         setStep(Sow, {.enter = [this] { swapTools(Dig_Thumb, Bowl); },

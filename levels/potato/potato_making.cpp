@@ -74,7 +74,8 @@ public:
                        .blade = Size{70, 70},
                        .markerFades = true,
                        .openingDust = std::nullopt,
-                       .closingDust = dustAboveHole}) {
+                       .closingDust = dustAboveHole,
+                       .arrowStaysWhileCovering = true}) {
         layOutSpots();
         layOutTools();
         setStep(Dig, digStep([this] { bringTool(Dig_Thumb, 0.55); }));
