@@ -227,8 +227,13 @@ void FieldScene::tipSower(Sprite* seed, Vec2 offset, Action pour, ParticleSystem
         [=, this] { putSowerDown(++Sown_Count == spotCount(), home); });
 }
 
+// The hand may hold the tool by another point than the one it stands on, so the tool is put down where it is
+// seen, and goes home held by its own point.
 void FieldScene::putSowerDown(bool last, Vec2 home) {
-    Tool_Thumb->setPosition(last ? home : Drag_Sprite->position());
+    const Vec2 standing = dragBox().at(Tool_Thumb->anchor());
+    Drag_Sprite->setAnchor(Tool_Thumb->anchor());
+    Drag_Sprite->setPosition(standing);
+    Tool_Thumb->setPosition(last ? home : standing);
     Tool_End();
     moveOn(last);
 }

@@ -81,6 +81,20 @@ TEST_F(Corn, ASpadeLetGoInMidStrokeWaitsOnTheFieldUnderTheArrow) {
     EXPECT_TRUE(view.toolInHand());
 }
 
+TEST_F(Corn, TheBowlIsPutDownWhereItWasSeenInTheHand) {
+    reach(Sow);
+    const Sprite* bowl = view.all("CMV_Corn_Bowl").front();
+    down(1, at("CMV_Corn_Bowl"));
+    move(1, view.all("CMV_Corn_Seeds")[1]->position());
+    up(1);
+    Rect inHand;
+    secondsUntil([&] {
+        if (view.carried().visible()) inHand = view.box(view.carried());
+        return bowl->visible();
+    });
+    EXPECT_THAT(view.box(*bowl).centre(), IsNear(inHand.centre(), 0.5));
+}
+
 TEST_F(Corn, AsTheSoilGoesBackTheArrowStaysOnTheSpotUntilTheNextPileIsShown) {
     reach(Cover);
     down(1, at("CMV_Dig_Thumb"));
