@@ -121,8 +121,8 @@ void FieldScene::Sand_Action() {
     }
 }
 
-void FieldScene::beginStroke(const std::string& sound, Vec2 SpotPlaces::*snapPoint) {
-    Hand->HideArrow1();
+void FieldScene::beginStroke(const std::string& sound, Vec2 SpotPlaces::*snapPoint, bool hideArrow) {
+    if (hideArrow) Hand->HideArrow1();
     Dig_Thumb->setName("NO_END");
     if (!sound.empty()) playToolSound(sound);
     Drag_Sprite->setPosition(style_.spots[Current_Spot].*snapPoint);
@@ -169,7 +169,7 @@ void FieldScene::takeSoilBack(int spot) {
 
 void FieldScene::closeHole() {
     const int spot = Current_Spot;
-    beginStroke(style_.coverSound, &SpotPlaces::Cover_Snap_Point);
+    beginStroke(style_.coverSound, &SpotPlaces::Cover_Snap_Point, !style_.arrowStaysWhileCovering);
     Dig_Marker[spot]->setTag(Covered);
     Soil_Pile[spot]->setTag(PutBack);
     puffDust(Hole[spot]->position() + style_.closingDust);
@@ -227,8 +227,13 @@ void FieldScene::tipSower(Sprite* seed, Vec2 offset, Action pour, ParticleSystem
         [=, this] { putSowerDown(++Sown_Count == spotCount(), home); });
 }
 
+// The hand may hold the tool by another point than the one it stands on, so the tool is put down where it is
+// seen, and goes home held by its own point.
 void FieldScene::putSowerDown(bool last, Vec2 home) {
-    Tool_Thumb->setPosition(last ? home : Drag_Sprite->position());
+    const Vec2 standing = dragBox().at(Tool_Thumb->anchor());
+    Drag_Sprite->setAnchor(Tool_Thumb->anchor());
+    Drag_Sprite->setPosition(standing);
+    Tool_Thumb->setPosition(last ? home : standing);
     Tool_End();
     moveOn(last);
 }

@@ -64,6 +64,8 @@ protected:
         // From the hole to the dust, if any, as it is opened and closed.
         std::optional<Vec2> openingDust = Vec2{0, 10};
         Vec2 closingDust{0, 10};
+        /// As the soil goes back into a hole, the arrow stays where it was until the next spot is shown.
+        bool arrowStaysWhileCovering = false;
     };
 
     FieldScene(Setup setup, FieldStyle style);
@@ -137,7 +139,7 @@ private:
     void heapSoil();
     void takeSoilBack(int spot);
     void closeHole();
-    void beginStroke(const std::string& sound, Vec2 SpotPlaces::*snapPoint);
+    void beginStroke(const std::string& sound, Vec2 SpotPlaces::*snapPoint, bool hideArrow = true);
     void tipSoil(int& spotsDone, bool& soilInHand);
     void liftedSoil(bool covering);
     Rect bladeBox() const { return style_.blade ? Rect(dragBox().origin(), *style_.blade) : dragBox(); }

@@ -33,7 +33,7 @@ public:
 
     CornMaking_View()
         : FieldScene({.panel = CMV_STN, .hand = CMV_Hand, .screenName = "CornMaking_View"},
-                     {.spots = sixSpots}) {
+                     {.spots = sixSpots, .arrowStaysWhileCovering = true}) {
         layOut();
         setStep(Dig, digStep([this] { bringTool(Dig_Thumb); }));
         setStep(Sow, {.enter = [this] { swapTools(Dig_Thumb, Bowl); },
@@ -61,7 +61,8 @@ public:
 
 private:
     void layOut() {
-        add<ParticleSystem>({.at = {1400, 800}}, "leaf_particls.plist")->restart();
+        Leaf_Particle = add<ParticleSystem>({.at = {1400, 800}}, "leaf_particls.plist");
+        Leaf_Particle->restart();
         for (int spot = 0; spot < spotCount(); ++spot) {
             addHole();
             addPile();
@@ -179,6 +180,7 @@ private:
     Sprite* Background = addBackdrop("CMV_BG1.png");
     Sky sky{*this, {}};
     Sprite* Foreground = addBackdrop("CMV_BG2.png");
+    ParticleSystem* Leaf_Particle = nullptr;
     std::vector<Sprite*> Plant;
     std::vector<Sprite*> Cob;
     std::vector<Sprite*> Bucket_Cob;

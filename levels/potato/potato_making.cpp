@@ -74,9 +74,11 @@ public:
                        .blade = Size{70, 70},
                        .markerFades = true,
                        .openingDust = std::nullopt,
-                       .closingDust = dustAboveHole}) {
+                       .closingDust = dustAboveHole,
+                       .arrowStaysWhileCovering = true}) {
         layOutSpots();
         layOutTools();
+        schedule(&Potato_Making::Enter_Effects, 0.5);
         setStep(Dig, digStep([this] { bringTool(Dig_Thumb, 0.55); }));
         setStep(Pluck, pluckStep(&Potato_Making::bringPlucker, {.holdingPicture = "PMV_Plucker_2.png",
                                                                 .pickReach = pluckerReach,
@@ -187,7 +189,8 @@ private:
         addDoneButton({.at = {55, 360}, .scale = Item_Scale, .z = -3, .visible = false});
     }
 
-    void Enter_Effect() override { sky.start(); }
+    // The plants stand still until they have grown.
+    void Enter_Effects() { sky.start(); }
 
     // Whatever switches input off leaves it to the next hint to switch it on again.
     void Tool_Indication() override {

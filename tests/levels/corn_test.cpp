@@ -81,6 +81,37 @@ TEST_F(Corn, ASpadeLetGoInMidStrokeWaitsOnTheFieldUnderTheArrow) {
     EXPECT_TRUE(view.toolInHand());
 }
 
+TEST_F(Corn, TheBowlIsPutDownWhereItWasSeenInTheHand) {
+    reach(Sow);
+    const Sprite* bowl = view.all("CMV_Corn_Bowl").front();
+    down(1, at("CMV_Corn_Bowl"));
+    move(1, view.all("CMV_Corn_Seeds")[1]->position());
+    up(1);
+    Rect inHand;
+    secondsUntil([&] {
+        if (view.carried().visible()) inHand = view.box(view.carried());
+        return bowl->visible();
+    });
+    EXPECT_THAT(view.box(*bowl).centre(), IsNear(inHand.centre(), 0.5));
+}
+
+TEST_F(Corn, AsTheSoilGoesBackTheArrowStaysOnTheSpotUntilTheNextPileIsShown) {
+    reach(Cover);
+    down(1, at("CMV_Dig_Thumb"));
+    move(1, view.all("CMV_Sand")[0]->position());
+    wait(0.6);
+    const std::optional<Vec2> onTheSpot = view.arrowTip();
+    ASSERT_TRUE(onTheSpot.has_value());
+
+    move(1, view.all("CMV_Corn_Seeds")[0]->position());
+    ASSERT_TRUE(view.all("CMV_Dig")[0]->busy());
+    wait(0.3);
+    ASSERT_TRUE(view.arrowTip().has_value());
+    EXPECT_THAT(*view.arrowTip(), IsNear(*onTheSpot, 10.5));
+    wait(0.3);
+    EXPECT_NEAR(view.arrowTip().value().x, view.all("CMV_Sand")[1]->position().x, 1);
+}
+
 TEST_F(Corn, TheHiddenBowlCannotBeResumedAsASpade) {
     reach(Cover, 0.1);
     const Vec2 whereTheBowlWas = *view.middle(&view.carried());
