@@ -34,6 +34,71 @@ TEST(Launch, SwitchesSoundAndMusicOnOnlyTheFirstTime) {
     }
 }
 
+TEST(LoadingScreen, LeadsFirstToTheTitleAndLaterThroughAnAdvertToTheChosenLevel) {
+    struct Row {
+        bool first;
+        int level;
+        const char* caption;
+        const char* then;
+    };
+    const Row rows[]{{true, 1, "LD_Loading_", "MainScreen"},
+                     {false, 0, "LD2_Loading_", "LevelScreen"},
+                     {false, 3, "LD2_Loading_", "Egg_Hatching"},
+                     {false, 11, "LD2_Loading_", "Loading_Screen"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.level);
+        Session session;
+        Second_CNT = 50;
+        if (row.first) {
+            session.launch();
+        } else {
+            session.open("LevelScreen");
+            Selected_Level = row.level;
+            director().replaceScene(Loading_Screen::createScene, {});
+            director().settle();
+        }
+        EXPECT_EQ(Second_CNT, 0);
+        session.wait(0.5);
+        EXPECT_TRUE(View().seen(row.caption));
+        session.wait(2.45);
+        EXPECT_EQ(session.sceneName(), "Loading_Screen");
+        session.wait(0.1);
+        EXPECT_EQ(session.sceneName(), row.then);
+        EXPECT_EQ(std::ranges::count(session.javaCalls, "interstitialAd", &Session::JavaCall::method),
+                  !row.first);
+    }
+}
+
+TEST(ControlPanelLayout, TheCornerButtonsStandAtThePhysicalEdgeInWholeUnits) {
+    struct Row {
+        Size window;
+        const char* scene;  // Direction 1, or 2 for the hen and the title
+        Vec2 settings, level;
+    };
+    const Row rows[]{
+        {{1136, 640}, "CornMaking_View", {65, 470}, {170, 470}},
+        {{1136, 640}, "Egg_Hatching", {1086, 470}, {981, 470}},
+        {{2340, 1080}, "CornMaking_View", {-60, 470}, {45, 470}},
+        {{2340, 1080}, "Egg_Hatching", {1211, 470}, {1106, 470}},
+        {{2048, 1536}, "CornMaking_View", {65, 470}, {170, 470}},
+        {{2340, 1080}, "MainScreen", {1211, 470}, {1106, 470}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.scene << " at " << row.window.width << " wide");
+        const Play play(row.scene, {.window = row.window});
+        EXPECT_EQ(play.view.all("BT_SETTING").at(0)->position(), row.settings);
+        EXPECT_EQ(play.view.all("BT_Level").at(0)->position(), row.level);
+    }
+}
+
+TEST(TitleScreen, ItsEdgeButtonsMoveOutWithAWideWindow) {
+    const Play play("MainScreen", {.window = {2340, 1080}});
+    EXPECT_NEAR(play.view.all("BT_MORE_MS").at(0)->position().x, 980 + 125.3333, 1e-3);
+    EXPECT_NEAR(play.view.all("MS_privacy").at(0)->position().x, 65 - 125.3333, 1e-3);
+    EXPECT_FALSE(play.view.all("BT_Level").at(0)->visible());
+    EXPECT_FALSE(play.view.all("BT_HOME").at(0)->visible());
+}
+
 TEST(TitleScreen, ButtonsAnswerAfterThreeSeconds) {
     Play play("MainScreen");
     play.wait(2.9);
@@ -96,6 +161,32 @@ TEST(LevelChoice, InputWaitsOutThePauseAndStaysOffOnceALevelIsChosen) {
     play.tap(play.at("BT_Previous"));
     play.wait(1.2);
     EXPECT_EQ(play.sceneName(), "CornMaking_View");
+}
+
+TEST(LevelChoice, BackLeadsToTheTitleOnceAndOtherKeysAreOnlyLogged) {
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "back key" : "back button");
+        Play play("LevelScreen");
+        const Vec2 backButton = play.at("BT_Previous");
+        play.wait(1.6);
+        director().keyDown('a');
+        EXPECT_EQ(play.logLines.back(), "Key with keycode " + std::to_string('a') + " released");
+        play.wait(0.1);
+        if (byKey) {
+            play.back();
+        } else {
+            play.tap(backButton);
+            play.wait(0.45);  // the press
+        }
+        play.back();
+        play.tap(backButton);
+        play.wait(0.2);
+        play.back();
+        play.wait(1);
+        EXPECT_EQ(play.sceneName(), "MainScreen");
+        EXPECT_FALSE(PopupOpen);
+        EXPECT_EQ(std::ranges::count(play.logLines, "Key with keycode 6 released"), byKey);
+    }
 }
 
 TEST(LevelChoice, AnAdvertisementComesOnlyOnlineAndWhenItIsDue) {
