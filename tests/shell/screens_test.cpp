@@ -99,6 +99,45 @@ TEST(TitleScreen, ItsEdgeButtonsMoveOutWithAWideWindow) {
     EXPECT_FALSE(play.view.all("BT_HOME").at(0)->visible());
 }
 
+TEST(TitleScreen, TheSkyAndTheAnimalsKeepTheirTimetable) {
+    Play play("MainScreen");
+    std::vector<const Skeleton*> animals;
+    for (const Node* node : play.view.nodes()) {
+        if (const auto* animal = dynamic_cast<const Skeleton*>(node)) animals.push_back(animal);
+    }
+    ASSERT_EQ(animals.size(), 2);
+    const Skeleton& hen = *animals[0];
+    const Skeleton& cow = *animals[1];
+    const Sprite& nearBird = *play.view.all("CMV_BIrds_1_").at(0);
+    const Sprite& farBird = *play.view.all("CMV_BIrds_3_").at(0);
+    const Sprite& secondCloud = *play.view.all("Cloud_2").at(0);
+    const auto parked = [](const Node& node) { return node.position() == farAway; };
+
+    play.wait(0.95);
+    EXPECT_TRUE(parked(nearBird) && parked(farBird));
+    EXPECT_EQ(hen.animation(), "idle_rooster");
+    play.wait(0.1);
+    EXPECT_FALSE(parked(nearBird));
+    EXPECT_EQ(farBird.scale(), Scale(Item_Scale));
+    EXPECT_EQ(nearBird.scale().y, Item_Scale - 0.2);
+    play.wait(4.9);
+    EXPECT_TRUE(parked(farBird));
+    EXPECT_EQ(cow.animation(), "idle_walk");
+    play.wait(0.1);
+    EXPECT_FALSE(parked(farBird));
+    EXPECT_EQ(cow.position(), Vec2(900, 10));
+    EXPECT_NE(cow.animation(), "idle_walk");
+    play.wait(5);
+    EXPECT_EQ(secondCloud.position(), Vec2(1400, 600));
+    EXPECT_EQ(hen.position(), Vec2(600, 100));
+    EXPECT_EQ(hen.scale(), Scale(0.3));
+    play.wait(0.1);
+    EXPECT_LT(secondCloud.position().x, 1400);
+    EXPECT_EQ(hen.animation(), "idle_Stand");
+    play.wait(0.1);
+    EXPECT_EQ(hen.animation(), "idle_rooster") << "a cycle of 11 s and a pause of 0.1 s";
+}
+
 TEST(TitleScreen, ButtonsAnswerAfterThreeSeconds) {
     Play play("MainScreen");
     play.wait(2.9);
