@@ -34,6 +34,30 @@ TEST(Launch, SwitchesSoundAndMusicOnOnlyTheFirstTime) {
     }
 }
 
+TEST(Launch, TheMusicIsSofterUnderAPanelThanOnTheMenus) {
+    const std::tuple<const char*, bool, double> cases[]{
+        {"CornMaking_View", true, 0.02}, {"MainScreen", true, 0.05}, {"LevelScreen", true, 0.05},
+        {"CornMaking_View", false, 0},   {"MainScreen", false, 0},   {"LevelScreen", false, 0}};
+    for (const auto& [scene, musicOn, volume] : cases) {
+        Session session;
+        settings().set("First_Time", true);
+        settings().set("MusicOn", musicOn);
+        session.open(scene);
+        EXPECT_EQ(session.musicVolume, volume) << scene;
+    }
+}
+
+TEST(Launch, TheTimeSinceTheLastAdvertStopsAtTwoMinutesOnlyUnderAPanel) {
+    for (const auto& [scene, bounded] : {std::pair("CornMaking_View", true), {"LevelScreen", false}}) {
+        Play play(scene);
+        Second_CNT = 119.95;
+        play.wait(0.1);
+        EXPECT_GE(Second_CNT, 120) << scene;
+        play.wait(1);
+        EXPECT_EQ(Second_CNT < 120.1, bounded) << scene;
+    }
+}
+
 TEST(LoadingScreen, LeadsFirstToTheTitleAndLaterThroughAnAdvertToTheChosenLevel) {
     struct Row {
         bool first;
