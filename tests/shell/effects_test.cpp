@@ -163,6 +163,40 @@ TEST_F(Effects, ABurstWaitsStoppedAtTheOriginAndSoundsWhenItStarts) {
     }
 }
 
+TEST_F(Effects, AStayingBurstSoundsByItsCode) {
+    const std::pair<int, const char*> codes[]{{1, "tool_particle.mp3"}, {2, "cheer sound.ogg"}, {3, ""}};
+    for (const auto& [code, noise] : codes) {
+        sounds.clear();
+        const ParticleSystem* burst = Particle_Use(layer, "Tool_Complete_1.plist", 0.2, {50, 60}, 1, code);
+        EXPECT_EQ(burst->position(), Vec2(50, 60));
+        wait(0.25);
+        EXPECT_TRUE(burst->isActive());
+        std::string heard;
+        for (const Sound& sound : sounds) heard += sound.file;
+        EXPECT_EQ(heard, noise);
+        wait(burst->duration() + 5);
+        EXPECT_EQ(burst->parent(), layer) << "it is never removed";
+    }
+}
+
+TEST_F(Effects, TouchesAndOverlapsAcrossSpacesUseTheUnscaledPicture) {
+    Sprite* direct = addSquare({.at = {200, 200}, .scale = 2});
+    Sprite* holder = addSquare({.at = {100, 400}});
+    Sprite* nested = addSquare({.at = {50, 50}, .scale = 2}, holder);  // at (100, 400) in the layer
+    const std::tuple<const Sprite*, Vec2, bool> touches[]{
+        {direct, {299, 200}, true},  {direct, {301, 200}, false},  // its box, scale and all
+        {nested, {150, 400}, true},  {nested, {151, 400}, false},  // the picture's size about its position
+        {nested, {100, 349}, false},
+    };
+    for (const auto& [node, point, inside] : touches) {
+        EXPECT_EQ(Object_Touch(layer, node, point), inside) << point.x << ", " << point.y;
+    }
+    Sprite* neighbour = addSquare({.at = {200, 400}});
+    EXPECT_TRUE(Object_Sprite(layer, nested, layer, neighbour));
+    neighbour->setPosition({201, 400});
+    EXPECT_FALSE(Object_Sprite(layer, nested, layer, neighbour)) << "scaled, they would overlap";
+}
+
 TEST_F(Effects, PraiseIsOneOfFiveVoices) {
     std::set<std::string> heard;
     for (int i = 0; i < 100; ++i) Appriciation();
