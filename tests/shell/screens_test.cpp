@@ -276,6 +276,53 @@ TEST(LevelChoice, AnAdvertisementComesOnlyOnlineAndWhenItIsDue) {
     }
 }
 
+TEST(Advertising, EachRequestCallsItsJavaMethodsInOrder) {
+    using Methods = std::vector<std::string>;
+    const std::tuple<const char*, void (*)(), bool, Methods> requests[]{
+        {"top banner", BridgeClass::Show_Top_Banner_Ad, true, {"rectangleBannerHide", "bannerAdTop"}},
+        {"top banner, not allowed", BridgeClass::Show_Top_Banner_Ad, false, {}},
+        {"box", BridgeClass::Show_Box_Ad, true, {"showRectangleBanner", "hideBanner", "showIconAd"}},
+        {"no box",
+         BridgeClass::Hide_Box_Ad,
+         true,
+         {"rectangleBannerHide", "rectangleBannerHide", "bannerAdTop"}},
+        {"no box, no banner allowed", BridgeClass::Hide_Box_Ad, false, {"rectangleBannerHide"}},
+        {"neither",
+         BridgeClass::Hide_Banner_Box_Ad,
+         true,
+         {"rectangleBannerHide", "rectangleBannerHide", "bannerAdTop", "hideBanner"}},
+        {"bottom banner",
+         BridgeClass::Show_Bottom_Banner_Ad,
+         false,
+         {"rectangleBannerHide", "bannerAdBottom"}},
+        {"no banner", BridgeClass::Hide_Banner_Ad, true, {"hideBanner"}},
+        {"full screen", BridgeClass::Show_FullAd, true, {"interstitialAd"}},
+        {"overlay", BridgeClass::Show_Overlay_Ad, true, {"ShowAlertAD"}},
+        {"reward", BridgeClass::Show_Reward_Ad, true, {"RewardVideoAD"}},
+        {"more games", BridgeClass::MoreGame, true, {"moreApps"}},
+    };
+    Session session;
+    for (const auto& [name, request, bannerAllowed, methods] : requests) {
+        BANNER_CALL = bannerAllowed;
+        session.javaCalls.clear();
+        request();
+        Methods called;
+        for (const Session::JavaCall& call : session.javaCalls) called.push_back(call.method);
+        EXPECT_EQ(called, methods) << name;
+    }
+    BANNER_CALL = true;
+    BridgeClass::Show_Box_Ad();
+    EXPECT_EQ(session.javaCalls.at(1).arguments, std::vector<JavaValue>{4}) << "beside the popup";
+}
+
+TEST(Advertising, TheViewShrinksOnlyForABannerOfSomeHeight) {
+    Session session;
+    for (const auto& [height, share] : {std::pair("20", 1.0), {"64", 0.9}, {"", 1.0}}) {
+        session.javaAnswers["bannerHeight"] = height;
+        EXPECT_NEAR(BridgeClass::scaleMyView(), share, 1e-6) << height;
+    }
+}
+
 TEST(Advertising, TheIconRectangleIsSentInPixelsFromTheTopLeft) {
     Session session({.window = {1920, 1080}});
     Pomerel::showIconAd(568, 320, 100, 100);
