@@ -1,10 +1,13 @@
 #include "platform/sdl/sdl_renderer.h"
 
+#include <dlfcn.h>
+#include <link.h>
 #include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
 #include <ranges>
+#include <set>
 #include <utility>
 
 namespace platform {
@@ -49,6 +52,26 @@ Size mostOfTheScreen() {
     return {std::round(stageSize.width * zoom), std::round(stageSize.height * zoom)};
 }
 
+std::set<std::string> loadedLibraries() {
+    std::set<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* found) {
+            static_cast<std::set<std::string>*>(found)->insert(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    return names;
+}
+
+// The libraries of the GL driver stay until the process ends. Unloaded with the window, they would take with
+// them the means of telling what they keep for the process, and a leak checker would report it.
+void keepLoaded(const std::set<std::string>& before) {
+    for (const std::string& name : loadedLibraries()) {
+        if (!name.empty() && !before.contains(name))
+            dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
 }  // namespace
 
 /// Decoding is a job for any thread; the texture is made on the main one, when it is first drawn.
@@ -84,6 +107,7 @@ void SdlRenderer::openView(const std::string& title, const ContextAttributes& at
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    const std::set<std::string> librariesBefore = loadedLibraries();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display");
     // Left to itself, SDL falls back on a window that nobody can see.
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
@@ -113,6 +137,7 @@ void SdlRenderer::openView(const std::string& title, const ContextAttributes& at
     renderer_.reset(SDL_CreateRenderer(window(), -1, SDL_RENDERER_TARGETTEXTURE | sync));
     if (!renderer_ || SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(Blend::Over)) != 0)
         fail("no OpenGL");
+    keepLoaded(librariesBefore);
 
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
