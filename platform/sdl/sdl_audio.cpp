@@ -23,7 +23,9 @@ struct SdlAudio::Effect : Job {
 
     void work() override {
         const std::string bytes = files.read(name);
-        chunk.reset(Mix_LoadWAV_RW(streamOf(bytes), true));
+        // Closed here: the mixer forgets to close a stream that it cannot read.
+        const Handle<SDL_RWops, SDL_RWclose> stream(streamOf(bytes));
+        chunk.reset(Mix_LoadWAV_RW(stream.get(), false));
         if (!chunk) throw AssetError(name, Mix_GetError());
     }
 
