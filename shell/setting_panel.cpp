@@ -66,11 +66,12 @@ Setting_Panel::Setting_Panel() {
     Create_Setting_Popup();
     ExitPopup();
 
-    if (Selected_Level == onLevelScreen || Selected_Level == onTitleScreen) {
+    if (Selected_Level == onLevelScreen) {
         resumeButton_->setVisible(false);
         levelButton_->setVisible(false);
-        homeButton_->setVisible(Selected_Level == onLevelScreen);
-        homeButton_->setPosition({345, 200});
+        homeButton_->setPosition({345, 200});  // alone on the board, so in its middle
+    } else if (Selected_Level == onTitleScreen) {
+        for (Sprite* button : {homeButton_, resumeButton_, levelButton_}) button->setVisible(false);
     }
     listen(Listening::AllTouches);
     schedule(&Setting_Panel::Icon_Show, 1);

@@ -40,7 +40,18 @@ repeat_until() {
 music_is_off() { grep -qs '"MusicOn": 0' "$XDG_CONFIG_HOME/tumbleroot/settings.json"; }
 switch_music_off() { click 1086 470; sleep 0.8; click 954 299; sleep 0.4; }
 has_quit() { ! kill -0 "$pid" 2>/dev/null; }
-escape_and_yes() { click 1074 460; sleep 0.8; xdotool key Escape; sleep 0.8; click 699 254; sleep 0.8; }
+# Leaving takes a moment, and longer under the sanitizers.
+escape_and_yes() {
+    click 1074 460
+    sleep 0.8
+    xdotool key Escape
+    sleep 0.8
+    click 699 254
+    for _ in {1..40}; do
+        has_quit && return
+        sleep 0.1
+    done
+}
 title_is_up() { grep -q 'keycode' "$log"; }
 press_a_key() { xdotool key a; sleep 0.3; }
 

@@ -58,6 +58,22 @@ TEST_F(Nodes, DrawByZThenInTheOrderOfAdding) {
     EXPECT_THAT(drawn(), testing::IsEmpty());
 }
 
+TEST_F(Nodes, OnlyVisibilityPassesToChildrenParticlesToo) {
+    Sprite* parent = addSquare({.opacity = 100});
+    parent->setTint({10, 20, 30});
+    addSquare({.opacity = 200}, parent);
+    auto* burst = parent->add<ParticleSystem>({}, "fallingstar.plist");
+    burst->restart();
+    wait(0.1);
+    const DrawList shown = director().frame();
+    ASSERT_GT(shown.size(), 2);
+    EXPECT_EQ(std::pair(shown[1].opacity, shown[1].tint), std::pair(200, Colour()));
+    for (size_t i = 2; i < shown.size(); ++i) EXPECT_NE(shown[i].tint, parent->tint()) << i;
+    parent->setVisible(false);
+    EXPECT_GT(burst->particleCount(), 0);
+    EXPECT_THAT(director().frame(), testing::IsEmpty());
+}
+
 TEST_F(Nodes, ANewPictureResizesASpriteAboutItsAnchor) {
     Sprite* sprite = layer->addSprite("", {.anchor = {1, 0}});
     EXPECT_EQ(sprite->size(), Size());

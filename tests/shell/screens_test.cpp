@@ -34,6 +34,134 @@ TEST(Launch, SwitchesSoundAndMusicOnOnlyTheFirstTime) {
     }
 }
 
+TEST(Launch, TheMusicIsSofterUnderAPanelThanOnTheMenus) {
+    const std::tuple<const char*, bool, double> cases[]{
+        {"CornMaking_View", true, 0.02}, {"MainScreen", true, 0.05}, {"LevelScreen", true, 0.05},
+        {"CornMaking_View", false, 0},   {"MainScreen", false, 0},   {"LevelScreen", false, 0}};
+    for (const auto& [scene, musicOn, volume] : cases) {
+        Session session;
+        settings().set("First_Time", true);
+        settings().set("MusicOn", musicOn);
+        session.open(scene);
+        EXPECT_EQ(session.musicVolume, volume) << scene;
+    }
+}
+
+TEST(Launch, TheTimeSinceTheLastAdvertStopsAtTwoMinutesOnlyUnderAPanel) {
+    for (const auto& [scene, bounded] : {std::pair("CornMaking_View", true), {"LevelScreen", false}}) {
+        Play play(scene);
+        Second_CNT = 119.95;
+        play.wait(0.1);
+        EXPECT_GE(Second_CNT, 120) << scene;
+        play.wait(1);
+        EXPECT_EQ(Second_CNT < 120.1, bounded) << scene;
+    }
+}
+
+TEST(LoadingScreen, LeadsFirstToTheTitleAndLaterThroughAnAdvertToTheChosenLevel) {
+    struct Row {
+        bool first;
+        int level;
+        const char* caption;
+        const char* then;
+    };
+    const Row rows[]{{true, 1, "LD_Loading_", "MainScreen"},
+                     {false, 0, "LD2_Loading_", "LevelScreen"},
+                     {false, 3, "LD2_Loading_", "Egg_Hatching"},
+                     {false, 11, "LD2_Loading_", "Loading_Screen"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.level);
+        Session session;
+        Second_CNT = 50;
+        if (row.first) {
+            session.launch();
+        } else {
+            session.open("LevelScreen");
+            Selected_Level = row.level;
+            director().replaceScene(Loading_Screen::createScene, {});
+            director().settle();
+        }
+        EXPECT_EQ(Second_CNT, 0);
+        session.wait(0.5);
+        EXPECT_TRUE(View().seen(row.caption));
+        session.wait(2.45);
+        EXPECT_EQ(session.sceneName(), "Loading_Screen");
+        session.wait(0.1);
+        EXPECT_EQ(session.sceneName(), row.then);
+        EXPECT_EQ(std::ranges::count(session.javaCalls, "interstitialAd", &Session::JavaCall::method),
+                  !row.first);
+    }
+}
+
+TEST(ControlPanelLayout, TheCornerButtonsStandAtThePhysicalEdgeInWholeUnits) {
+    struct Row {
+        Size window;
+        const char* scene;  // Direction 1, or 2 for the hen and the title
+        Vec2 settings, level;
+    };
+    const Row rows[]{
+        {{1136, 640}, "CornMaking_View", {65, 470}, {170, 470}},
+        {{1136, 640}, "Egg_Hatching", {1086, 470}, {981, 470}},
+        {{2340, 1080}, "CornMaking_View", {-60, 470}, {45, 470}},
+        {{2340, 1080}, "Egg_Hatching", {1211, 470}, {1106, 470}},
+        {{2048, 1536}, "CornMaking_View", {65, 470}, {170, 470}},
+        {{2340, 1080}, "MainScreen", {1211, 470}, {1106, 470}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.scene << " at " << row.window.width << " wide");
+        const Play play(row.scene, {.window = row.window});
+        EXPECT_EQ(play.view.all("BT_SETTING").at(0)->position(), row.settings);
+        EXPECT_EQ(play.view.all("BT_Level").at(0)->position(), row.level);
+    }
+}
+
+TEST(TitleScreen, ItsEdgeButtonsMoveOutWithAWideWindow) {
+    const Play play("MainScreen", {.window = {2340, 1080}});
+    EXPECT_NEAR(play.view.all("BT_MORE_MS").at(0)->position().x, 980 + 125.3333, 1e-3);
+    EXPECT_NEAR(play.view.all("MS_privacy").at(0)->position().x, 65 - 125.3333, 1e-3);
+    EXPECT_FALSE(play.view.all("BT_Level").at(0)->visible());
+    EXPECT_FALSE(play.view.all("BT_HOME").at(0)->visible());
+}
+
+TEST(TitleScreen, TheSkyAndTheAnimalsKeepTheirTimetable) {
+    Play play("MainScreen");
+    std::vector<const Skeleton*> animals;
+    for (const Node* node : play.view.nodes()) {
+        if (const auto* animal = dynamic_cast<const Skeleton*>(node)) animals.push_back(animal);
+    }
+    ASSERT_EQ(animals.size(), 2);
+    const Skeleton& hen = *animals[0];
+    const Skeleton& cow = *animals[1];
+    const Sprite& nearBird = *play.view.all("CMV_BIrds_1_").at(0);
+    const Sprite& farBird = *play.view.all("CMV_BIrds_3_").at(0);
+    const Sprite& secondCloud = *play.view.all("Cloud_2").at(0);
+    const auto parked = [](const Node& node) { return node.position() == farAway; };
+
+    play.wait(0.95);
+    EXPECT_TRUE(parked(nearBird) && parked(farBird));
+    EXPECT_EQ(hen.animation(), "idle_rooster");
+    play.wait(0.1);
+    EXPECT_FALSE(parked(nearBird));
+    EXPECT_EQ(farBird.scale(), Scale(Item_Scale));
+    EXPECT_EQ(nearBird.scale().y, Item_Scale - 0.2);
+    play.wait(4.9);
+    EXPECT_TRUE(parked(farBird));
+    EXPECT_EQ(cow.animation(), "idle_walk");
+    play.wait(0.1);
+    EXPECT_FALSE(parked(farBird));
+    EXPECT_EQ(cow.position(), Vec2(900, 10));
+    EXPECT_NE(cow.animation(), "idle_walk");
+    play.wait(5);
+    EXPECT_EQ(secondCloud.position(), Vec2(1400, 600));
+    EXPECT_EQ(hen.position(), Vec2(600, 100));
+    EXPECT_EQ(hen.scale(), Scale(0.3));
+    play.wait(0.1);
+    EXPECT_LT(secondCloud.position().x, 1400);
+    EXPECT_EQ(hen.animation(), "idle_Stand");
+    play.wait(0.1);
+    EXPECT_EQ(hen.animation(), "idle_rooster") << "a cycle of 11 s and a pause of 0.1 s";
+}
+
 TEST(TitleScreen, ButtonsAnswerAfterThreeSeconds) {
     Play play("MainScreen");
     play.wait(2.9);
@@ -98,6 +226,32 @@ TEST(LevelChoice, InputWaitsOutThePauseAndStaysOffOnceALevelIsChosen) {
     EXPECT_EQ(play.sceneName(), "CornMaking_View");
 }
 
+TEST(LevelChoice, BackLeadsToTheTitleOnceAndOtherKeysAreOnlyLogged) {
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "back key" : "back button");
+        Play play("LevelScreen");
+        const Vec2 backButton = play.at("BT_Previous");
+        play.wait(1.6);
+        director().keyDown('a');
+        EXPECT_EQ(play.logLines.back(), "Key with keycode " + std::to_string('a') + " released");
+        play.wait(0.1);
+        if (byKey) {
+            play.back();
+        } else {
+            play.tap(backButton);
+            play.wait(0.45);  // the press
+        }
+        play.back();
+        play.tap(backButton);
+        play.wait(0.2);
+        play.back();
+        play.wait(1);
+        EXPECT_EQ(play.sceneName(), "MainScreen");
+        EXPECT_FALSE(PopupOpen);
+        EXPECT_EQ(std::ranges::count(play.logLines, "Key with keycode 6 released"), byKey);
+    }
+}
+
 TEST(LevelChoice, AnAdvertisementComesOnlyOnlineAndWhenItIsDue) {
     struct Case {
         bool online, shownBefore;
@@ -119,6 +273,53 @@ TEST(LevelChoice, AnAdvertisementComesOnlyOnlineAndWhenItIsDue) {
         EXPECT_EQ(settings().get("Replace_Time"), row.shownBefore || row.advert);
         EXPECT_EQ(Selected_Level, row.level);
         EXPECT_NE(play.sceneName(), "Loading_Screen");
+    }
+}
+
+TEST(Advertising, EachRequestCallsItsJavaMethodsInOrder) {
+    using Methods = std::vector<std::string>;
+    const std::tuple<const char*, void (*)(), bool, Methods> requests[]{
+        {"top banner", BridgeClass::Show_Top_Banner_Ad, true, {"rectangleBannerHide", "bannerAdTop"}},
+        {"top banner, not allowed", BridgeClass::Show_Top_Banner_Ad, false, {}},
+        {"box", BridgeClass::Show_Box_Ad, true, {"showRectangleBanner", "hideBanner", "showIconAd"}},
+        {"no box",
+         BridgeClass::Hide_Box_Ad,
+         true,
+         {"rectangleBannerHide", "rectangleBannerHide", "bannerAdTop"}},
+        {"no box, no banner allowed", BridgeClass::Hide_Box_Ad, false, {"rectangleBannerHide"}},
+        {"neither",
+         BridgeClass::Hide_Banner_Box_Ad,
+         true,
+         {"rectangleBannerHide", "rectangleBannerHide", "bannerAdTop", "hideBanner"}},
+        {"bottom banner",
+         BridgeClass::Show_Bottom_Banner_Ad,
+         false,
+         {"rectangleBannerHide", "bannerAdBottom"}},
+        {"no banner", BridgeClass::Hide_Banner_Ad, true, {"hideBanner"}},
+        {"full screen", BridgeClass::Show_FullAd, true, {"interstitialAd"}},
+        {"overlay", BridgeClass::Show_Overlay_Ad, true, {"ShowAlertAD"}},
+        {"reward", BridgeClass::Show_Reward_Ad, true, {"RewardVideoAD"}},
+        {"more games", BridgeClass::MoreGame, true, {"moreApps"}},
+    };
+    Session session;
+    for (const auto& [name, request, bannerAllowed, methods] : requests) {
+        BANNER_CALL = bannerAllowed;
+        session.javaCalls.clear();
+        request();
+        Methods called;
+        for (const Session::JavaCall& call : session.javaCalls) called.push_back(call.method);
+        EXPECT_EQ(called, methods) << name;
+    }
+    BANNER_CALL = true;
+    BridgeClass::Show_Box_Ad();
+    EXPECT_EQ(session.javaCalls.at(1).arguments, std::vector<JavaValue>{4}) << "beside the popup";
+}
+
+TEST(Advertising, TheViewShrinksOnlyForABannerOfSomeHeight) {
+    Session session;
+    for (const auto& [height, share] : {std::pair("20", 1.0), {"64", 0.9}, {"", 1.0}}) {
+        session.javaAnswers["bannerHeight"] = height;
+        EXPECT_NEAR(BridgeClass::scaleMyView(), share, 1e-6) << height;
     }
 }
 

@@ -39,6 +39,22 @@ TEST_F(ControlPanel, TheSwitchesAreRememberedAndSetTheVolumes) {
     EXPECT_FALSE(PopupOpen || boxAdShows());
 }
 
+TEST_F(ControlPanel, APopupStaysModalUntilItsBackdropHasFaded) {
+    const std::tuple<const char*, const char*, double> closings[]{
+        {"BT_SETTING", "BT_CLOSE", 0.65}, {"BT_SETTING", "BT_RESUME", 0.65}, {"BT_Level", "BT_NO", 0.5}};
+    for (const auto& [opener, closer, modalFor] : closings) {
+        SCOPED_TRACE(closer);
+        press(opener);
+        ASSERT_TRUE(PopupOpen && boxAdShows());
+        tap(at(closer));
+        wait(modalFor - 0.05);
+        EXPECT_TRUE(PopupOpen && boxAdShows());
+        wait(0.1);
+        EXPECT_FALSE(PopupOpen || boxAdShows());
+        wait(1);
+    }
+}
+
 TEST_F(ControlPanel, AnyKeyBlocksTheBackKeyForTwoSeconds) {
     director().keyDown('a');
     wait(1.9);
