@@ -253,13 +253,12 @@ void ActivityScene::sway(Node* plant, double degrees, double shortest, double lo
     plant->run(repeat(forEver, sequence(std::move(quarters))));
 }
 
-void ActivityScene::addProgressBar(const std::string& back, const std::string& fill, Vec2 shownAt, int z,
+void ActivityScene::addProgressBar(const std::string& back, const std::string& fill, Vec2 shownAt,
                                    Side from) {
     barSide_ = from;
     Progress_Bar = addSprite(back, {.at = shownAt + Vec2{int(from) * toolSlide, 0},
                                     .scale = Item_Scale - 0.15,
                                     .rotation = 90,
-                                    .z = z,
                                     .visible = false});
     Progress_Bar->setName("CLOSE");
     Progress_Timer = Progress_Bar->add<ProgressTimer>({}, fill, Vec2{1, 0}, Vec2{1, 0});

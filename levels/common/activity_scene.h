@@ -221,8 +221,7 @@ protected:
 
     // The side bar of the rubbing steps, for scenes that add one.
 
-    void addProgressBar(const std::string& back, const std::string& fill, Vec2 shownAt, int z = 0,
-                        Side from = Right);
+    void addProgressBar(const std::string& back, const std::string& fill, Vec2 shownAt, Side from = Right);
     /// Slides it in empty, or out.
     void Progress_Entry_Exit();
     /// One hit of the 51 that fill it.

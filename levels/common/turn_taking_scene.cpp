@@ -13,7 +13,7 @@ TurnTakingScene::TurnTakingScene(Setup setup)
       }()) {}
 
 void TurnTakingScene::addSideBar() {
-    addProgressBar("Loading_Progress_Back.png", "Loading_Progress_Up.png", {15 - Max_Gap_WIDTH, 274.77}, 0,
+    addProgressBar("Loading_Progress_Back.png", "Loading_Progress_Up.png", {15 - Max_Gap_WIDTH, 274.77},
                    Left);
 }
 
