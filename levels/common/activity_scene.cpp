@@ -265,6 +265,15 @@ void ActivityScene::addProgressBar(const std::string& back, const std::string& f
     Progress_Timer->setPosition(Progress_Timer->size().centre());
 }
 
+void ActivityScene::addTopBar() {
+    addProgressBar("LD_Progress_Back.png", "LD_Progress_Up.png", {Max_Gap_WIDTH + 620, 568}, Right);
+}
+
+void ActivityScene::addEdgeBar(Side side) {
+    const double x = side == Left ? 15 - Max_Gap_WIDTH : Max_Gap_WIDTH + 1121;
+    addProgressBar("Loading_Progress_Back.png", "Loading_Progress_Up.png", {x, 274.77}, side);
+}
+
 void ActivityScene::Progress_Entry_Exit() {
     const bool opening = Progress_Bar->name() == "CLOSE";
     Progress_Bar->setName(opening ? "OPEN" : "CLOSE");

@@ -221,7 +221,10 @@ protected:
 
     // The side bar of the rubbing steps, for scenes that add one.
 
-    void addProgressBar(const std::string& back, const std::string& fill, Vec2 shownAt, Side from = Right);
+    /// The long bar near the top of the stage, which slides in from the right.
+    void addTopBar();
+    /// The short upright bar at the window's edge on that side, from which it slides in.
+    void addEdgeBar(Side side);
     /// Slides it in empty, or out.
     void Progress_Entry_Exit();
     /// One hit of the 51 that fill it.
@@ -258,6 +261,7 @@ private:
     static Setup announced(Setup setup);
     const Step& step() const;
     void takeInHand();
+    void addProgressBar(const std::string& back, const std::string& fill, Vec2 shownAt, Side from);
 
     const Setup setup_;
 

@@ -89,7 +89,7 @@ private:
         }
         Bucket->addSprite("CMV_Corn_Bucket_Up.png", {.at = Bucket->size().centre()});
 
-        addProgressBar("LD_Progress_Back.png", "LD_Progress_Up.png", {Max_Gap_WIDTH + 620, 568});
+        addTopBar();
         addShower();
         Seed_Particle = add<ParticleSystem>({.z = 2}, "CMV_Seed_Particle.plist", ParticleSystem::Grouped);
         Seed_Particle->setLife(0.65);

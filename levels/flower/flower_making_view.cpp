@@ -104,7 +104,7 @@ private:
         Plucker_Thumb = addItem("FMV_Pluker_Thumb.png", {-882, 218});
         Flower_Bucket = addBucket(*this, bucketPlace - Vec2{toolSlide, 0});
         Bucket_Flower = addBucketFlowers(*Flower_Bucket, false);
-        addProgressBar("LD_Progress_Back.png", "LD_Progress_Up.png", {Max_Gap_WIDTH + 620, 568});
+        addTopBar();
         addShower();
     }
 

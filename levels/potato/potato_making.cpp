@@ -182,8 +182,7 @@ private:
         }
         Potato_Bucket->addSprite("CMVB_Corn_Bucket_Corn.png", {.at = Potato_Bucket->size().centre()});
 
-        addProgressBar("Loading_Progress_Back.png", "Loading_Progress_Up.png",
-                       {Max_Gap_WIDTH + 1121, 274.77});
+        addEdgeBar(Right);
         addDoneButton({.at = {55, 360}, .scale = Item_Scale, .z = -3, .visible = false});
     }
 
