@@ -40,6 +40,9 @@ struct Grip {
     std::optional<Vec2> ownHome{};
 };
 
+/// The usual watering can, by its handle and tipped a little.
+inline const Grip canGrip{.anchor = {0.6, 1}, .rotation = -10};
+
 /// One step of a scene. Say only what differs from the plain step, in which `tool` is pointed at, picked up,
 /// dragged and, when let go, flies back.
 struct Step {

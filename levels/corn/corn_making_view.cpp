@@ -44,7 +44,7 @@ public:
         setStep(Cover, coverStep([this] { swapTools(Bowl, Dig_Thumb); }));
         setStep(Water, {.enter = [this] { swapTools(Dig_Thumb, Can); },
                         .tool = Can,
-                        .grip = {.anchor = {0.6, 1}, .rotation = -10},
+                        .grip = canGrip,
                         .picked = &CornMaking_View::startShower,
                         .aim = [this] { pointAt(markerOfFirstSeed(Sown)); },
                         .drag = &CornMaking_View::Water_Action});

@@ -63,7 +63,7 @@ public:
         setStep(Cover, coverStep([this] { swapTools(Seed_Packet.back(), Dig_Thumb); }));
         setStep(Water, {.enter = [this] { swapTools(Dig_Thumb, Can_Thumb); },
                         .tool = Can_Thumb,
-                        .grip = {.anchor = {0.6, 1}, .rotation = -10},
+                        .grip = canGrip,
                         .toolArrow = highArrow,
                         .picked = &FlowerMaking_View::startShower,
                         .aim = [this] { pointAt(markerOfFirstSeed(Sown)); },

@@ -52,7 +52,7 @@ public:
         setStep(Cover, coverStep([this] { swapTools(Seed_Bag, Dig_Thumb); }));
         setStep(Water, {.enter = [this] { swapTools(Dig_Thumb, Can); },
                         .tool = Can,
-                        .grip = {.anchor = {0.6, 1}, .rotation = -10},
+                        .grip = canGrip,
                         .toolArrow = Vec2{0, 100},
                         .picked = &MilkMaking_View::startShower,
                         .aim = [this] { pointAt(firstTagged(Seed_Place, Sown)); },

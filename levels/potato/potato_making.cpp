@@ -92,7 +92,7 @@ public:
         setStep(Cover, coverStep([this] { Commom_Tool_Done(Fertilizer_Thumb, Dig_Thumb); }));
         setStep(Water, {.enter = &Potato_Making::bringCan,
                         .tool = Can_Thumb,
-                        .grip = {.anchor = {0.6, 1}, .rotation = -10},
+                        .grip = canGrip,
                         .hint =
                             [this] {
                                 pointAt(Can_Thumb, {0, 80}, canArrow);

@@ -139,7 +139,7 @@ private:
         setStep(Cover, coverStep([this] { swapTools(Packet, Dig_Thumb); }));
         setStep(Water, {.enter = [this] { swapTools(Dig_Thumb, Can); },
                         .tool = Can,
-                        .grip = {.anchor = {0.6, 1}, .rotation = -10},
+                        .grip = canGrip,
                         .toolArrow = tallToolArrow,
                         .picked = &SugarMaking_View::startShower,
                         .aim = [this] { pointAt(firstTagged(Seed_Place, Sown)); },
