@@ -27,7 +27,7 @@ ActivityScene::ActivityScene(Setup setup)
       Step_No(setup_.firstStep - 1) {
     fitToWindow(setup_.fitAbout);
     listen(Listening::OneTouch);
-    schedule(&ActivityScene::Enter_Effect, setup_.enterEffectAfter);
+    schedule(&ActivityScene::Enter_Effect, 0.5);
     schedule(&ActivityScene::Tool_Entry_Exit, 1);
 }
 

@@ -90,7 +90,6 @@ public:
         ArrowLook arrowLook{};
         int burstZ = 2;
         int starZ = 4;  ///< Of the stars in View_Done.
-        double enterEffectAfter = 0.5;
         Vec2 fitAbout{0.5, 0};
         SceneMaker next{};  ///< None in a level's last scene.
         Transition transition{Transition::TilesToTopRight, 0.5};
@@ -115,7 +114,7 @@ protected:
     // The steps.
 
     void setStep(int number, Step step) { steps_[number] = std::move(step); }
-    /// Decoration, started shortly after the scene.
+    /// Decoration, started 0.5 s after the scene.
     virtual void Enter_Effect() {}
     /// Begins the next step. The first call comes by itself, after 1 s.
     void Tool_Entry_Exit();
