@@ -18,10 +18,10 @@ std::vector<std::string> strings(pugi::xml_node value) {
 }
 
 std::map<std::string, double*> numbersOf(ParticleRecipe& r) {
-    std::map<std::string, double*> numbers{
-        {"duration", &r.duration},  {"rate", &r.rate},     {"gravityX", &r.gravity.x},
-        {"gravityY", &r.gravity.y}, {"drag", &r.drag},     {"growth", &r.growth},
-        {"opacity", &r.opacity},    {"fadeIn", &r.fadeIn}, {"fadeOut", &r.fadeOut}};
+    std::map<std::string, double*> numbers{{"duration", &r.duration}, {"rate", &r.rate},
+                                           {"gravityY", &r.gravity},  {"drag", &r.drag},
+                                           {"growth", &r.growth},     {"opacity", &r.opacity},
+                                           {"fadeIn", &r.fadeIn},     {"fadeOut", &r.fadeOut}};
     const std::map<std::string, ParticleRecipe::Spread*> spreads{
         {"life", &r.life},   {"x", &r.x},       {"y", &r.y},       {"angle", &r.angle},
         {"speed", &r.speed}, {"size", &r.size}, {"spin", &r.spin}, {"rotation", &r.rotation}};
@@ -96,7 +96,7 @@ ParticleSystem::Particle ParticleSystem::bear(Vec2 birthplace) const {
 
 void ParticleSystem::fly(Particle& particle, double seconds) const {
     const Vec2 before = particle.velocity;
-    particle.velocity = (before + recipe_.gravity * seconds) * std::exp(-recipe_.drag * seconds);
+    particle.velocity = (before + Vec2{0, recipe_.gravity * seconds}) * std::exp(-recipe_.drag * seconds);
     particle.position += (before + particle.velocity) * (seconds / 2);
     particle.age += seconds;
 }

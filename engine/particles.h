@@ -19,7 +19,7 @@ struct ParticleRecipe {
     double duration = -1;
     double rate = 0;
     Spread life{1}, x, y, angle{90}, speed, size{32}, rotation, spin;
-    Vec2 gravity;
+    double gravity = 0;  ///< Upwards.
     double drag = 0;
     double growth = 1;
     double opacity = 1;

@@ -27,7 +27,7 @@ ActivityScene::ActivityScene(Setup setup)
       Step_No(setup_.firstStep - 1) {
     fitToWindow(setup_.fitAbout);
     listen(Listening::OneTouch);
-    schedule(&ActivityScene::Enter_Effect, setup_.enterEffectAfter);
+    schedule(&ActivityScene::Enter_Effect, 0.5);
     schedule(&ActivityScene::Tool_Entry_Exit, 1);
 }
 
@@ -253,17 +253,25 @@ void ActivityScene::sway(Node* plant, double degrees, double shortest, double lo
     plant->run(repeat(forEver, sequence(std::move(quarters))));
 }
 
-void ActivityScene::addProgressBar(const std::string& back, const std::string& fill, Vec2 shownAt, int z,
+void ActivityScene::addProgressBar(const std::string& back, const std::string& fill, Vec2 shownAt,
                                    Side from) {
     barSide_ = from;
     Progress_Bar = addSprite(back, {.at = shownAt + Vec2{int(from) * toolSlide, 0},
                                     .scale = Item_Scale - 0.15,
                                     .rotation = 90,
-                                    .z = z,
                                     .visible = false});
     Progress_Bar->setName("CLOSE");
     Progress_Timer = Progress_Bar->add<ProgressTimer>({}, fill, Vec2{1, 0}, Vec2{1, 0});
     Progress_Timer->setPosition(Progress_Timer->size().centre());
+}
+
+void ActivityScene::addTopBar() {
+    addProgressBar("LD_Progress_Back.png", "LD_Progress_Up.png", {Max_Gap_WIDTH + 620, 568}, Right);
+}
+
+void ActivityScene::addEdgeBar(Side side) {
+    const double x = side == Left ? 15 - Max_Gap_WIDTH : Max_Gap_WIDTH + 1121;
+    addProgressBar("Loading_Progress_Back.png", "Loading_Progress_Up.png", {x, 274.77}, side);
 }
 
 void ActivityScene::Progress_Entry_Exit() {

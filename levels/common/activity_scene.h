@@ -40,6 +40,9 @@ struct Grip {
     std::optional<Vec2> ownHome{};
 };
 
+/// The usual watering can, by its handle and tipped a little.
+inline const Grip canGrip{.anchor = {0.6, 1}, .rotation = -10};
+
 /// One step of a scene. Say only what differs from the plain step, in which `tool` is pointed at, picked up,
 /// dragged and, when let go, flies back.
 struct Step {
@@ -87,7 +90,6 @@ public:
         ArrowLook arrowLook{};
         int burstZ = 2;
         int starZ = 4;  ///< Of the stars in View_Done.
-        double enterEffectAfter = 0.5;
         Vec2 fitAbout{0.5, 0};
         SceneMaker next{};  ///< None in a level's last scene.
         Transition transition{Transition::TilesToTopRight, 0.5};
@@ -112,7 +114,7 @@ protected:
     // The steps.
 
     void setStep(int number, Step step) { steps_[number] = std::move(step); }
-    /// Decoration, started shortly after the scene.
+    /// Decoration, started 0.5 s after the scene.
     virtual void Enter_Effect() {}
     /// Begins the next step. The first call comes by itself, after 1 s.
     void Tool_Entry_Exit();
@@ -221,8 +223,10 @@ protected:
 
     // The side bar of the rubbing steps, for scenes that add one.
 
-    void addProgressBar(const std::string& back, const std::string& fill, Vec2 shownAt, int z = 0,
-                        Side from = Right);
+    /// The long bar near the top of the stage, which slides in from the right.
+    void addTopBar();
+    /// The short upright bar at the window's edge on that side, from which it slides in.
+    void addEdgeBar(Side side);
     /// Slides it in empty, or out.
     void Progress_Entry_Exit();
     /// One hit of the 51 that fill it.
@@ -259,6 +263,7 @@ private:
     static Setup announced(Setup setup);
     const Step& step() const;
     void takeInHand();
+    void addProgressBar(const std::string& back, const std::string& fill, Vec2 shownAt, Side from);
 
     const Setup setup_;
 

@@ -257,6 +257,14 @@ Sprite* FieldScene::markerOfFirstSeed(int tag) const {
 
 // Harvesting.
 
+Step FieldScene::cutStep(Reaction enter, Sprite* sickle, Reaction drag) {
+    return {.enter = std::move(enter),
+            .tool = sickle,
+            .grip = {.picture = "SMV_Use_CutTool.png", .anchor = {0.8, 0.2}},
+            .aim = [this] { pointAt(firstTagged(Cut_Marker, Untouched)); },
+            .drag = std::move(drag)};
+}
+
 void FieldScene::cutPlants(const std::function<void(int)>& topple) {
     const Rect blade{dragBox().at({0.5, 0}) + Vec2{-30, 30}, {100, 100}};
     while (Sprite* marker = firstHit(Cut_Marker, blade, Untouched)) {

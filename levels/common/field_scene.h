@@ -110,6 +110,8 @@ protected:
     /// The marker of the first spot whose seed has this tag, or null.
     Sprite* markerOfFirstSeed(int tag) const;
 
+    /// The sickle's step: it is held near the blade, and the arrow points at the first plant still standing.
+    Step cutStep(Reaction enter, Sprite* sickle, Reaction drag);
     /// Cuts every standing plant that the sickle meets, and finishes the step with the last.
     void cutPlants(const std::function<void(int spot)>& topple);
 

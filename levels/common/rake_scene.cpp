@@ -35,7 +35,7 @@ void RakeScene::addStrips() {
 }
 
 void RakeScene::addSideBar() {
-    addProgressBar("Loading_Progress_Back.png", "Loading_Progress_Up.png", {Max_Gap_WIDTH + 1121, 274.77});
+    addEdgeBar(Right);
     guard({Progress_Bar, Progress_Timer});
 }
 

@@ -12,11 +12,6 @@ TurnTakingScene::TurnTakingScene(Setup setup)
           return std::move(setup);
       }()) {}
 
-void TurnTakingScene::addSideBar() {
-    addProgressBar("Loading_Progress_Back.png", "Loading_Progress_Up.png", {15 - Max_Gap_WIDTH, 274.77}, 0,
-                   Left);
-}
-
 bool TurnTakingScene::tryStart(const Node* thing) {
     if (!thing->visible() || !touched(thing)) return false;
     cancelHint();  // it may have been tapped on its way in, and its arrow would switch input on again

@@ -20,8 +20,6 @@ protected:
     ParticleSystem* addEmitter(const std::string& file, const Placement& placement) {
         return add<ParticleSystem>(placement, file, ParticleSystem::Grouped);
     }
-    /// The progress bar, at the window's left edge.
-    void addSideBar();
 
     /// Whether a thing that is tapped to start a show was hit. If so, input is now off.
     bool tryStart(const Node* thing);

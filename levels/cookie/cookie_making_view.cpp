@@ -67,7 +67,7 @@ public:
         setStep(Bury, trowelStep([this] { swapTools(Packet, Trowel, swapWait); }, Trowel));
         setStep(Water, {.enter = &CookieMaking_View::bringCan,
                         .tool = Can,
-                        .grip = {.anchor = {0.6, 1}, .rotation = -10},
+                        .grip = canGrip,
                         .picked = &CookieMaking_View::startShower,
                         .aim = &CookieMaking_View::pointAtDrySeed,
                         .drag = &CookieMaking_View::PlantGrow_Action});

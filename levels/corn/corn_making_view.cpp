@@ -44,7 +44,7 @@ public:
         setStep(Cover, coverStep([this] { swapTools(Bowl, Dig_Thumb); }));
         setStep(Water, {.enter = [this] { swapTools(Dig_Thumb, Can); },
                         .tool = Can,
-                        .grip = {.anchor = {0.6, 1}, .rotation = -10},
+                        .grip = canGrip,
                         .picked = &CornMaking_View::startShower,
                         .aim = [this] { pointAt(markerOfFirstSeed(Sown)); },
                         .drag = &CornMaking_View::Water_Action});
@@ -90,7 +90,7 @@ private:
         }
         Bucket->addSprite("CMV_Corn_Bucket_Up.png", {.at = Bucket->size().centre()});
 
-        addProgressBar("LD_Progress_Back.png", "LD_Progress_Up.png", {Max_Gap_WIDTH + 620, 568});
+        addTopBar();
         addShower();
         Seed_Particle = add<ParticleSystem>({.z = 2}, "CMV_Seed_Particle.plist", ParticleSystem::Grouped);
         Seed_Particle->setLife(0.65);

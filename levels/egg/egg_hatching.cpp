@@ -130,7 +130,7 @@ private:
             egg = Egg_Basket->addSprite("EHV_Egg.png", {.at = {175, 75}, .visible = false});
         Egg_Basket->addSprite("CMVB_Corn_Bucket_Corn.png", {.at = Egg_Basket->size().centre()});
 
-        addSideBar();
+        addEdgeBar(Left);
         guard({Progress_Bar, Progress_Timer});
 
         Dust_Particle = Drag_Sprite->add<ParticleSystem>({.at = {140, 40}, .scale = {1.3, 1}, .z = 1},

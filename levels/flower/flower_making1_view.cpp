@@ -80,7 +80,7 @@ private:
             Bucket_Blossom.push_back(Flower_Bucket->addSprite(part(k, 2), hidden(places[k].inBucket, 0.5)));
         }
         Scissors_Thumb = addItem("FMV1_Cutter_1.png", {1973, 135});
-        addProgressBar("LD_Progress_Back.png", "LD_Progress_Up.png", {Max_Gap_WIDTH + 620, 568});
+        addTopBar();
     }
 
     // They come out in order, wherever the bucket is touched.

@@ -88,7 +88,7 @@ private:
             Pot_Decoration.push_back(addHidden(numbered("FMV2_Use_Item", k + 2), decorations[k].onPot));
         }
         Finished_Pot = addHidden("FMV3_FlowePot_Full_End.png", {575, 373});
-        addProgressBar("LD_Progress_Back.png", "LD_Progress_Up.png", {Max_Gap_WIDTH + 620, 568});
+        addTopBar();
     }
 
     // At the first thing whose place on the pot is still empty.

@@ -63,7 +63,7 @@ public:
         setStep(Cover, coverStep([this] { swapTools(Seed_Packet.back(), Dig_Thumb); }));
         setStep(Water, {.enter = [this] { swapTools(Dig_Thumb, Can_Thumb); },
                         .tool = Can_Thumb,
-                        .grip = {.anchor = {0.6, 1}, .rotation = -10},
+                        .grip = canGrip,
                         .toolArrow = highArrow,
                         .picked = &FlowerMaking_View::startShower,
                         .aim = [this] { pointAt(markerOfFirstSeed(Sown)); },
@@ -104,7 +104,7 @@ private:
         Plucker_Thumb = addItem("FMV_Pluker_Thumb.png", {-882, 218});
         Flower_Bucket = addBucket(*this, bucketPlace - Vec2{toolSlide, 0});
         Bucket_Flower = addBucketFlowers(*Flower_Bucket, false);
-        addProgressBar("LD_Progress_Back.png", "LD_Progress_Up.png", {Max_Gap_WIDTH + 620, 568});
+        addTopBar();
         addShower();
     }
 

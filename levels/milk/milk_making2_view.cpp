@@ -37,7 +37,7 @@ public:
                          .transition = {Transition::Fade, 0.5}}) {
         Cow->setAnimation("idle_walk", true);
         Bag->addSprite("MMV1_Bag_Up.png", {.at = Bag->size().centre()});
-        addProgressBar("LD_Progress_Back.png", "LD_Progress_Up.png", {Max_Gap_WIDTH + 620, 568});
+        addTopBar();
 
         const auto atBucket = [this] { pointAt(Bucket_Back); };
         setStep(Feed, {.enter = &MilkMaking2_View::bringBucketAndBag,

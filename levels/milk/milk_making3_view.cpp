@@ -22,7 +22,7 @@ public:
     MilkMaking3_View() : ActivityScene({.panel = MMV3_STN, .hand = MMV3_Hand, .next = milk::machine}) {
         Cow->setAnimation("idle_feeding_milk_3", true);
         Bowl->addSprite("MMV3_Bowel_Milk_3.png", {.at = {282, 232.5}});
-        addProgressBar("LD_Progress_Back.png", "LD_Progress_Up.png", {Max_Gap_WIDTH + 620, 568});
+        addTopBar();
 
         // No arrow here: the swaying udder is the hint.
         setStep(Milk, {.enter = [this] { hintAfter(0); }, .touch = &MilkMaking3_View::tapUdder});

@@ -27,7 +27,7 @@ public:
                          .arrowLook = {.wait = 0, .scale = 0.5},
                          .starZ = 1,  // behind the churn, which has come forward
                          .next = milk::bottling}) {
-        addProgressBar("LD_Progress_Back.png", "LD_Progress_Up.png", {Max_Gap_WIDTH + 620, 568});
+        addTopBar();
         setStep(Pour, {.enter = [this] { bringTool(Bowl); },
                        .tool = Bowl,
                        .grip = {.anchor = {0.5, 0.2}},

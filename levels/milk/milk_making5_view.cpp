@@ -72,7 +72,7 @@ private:
             each.front = addHidden("MMV5_Use_Bottol_Up.png", Filling_Spot);
             each.cap = addHidden("MMV5_Use_Bottol_Cap1.png", capOn);
         }
-        addProgressBar("LD_Progress_Back.png", "LD_Progress_Up.png", {Max_Gap_WIDTH + 620, 568});
+        addTopBar();
     }
 
     void Enter_Effect() override { sky.start(); }

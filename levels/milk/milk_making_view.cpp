@@ -52,16 +52,12 @@ public:
         setStep(Cover, coverStep([this] { swapTools(Seed_Bag, Dig_Thumb); }));
         setStep(Water, {.enter = [this] { swapTools(Dig_Thumb, Can); },
                         .tool = Can,
-                        .grip = {.anchor = {0.6, 1}, .rotation = -10},
+                        .grip = canGrip,
                         .toolArrow = Vec2{0, 100},
                         .picked = &MilkMaking_View::startShower,
                         .aim = [this] { pointAt(firstTagged(Seed_Place, Sown)); },
                         .drag = &MilkMaking_View::Water_Action});
-        setStep(Cut, {.enter = [this] { swapTools(Can, Sickle); },
-                      .tool = Sickle,
-                      .grip = {.picture = "SMV_Use_CutTool.png", .anchor = {0.8, 0.2}},
-                      .aim = [this] { pointAt(firstTagged(Cut_Marker, Untouched)); },
-                      .drag = &MilkMaking_View::Wheat_Cut_Action});
+        setStep(Cut, cutStep([this] { swapTools(Can, Sickle); }, Sickle, &MilkMaking_View::Wheat_Cut_Action));
         setStep(Gather, {.enter = [this] { swapTools(Sickle, Basket); },
                          .grip = {.picture = "COMV_Basket_Wheat.png"},
                          .hint = [this] { pointAt(firstTagged(Plant, Untouched)); },

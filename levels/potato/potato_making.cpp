@@ -94,7 +94,7 @@ public:
         setStep(Cover, coverStep([this] { Commom_Tool_Done(Fertilizer_Thumb, Dig_Thumb); }));
         setStep(Water, {.enter = &Potato_Making::bringCan,
                         .tool = Can_Thumb,
-                        .grip = {.anchor = {0.6, 1}, .rotation = -10},
+                        .grip = canGrip,
                         .hint =
                             [this] {
                                 pointAt(Can_Thumb, {0, 80}, canArrow);
@@ -184,8 +184,7 @@ private:
         }
         Potato_Bucket->addSprite("CMVB_Corn_Bucket_Corn.png", {.at = Potato_Bucket->size().centre()});
 
-        addProgressBar("Loading_Progress_Back.png", "Loading_Progress_Up.png",
-                       {Max_Gap_WIDTH + 1121, 274.77});
+        addEdgeBar(Right);
         addDoneButton({.at = {55, 360}, .scale = Item_Scale, .z = -3, .visible = false});
     }
 

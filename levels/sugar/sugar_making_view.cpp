@@ -139,16 +139,13 @@ private:
         setStep(Cover, coverStep([this] { swapTools(Packet, Dig_Thumb); }));
         setStep(Water, {.enter = [this] { swapTools(Dig_Thumb, Can); },
                         .tool = Can,
-                        .grip = {.anchor = {0.6, 1}, .rotation = -10},
+                        .grip = canGrip,
                         .toolArrow = tallToolArrow,
                         .picked = &SugarMaking_View::startShower,
                         .aim = [this] { pointAt(firstTagged(Seed_Place, Sown)); },
                         .drag = &SugarMaking_View::Water_Action});
-        setStep(Cut, {.enter = [this] { swapTools(Can, Cutter); },
-                      .tool = Cutter,
-                      .grip = {.picture = "SMV_Use_CutTool.png", .anchor = {0.8, 0.2}},
-                      .aim = [this] { pointAt(firstTagged(Cut_Marker, Untouched)); },
-                      .drag = &SugarMaking_View::SugerCan_Cut_Action});
+        setStep(Cut,
+                cutStep([this] { swapTools(Can, Cutter); }, Cutter, &SugarMaking_View::SugerCan_Cut_Action));
         setStep(Finale, {.enter = &SugarMaking_View::presentCanes});
     }
 

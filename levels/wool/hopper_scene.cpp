@@ -20,7 +20,7 @@ HopperScene::HopperScene(Setting_Panel*& panel, Hand_Indication*& hand, std::str
       Wool_Bucket_Back(addSprite("SMV_Wool_Bucket_Back.png", waitingAt({-890, 100}))),
       Bucket_Load(addSprite(works_.load, waitingAt({-890, 120}))),
       Wool_Bucket_Front(addSprite("SMV_Wool_Bucket_Front.png", waitingAt({-890, 100}))) {
-    addProgressBar("Loading_Progress_Back.png", "Loading_Progress_Up.png", {1121 + Max_Gap_WIDTH, 274.77});
+    addEdgeBar(Right);
 
     const auto pointAtSwitch = [this] { invite(Switch_Target, works_.switchArrow); };
     const auto begin = [this] {

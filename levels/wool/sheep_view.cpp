@@ -138,7 +138,7 @@ private:
                 Wool_Bucket->addSprite("SMV_Wool.png", {.at = {175, 75}, .visible = false}));
         }
         Wool_Bucket->addSprite("SMV_Wool_Bucket_Front.png", {.at = Wool_Bucket->size().centre()});
-        addSideBar();  // never opened
+        addEdgeBar(Left);  // never opened
 
         Food_Particle = addEmitter("SheepFood_Particls.plist", {.at = farAway, .scale = Item_Scale, .z = 1});
         Sleep_Particle =
