@@ -88,4 +88,5 @@ def watering_can():
 
 @once("add_powder.mp3", 2.0, STEADY)  # restarted as it ends, so it keeps its strength throughout
 def spray():
-    return mix(rough(noise(2, 2400, 8000), 70, 0.2), 0.2 * noise(2, 600, 2000), 0.45 * bubbles(2, 200, 2200, 6000))
+    hiss = mix(rough(noise(2, 2400, 8000), 70, 0.2), 0.2 * noise(2, 600, 2000), 0.45 * bubbles(2, 200, 2200, 6000))
+    return faded(hiss, 0.025, 0.015)  # a hiss that leaps to its full strength sounds like a tick
