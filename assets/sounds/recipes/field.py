@@ -57,8 +57,10 @@ def snip():
 
 @once("CrackSound.mp3", 0.6)
 def uproot():
-    roots = mix(crackle(0.36, 26, 500, 3800, [0.2, 0.6, 1.5]), 0.5 * scrape(0.38, [300, 700], 0.6))
-    return mix(shaped(roots, [0.4, 1, 1]), at(0.33, mix(0.6 * thud(170), 0.7 * bubble(300), 0.5 * falling_soil(0.25))))
+    """Roots snap, faster and faster, until the plant comes free with a pop that no soil makes."""
+    roots = mix(crackle(0.32, 16, 1400, 6000, [0.1, 0.5, 1.5]), 0.25 * scrape(0.34, [300, 700], 0.7))
+    pop = struck(tone(0.09, [170, 330, 520], (1, 0.3, 0.1)), 0.004)
+    return mix(shaped(roots, [0.3, 0.8, 1]), at(0.31, mix(pop, 0.4 * thud(170), at(0.06, 0.3 * falling_soil(0.2)))))
 
 
 @once("Packet_drop.mp3", 0.9, FREQUENT)  # strongest at its start: some fields repeat it every 0.3 s
@@ -86,4 +88,5 @@ def watering_can():
 
 @once("add_powder.mp3", 2.0, STEADY)  # restarted as it ends, so it keeps its strength throughout
 def spray():
-    return mix(rough(noise(2, 2400, 8000), 70, 0.2), 0.2 * noise(2, 600, 2000), 0.45 * bubbles(2, 200, 2200, 6000))
+    hiss = mix(rough(noise(2, 2400, 8000), 70, 0.2), 0.2 * noise(2, 600, 2000), 0.45 * bubbles(2, 200, 2200, 6000))
+    return faded(hiss, 0.025, 0.015)  # a hiss that leaps to its full strength sounds like a tick

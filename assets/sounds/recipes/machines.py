@@ -49,7 +49,8 @@ def churn():
 def honey_drum():
     ratchet = at(0.03, every(0.1, 14, lambda: knock(between(950, 1050), 0.035)))
     whirr = pulsing(noise(1.4, 300, 1100), 1, 0.7)
-    return mix(0.55 * whirr, 0.3 * pulsing(motor(1.4, 147, 0.55), 1, 0.5), 0.7 * ratchet)
+    tank = pulsing(noise(1.4, 210, 290), 2, 0.8)  # the steel drum booms as each of its two frames sweeps past
+    return mix(0.55 * whirr, 0.3 * pulsing(motor(1.4, 147, 0.55), 1, 0.5), 0.7 * ratchet, 0.7 * tank)
 
 
 @loop("ovan_running.mp3", 1.0)

@@ -38,6 +38,7 @@ class Recipe:
         if self.loops:  # what rings on past the end is heard at the start
             sound = sound.reshape((-1, length) + sound.shape[1:]).sum(axis=0)
             sound = filtered(np.concatenate([sound, sound]), "highpass", 70)[length:]
+            sound = np.roll(sound, -quiet_start(sound), axis=0)
         else:
             sound = faded(filtered(sound[:length], "highpass", 70), 0.003, 0.015)
         for _ in range(4):  # limiting takes a little loudness away
@@ -54,6 +55,11 @@ def once(name, seconds, level=EVENT):
 def loop(name, seconds, level=STEADY):
     """As `once`, for a sound whose end must join its start."""
     return lambda make: RECIPES.setdefault(name, Recipe(name, seconds, level, True, make)).make
+
+
+def quiet_start(sound, within=0.02):
+    """Where in its first moments a loop comes nearest to silence: it is heard from there when it starts."""
+    return int(np.abs(sound[: samples(within)].reshape(samples(within), -1)).max(axis=1).argmin())
 
 
 def loudness(sound):

@@ -23,6 +23,8 @@ def faults(recipe, sound):
     usual_step = np.percentile(np.abs(np.diff(sound, axis=0)), 99)
     if recipe.loops and np.abs(sound[0] - sound[-1]).max() > usual_step:
         yield "clicks where it loops"
+    if np.abs(sound[[0] if recipe.loops else [0, -1]]).max() > usual_step / 4:
+        yield "clicks as it starts"
 
 
 def main(names):
