@@ -81,6 +81,7 @@ EffectId SdlAudio::playEffect(const std::string& file, bool loop) {
     Effect& effect = *found->second;
     if (!loop && SDL_GetTicks64() - effect.startedAt < instant && channelOf(effect.id)) return effect.id;
     ++lastId_;
+    if (!effect.done()) waitedFor_.push_back(file);
     effect.finish();
     const int channel = Mix_PlayChannel(allChannels, effect.chunk.get(), loop ? endlessly : 0);
     if (channel >= 0) lastOnChannel_[channel] = lastId_;

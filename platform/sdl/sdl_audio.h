@@ -4,6 +4,8 @@
 
 #include <array>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/services.h"
 #include "platform/sdl/handles.h"
@@ -26,6 +28,8 @@ public:
     void setEffectsVolume(double volume) override;
 
     void setPaused(bool paused);
+    /// The effects that were started before they had been decoded, since the last call.
+    std::vector<std::string> takeWaitedFor() { return std::exchange(waitedFor_, {}); }
 
 private:
     struct Effect;
@@ -40,6 +44,7 @@ private:
     Handle<Mix_Music, Mix_FreeMusic> music_;
     engine::EffectId lastId_ = 0;
     std::array<engine::EffectId, 48> lastOnChannel_{};
+    std::vector<std::string> waitedFor_;
     std::optional<Workers> decoder_;
 };
 

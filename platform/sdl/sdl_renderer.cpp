@@ -76,7 +76,22 @@ struct SdlRenderer::Texture : Job {
     const Need need;
     Pixels pixels;
     Handle<SDL_Texture, SDL_DestroyTexture> handle;
+    size_t bytes = 0;  // of the handle's pixels
 };
+
+/// Hands back to the system the pages that freed memory leaves in the allocator's heaps. A scene's small
+/// allocations lie scattered among those of others, so that what it frees stays resident; without this, the
+/// next scenes' peaks would stand on what all the earlier ones left.
+struct SdlRenderer::Trim : Job {
+    void work() override { malloc_trim(0); }
+};
+
+namespace {
+
+// Less is not worth a walk through the heaps.
+constexpr size_t trimmedAfter = 1 << 20;  // bytes of pictures let go
+
+}  // namespace
 
 SdlRenderer::SdlRenderer(const Files& files, Options options) : files_(files), options_(std::move(options)) {
     // Left to adapt, the allocator would keep the pixels of scenes long gone.
@@ -202,6 +217,7 @@ void SdlRenderer::upload(const PictureRef& picture) {
         const SDL_Rect area{0, 0, viewport().w, viewport().h};
         texture.handle.reset(
             SDL_CreateTexture(renderer_.get(), pixelFormat, SDL_TEXTUREACCESS_TARGET, area.w, area.h));
+        texture.bytes = size_t(area.w) * area.h * 4;
         if (!texture.handle || SDL_SetRenderTarget(renderer_.get(), texture.handle.get()) != 0)
             fail("no render texture");
         SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
@@ -219,15 +235,24 @@ void SdlRenderer::upload(const PictureRef& picture) {
     texture.handle.reset(
         SDL_CreateTexture(renderer_.get(), pixelFormat, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h));
     if (!texture.handle) fail(picture->name);
+    texture.bytes = size_t(surface->h) * surface->pitch;
     SDL_UpdateTexture(texture.handle.get(), nullptr, surface->pixels, surface->pitch);
 }
 
 void SdlRenderer::forgetUnused() {
-    std::erase_if(textures_, [](const auto& entry) {
+    std::erase_if(textures_, [this](const auto& entry) {
         const bool unused = entry.second->picture.expired();
-        if (unused) entry.second->handle.reset();  // here, in case a decoder is the last to let the entry go
+        if (unused) {
+            entry.second->handle.reset();  // here, in case a decoder is the last to let the entry go
+            letGo_ += entry.second->bytes;
+        }
         return unused;
     });
+    if (letGo_ >= trimmedAfter) {
+        letGo_ = 0;
+        trim_ = std::make_shared<Trim>();
+        decoders_->add(trim_, Workers::First);  // off the frame, but before the pictures that come next
+    }
     if (neededShrink() <= shrink_ * 1.1) return;
 
     shrink_ = 1;  // the window has been enlarged: load everything again, sharp

@@ -41,6 +41,7 @@ public:
 
 private:
     struct Texture;
+    struct Trim;
 
     SDL_Rect viewport() const;
     double neededShrink() const;
@@ -60,6 +61,8 @@ private:
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     std::map<const engine::Picture*, std::shared_ptr<Texture>> textures_;
     std::vector<std::string> waitedFor_;
+    size_t letGo_ = 0;
+    std::shared_ptr<Job> trim_;
     std::optional<Workers> decoders_{3};
 };
 

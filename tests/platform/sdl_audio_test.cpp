@@ -39,6 +39,15 @@ TEST_F(Sound, AnEffectStartedManyTimesAtOnceDoesNotPileUp) {
     EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
+TEST_F(Sound, AnEffectThatHadToBeDecodedOnTheSpotIsNamedOnce) {
+    SdlAudio audio(files);  // no music yet, so nothing is decoded ahead
+    audio.playEffect(loop, false);
+    audio.playEffect(loop, true);
+    EXPECT_THAT(audio.takeWaitedFor(), testing::ElementsAre(loop));
+    audio.playEffect(loop, false);
+    EXPECT_THAT(audio.takeWaitedFor(), testing::IsEmpty());
+}
+
 TEST_F(Sound, VolumesAreRounded) {
     SdlAudio audio(files);
     audio.setMusicVolume(0.02);

@@ -1,12 +1,18 @@
 #include "tools/playtest/bench.h"
 
-#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <fstream>
 #include <iomanip>
 #include <numeric>
+#include <optional>
 #include <ostream>
+#include <set>
+#include <sstream>
+#include <thread>
 #include <utility>
 
 #include "platform/sdl/sdl_audio.h"
@@ -18,7 +24,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// What the game is held to, and where.
+constexpr Size drawingWindow{1920, 1080};
+constexpr Size memoryWindow{1136, 640};
+constexpr double firstFrameTarget = 300;  // ms from the start of the process
+constexpr double openTarget = 100;
+constexpr double logicTarget = 0.1;
+constexpr double frameTarget = 16;
+constexpr double overBackdropsTarget = 1.5;
+constexpr double memoryTarget = 200;  // MiB
+
 constexpr int framesBetweenSamples = 40;
+constexpr int framesBetweenTransitionSamples = 10;
 // A player needs a second before anything can be touched, and the decoders have that long too.
 constexpr auto settlingTime = std::chrono::milliseconds(500);
 
@@ -29,14 +46,34 @@ double millisecondsOf(const auto& work) {
 }
 
 double mean(const std::vector<double>& values) {
-    return std::reduce(values.begin(), values.end()) / values.size();
+    return values.empty() ? 0 : std::reduce(values.begin(), values.end()) / values.size();
 }
 
-double peakMebibytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
+// From the kernel's record of when the process began, to the hundredth of a second.
+double millisecondsSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The name, in brackets, may hold spaces; the start is the 20th field after it.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int i = 0; i < 20; ++i) fields >> field;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double started = std::stod(field) / sysconf(_SC_CLK_TCK);
+    return (now.tv_sec + now.tv_nsec / 1e9 - started) * 1000;
 }
+
+// The most the process has had resident since it began or since `forgetPeakMemory`.
+double peakMebibytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+bool forgetPeakMemory() { return bool(std::ofstream("/proc/self/clear_refs") << "5" << std::flush); }
 
 bool isBackdrop(const Quad& quad) {
     return quad.picture && quad.picture->size.width >= stageSize.width &&
@@ -55,9 +92,10 @@ struct Costs {
 
 class Bench {
 public:
-    explicit Bench(const Options& options) : session_(options) {
+    Bench(const Options& options, Size window) : session_(resized(options, window)) {
         session_.renderer();
-        // The session plays no sound, but the game's would take memory.
+        // The session plays no sound itself: the speaker plays what it is asked to, on a device that is
+        // silent, so that decoding and mixing cost what they do in the game.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         speaker_.emplace(services().files).loopMusic("MainBgSound.mp3");
         walker_.watcher = [this] { measureFrame(); };
@@ -74,7 +112,15 @@ public:
         return std::exchange(scenes_, {});
     }
 
+    /// When the first launch first showed something.
+    double firstFrame() const { return firstFrame_.value_or(0); }
+
 private:
+    static Options resized(Options options, Size window) {
+        options.window = window;
+        return options;
+    }
+
     double draw(const DrawList& quads) {
         return millisecondsOf([&] {
             session_.renderer().draw(quads);
@@ -82,11 +128,13 @@ private:
         });
     }
 
+    // The first frame that shows the new scene, whether it slides in or not, is part of opening it.
     void beginScene(double buildTime) {
-        DrawList alone;
-        director().runningScene()->draw(alone, {});
         scenes_.emplace_back().scene = session_.sceneName();
-        scenes_.back().open = buildTime + draw(alone);
+        scenes_.back().open = buildTime + draw(director().frame());
+        echoSounds();
+        speaker_->takeWaitedFor();  // what opening waits for is in its time, and allowed
+        if (!firstFrame_) firstFrame_ = millisecondsSinceProcessStart();
         std::this_thread::sleep_for(settlingTime);
     }
 
@@ -101,28 +149,45 @@ private:
         beginScene(buildTime);
     }
 
+    // Has the speaker start and stop what the game did.
+    void echoSounds() {
+        const std::vector<Session::Sound>& sounds = session_.sounds;
+        for (; echoed_ < sounds.size(); ++echoed_) {
+            const EffectId id = speaker_->playEffect(sounds[echoed_].file, sounds[echoed_].loop);
+            if (sounds[echoed_].loop) loops_.emplace_back(echoed_, id);
+        }
+        std::erase_if(loops_, [&](const auto& loop) {
+            if (sounds[loop.first].stopped) speaker_->stopEffect(loop.second);
+            return sounds[loop.first].stopped;
+        });
+    }
+
+    void noteSoundWaits(Costs& costs) {
+        echoSounds();
+        std::ranges::copy(speaker_->takeWaitedFor(), std::back_inserter(costs.waitedFor));
+    }
+
     // Draws a sample of the frames, and every one that brings a new picture.
     void measureFrame() {
         const double logic = session_.lastFrameMilliseconds();
         if (session_.sceneName() != scenes_.back().scene) return changeScene(logic);
         Costs& costs = scenes_.back();
         costs.logic.push_back(logic);
-        if (director().inTransition()) {
-            if (costs.logic.size() % 10 == 1) draw(director().frame());
-            return;
-        }
 
         DrawList quads;
         const double listing = millisecondsOf([&] { quads = director().frame(); });
         bool news = false;
         for (const Quad& quad : quads) news |= costs.shown.insert(quad.picture.get()).second;
-        const bool sampled = costs.logic.size() % framesBetweenSamples == 0;
-        if (!news && !sampled) return;
+        const bool inTransition = director().inTransition();
+        const bool sampled =
+            costs.logic.size() % (inTransition ? framesBetweenTransitionSamples : framesBetweenSamples) == 0;
+        if (!news && !sampled) return noteSoundWaits(costs);
 
         const double drawing = listing + draw(quads);
         costs.worst = std::max(costs.worst, logic + drawing);
         std::ranges::copy(session_.renderer().waitedFor(), std::back_inserter(costs.waitedFor));
-        if (!sampled) return;
+        noteSoundWaits(costs);
+        if (!sampled || inTransition) return;
         costs.draw.push_back(drawing);
         std::erase_if(quads, std::not_fn(isBackdrop));
         costs.backdrops.push_back(draw(quads));
@@ -133,28 +198,68 @@ private:
     Walker walker_{session_};
     std::vector<Costs> scenes_;
     std::optional<size_t> covered_;
+    size_t echoed_ = 0;
+    std::vector<std::pair<size_t, EffectId>> loops_;
+    std::optional<double> firstFrame_;
 };
+
+// A figure, marked where it misses its target.
+struct Figure {
+    double value;
+    bool missed;
+};
+
+std::ostream& operator<<(std::ostream& out, const Figure& figure) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(figure.value < 1 ? 3 : 1) << figure.value
+         << (figure.missed ? "!" : " ");
+    return out << std::setw(11) << text.str();
+}
 
 }  // namespace
 
 void runBench(const Options& options, std::ostream& out) {
-    Bench bench(options);
-    out << "ms                            open     logic      draw backdrops     worst  waited for\n"
-        << std::fixed;
+    double firstFrame = 0;
+    std::vector<double> peaks;
+    {
+        Bench bench(options, memoryWindow);
+        bench.playEverything();
+        firstFrame = bench.firstFrame();
+        peaks.push_back(peakMebibytes());
+        const bool forgotten = forgetPeakMemory();
+        bench.playEverything();
+        peaks.push_back(forgotten ? peakMebibytes() : 0);
+    }
+
+    out << std::fixed << std::setprecision(1)
+        << "first frame after launch: " << Figure{firstFrame, firstFrame > firstFrameTarget}
+        << " ms   (target " << firstFrameTarget << ")\n";
+    out << "at " << int(drawingWindow.width) << "x" << int(drawingWindow.height)
+        << ", ms             open      logic       draw  backdrops  draw/back      worst  waited for\n"
+        << "target                    <=" << openTarget << "     <" << logicTarget << "     <=" << frameTarget
+        << "              <=" << overBackdropsTarget << "     <=" << frameTarget << "  nothing\n";
     std::set<std::string> listed;
-    for (const Costs& costs : bench.playEverything()) {
+    for (const Costs& costs : Bench(options, drawingWindow).playEverything()) {
         if (costs.draw.empty() || !listed.insert(costs.scene).second) continue;
-        out << std::left << std::setw(24) << costs.scene << std::right << std::setprecision(3);
-        for (const double value :
-             {costs.open, mean(costs.logic), mean(costs.draw), mean(costs.backdrops), costs.worst}) {
-            out << std::setw(10) << value;
-        }
-        for (const std::string& picture : costs.waitedFor) out << "  " << picture;
+        const double draw = mean(costs.draw), backdrops = mean(costs.backdrops), logic = mean(costs.logic);
+        const double ratio = backdrops > 0 ? draw / backdrops : 0;
+        out << std::left << std::setw(24) << costs.scene << std::right
+            << Figure{costs.open, costs.open > openTarget} << Figure{logic, logic >= logicTarget}
+            << Figure{draw, draw > frameTarget} << Figure{backdrops, false}
+            << Figure{ratio, ratio > overBackdropsTarget} << Figure{costs.worst, costs.worst > frameTarget};
+        for (const std::string& file : costs.waitedFor) out << "  " << file << "!";
         out << std::endl;
     }
-    out << std::setprecision(1) << "peak memory: " << peakMebibytes() << " MiB" << std::endl;
-    bench.playEverything();
-    out << "after a second round: " << peakMebibytes() << " MiB\n";
+
+    out << "at " << int(memoryWindow.width) << "x" << int(memoryWindow.height)
+        << ", peak memory through all ten levels: " << Figure{peaks[0], peaks[0] >= memoryTarget}
+        << " MiB  (target <" << memoryTarget << ")\n";
+    if (peaks[1] == 0) {
+        out << "a second round's peak cannot be told apart: the process's peak cannot be reset here\n";
+    } else {
+        out << "peak memory in a second round:                    " << Figure{peaks[1], peaks[1] > peaks[0]}
+            << " MiB  (target no higher)\n";
+    }
 }
 
 }  // namespace playtest

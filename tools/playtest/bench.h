@@ -4,7 +4,8 @@
 
 namespace playtest {
 
-/// Plays through every level twice, drawing for real, and prints what each scene costs and the peak memory.
+/// Plays through every level twice at 1136x640 for the memory that it takes, then once at 1920x1080, drawing
+/// for real, for what each scene costs; and prints each figure beside its target, marked "!" where it misses.
 void runBench(const Options& options, std::ostream& out);
 
 }  // namespace playtest
