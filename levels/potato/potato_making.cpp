@@ -188,7 +188,7 @@ private:
         addDoneButton({.at = {55, 360}, .scale = Item_Scale, .z = -3, .visible = false});
     }
 
-    // The plants stand still until they have grown.
+    // The farm ambience: clouds and birds, but no swaying until the plants have been watered.
     void Enter_Effects() { sky.start(); }
 
     // Whatever switches input off leaves it to the next hint to switch it on again.
