@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace platform {
 
@@ -13,8 +14,22 @@ namespace {
 constexpr int allChannels = -1;
 constexpr int endlessly = -1;
 constexpr Uint64 instant = 8;  // milliseconds
+// A stopped effect fades out over this many frames, 10 ms, rather than ending in a click. The mixer halts a
+// channel only between its buffers, so it goes on in silence until then.
+constexpr int fadeFrames = 441;
+constexpr int fadedAfter = 30;  // milliseconds
 
 int mixerVolume(double volume) { return std::lround(volume * MIX_MAX_VOLUME); }
+
+// Runs on the mixer's thread, over each buffer of one channel's stereo samples.
+void fade(int, void* stream, int bytes, void* framesLeft) {
+    int& left = *static_cast<int*>(framesLeft);
+    const std::span samples(static_cast<Sint16*>(stream), bytes / sizeof(Sint16));
+    for (size_t i = 0; i + 1 < samples.size(); i += 2, left = std::max(left - 1, 0)) {
+        samples[i] = samples[i] * left / fadeFrames;
+        samples[i + 1] = samples[i + 1] * left / fadeFrames;
+    }
+}
 
 }  // namespace
 
@@ -46,7 +61,7 @@ SdlAudio::SdlAudio(const engine::Files& files) : files_(files) {
     open_ = Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
     if (!open_) return;
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    Mix_AllocateChannels(lastOnChannel_.size());
+    Mix_AllocateChannels(channels);
 }
 
 SdlAudio::~SdlAudio() {
@@ -99,11 +114,21 @@ std::optional<int> SdlAudio::channelOf(EffectId id) const {
 }
 
 void SdlAudio::stopEffect(EffectId id) {
-    if (const std::optional<int> channel = channelOf(id)) Mix_HaltChannel(*channel);
+    if (const std::optional<int> channel = channelOf(id)) fadeOut(*channel);
 }
 
 void SdlAudio::stopAllEffects() {
-    if (open_) Mix_HaltChannel(allChannels);
+    for (int channel = 0; channel < channels; ++channel) {
+        if (channelOf(lastOnChannel_[channel])) fadeOut(channel);
+    }
+}
+
+// To the game the effect has ended at once.
+void SdlAudio::fadeOut(int channel) {
+    lastOnChannel_[channel] = 0;
+    framesLeft_[channel] = fadeFrames;
+    Mix_RegisterEffect(channel, fade, nullptr, &framesLeft_[channel]);
+    Mix_ExpireChannel(channel, fadedAfter);
 }
 
 void SdlAudio::setMusicVolume(double volume) {

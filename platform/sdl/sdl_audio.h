@@ -14,7 +14,8 @@
 namespace platform {
 
 /// Music is streamed; effects are decoded in the background from the start. With no sound device all is
-/// silent, and nothing else changes. An effect started several times in one instant sounds once.
+/// silent, and nothing else changes. An effect started several times in one instant sounds once; a stopped
+/// one fades out in 10 ms.
 class SdlAudio : public engine::Audio {
 public:
     explicit SdlAudio(const engine::Files& files);
@@ -36,6 +37,7 @@ private:
 
     /// None once it has ended.
     std::optional<int> channelOf(engine::EffectId id) const;
+    void fadeOut(int channel);
 
     const engine::Files& files_;
     bool open_ = false;
@@ -43,7 +45,9 @@ private:
     std::string musicBytes_;
     Handle<Mix_Music, Mix_FreeMusic> music_;
     engine::EffectId lastId_ = 0;
-    std::array<engine::EffectId, 48> lastOnChannel_{};
+    static constexpr int channels = 48;
+    std::array<engine::EffectId, channels> lastOnChannel_{};
+    std::array<int, channels> framesLeft_{};  // of a channel's fade, counted down by the mixer
     std::vector<std::string> waitedFor_;
     std::optional<Workers> decoder_;
 };

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <span>
+
 #include "platform/desktop/asset_folder.h"
 #include "tests/support/scratch_folder.h"
 
@@ -15,6 +17,11 @@ struct Sound : testing::Test {
     static void useDriver(const char* name) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, name, SDL_HINT_OVERRIDE);
     }
+    // A stopped effect plays on, fading, for a buffer or two.
+    static int playingOnceFaded() {
+        SDL_Delay(150);
+        return Mix_Playing(-1);
+    }
     AssetFolder files;
 };
 
@@ -25,9 +32,9 @@ TEST_F(Sound, AnOldIdNeverStopsANewEffect) {
     for (int i = 0; i < 32; ++i) EXPECT_GT(audio.playEffect(loop, true), old);
     audio.stopEffect(old);
     audio.stopEffect(0);
-    EXPECT_EQ(Mix_Playing(-1), 32);
+    EXPECT_EQ(playingOnceFaded(), 32);
     audio.stopAllEffects();
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(playingOnceFaded(), 0);
 }
 
 TEST_F(Sound, AnEffectStartedManyTimesAtOnceDoesNotPileUp) {
@@ -36,7 +43,47 @@ TEST_F(Sound, AnEffectStartedManyTimesAtOnceDoesNotPileUp) {
     EXPECT_LE(Mix_Playing(-1), 2);  // a busy machine may split the instant
     audio.stopAllEffects();
     audio.playEffect("add_water.mp3", false);
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(playingOnceFaded(), 1);
+}
+
+// The loudest sample of each millisecond of a stereo mix.
+std::vector<int> loudnessByMillisecond(const std::string& mix) {
+    const std::span samples(reinterpret_cast<const Sint16*>(mix.data()), mix.size() / sizeof(Sint16));
+    std::vector<int> loudest;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        if (i % 88 == 0) loudest.push_back(0);
+        loudest.back() = std::max(loudest.back(), std::abs(int(samples[i])));
+    }
+    return loudest;
+}
+
+TEST_F(Sound, AStoppedLoopFadesOutRatherThanClicksAndItsChannelPlaysTheNextInFull) {
+    const ScratchFolder folder;
+    setenv("SDL_DISKAUDIOFILE", (folder.path / "mix.raw").c_str(), 1);
+    useDriver("disk");
+    {
+        SdlAudio audio(files);
+        for (int round = 0; round < 2; ++round) {
+            const engine::EffectId first = audio.playEffect(loop, true);
+            SDL_Delay(300);
+            audio.stopEffect(first);
+            SDL_Delay(200);
+            audio.playEffect(loop, true);
+            SDL_Delay(300);
+            audio.stopAllEffects();
+            SDL_Delay(200);
+        }
+    }
+    const std::vector<int> loudness = loudnessByMillisecond(folder.read("mix.raw"));
+    int stops = 0;
+    for (size_t ms = 250; ms < loudness.size(); ++ms) {
+        if (loudness[ms] != 0 || loudness[ms - 1] == 0) continue;
+        ++stops;
+        const int before = *std::max_element(&loudness[ms - 250], &loudness[ms - 20]);
+        EXPECT_GT(before, 1000) << "at " << ms << " ms";
+        EXPECT_LT(loudness[ms - 1], before / 10) << "at " << ms << " ms";
+    }
+    EXPECT_EQ(stops, 4);
 }
 
 TEST_F(Sound, AnEffectThatHadToBeDecodedOnTheSpotIsNamedOnce) {
