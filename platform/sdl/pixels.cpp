@@ -119,8 +119,8 @@ Pixels cutOut(const SDL_Surface& surface, const Need& need, ColourOf colourOf) {
 }
 
 Uint32 packed(SDL_Color c) {
-    return Uint32(c.a) << 24 | premultiplied(c.r, c.a) << 16 | premultiplied(c.g, c.a) << 8 |
-           premultiplied(c.b, c.a);
+    return Uint32(c.a) << 24 | premultiplied(c.b, c.a) << 16 | premultiplied(c.g, c.a) << 8 |
+           premultiplied(c.r, c.a);
 }
 
 struct Lettering {

@@ -5,7 +5,8 @@
 
 namespace platform {
 
-constexpr Uint32 pixelFormat = SDL_PIXELFORMAT_ARGB8888;
+// The order in which software OpenGL keeps its textures, so that uploading one is a copy.
+constexpr Uint32 pixelFormat = SDL_PIXELFORMAT_ABGR8888;
 
 /// A picture made ready for the renderer: premultiplied, and without its clear margins.
 struct Pixels {

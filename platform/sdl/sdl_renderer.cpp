@@ -263,11 +263,30 @@ void SdlRenderer::forgetUnused() {
     }
 }
 
+// What has been decoded goes up while the rest is still being decoded.
+void SdlRenderer::uploadAll(const DrawList& quads) {
+    const auto decoded = [this](const PictureRef& picture) {
+        return !std::holds_alternative<Picture::File>(picture->content) || entryFor(picture)->done();
+    };
+    const auto uploadDecoded = [&](const PictureRef& picture) {
+        return decoded(picture) && (upload(picture), true);
+    };
+    std::vector<PictureRef> waiting;
+    for (const Quad& quad : quads) {
+        if (quad.picture && !uploadDecoded(quad.picture)) waiting.push_back(quad.picture);
+    }
+    while (!waiting.empty()) {
+        upload(waiting.front());
+        waiting.erase(waiting.begin());
+        std::erase_if(waiting, uploadDecoded);
+    }
+}
+
 void SdlRenderer::draw(const DrawList& quads) {
     waitedFor_.clear();
     forgetUnused();
     hurry(quads);
-    for (const Quad& quad : quads) upload(quad.picture);
+    uploadAll(quads);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     paint(quads, viewport());
 }

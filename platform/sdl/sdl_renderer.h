@@ -49,6 +49,7 @@ private:
     const std::shared_ptr<Texture>& entryFor(const engine::PictureRef& picture);
     void hurry(const engine::DrawList& quads);
     void upload(const engine::PictureRef& picture);
+    void uploadAll(const engine::DrawList& quads);
     void paint(const engine::DrawList& quads, const SDL_Rect& area);
     void paint(const engine::Quad& quad, const SDL_Rect& area);
     void forgetUnused();
