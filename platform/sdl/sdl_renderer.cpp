@@ -90,6 +90,8 @@ namespace {
 
 // Less is not worth a walk through the heaps.
 constexpr size_t trimmedAfter = 1 << 20;  // bytes of pictures let go
+// About a quarter of a full-screen picture: a few milliseconds.
+constexpr size_t aheadEachFrame = 2 << 20;  // bytes
 
 }  // namespace
 
@@ -282,6 +284,20 @@ void SdlRenderer::uploadAll(const DrawList& quads) {
     }
 }
 
+// Pictures that have been decoded go up before they are drawn, a few in each frame, so that the frame that
+// first shows them, often the one in which a new scene appears, has little left to do.
+void SdlRenderer::uploadAhead() {
+    size_t uploaded = 0;
+    for (const auto& [key, texture] : textures_) {
+        if (uploaded >= aheadEachFrame) return;
+        if (texture->handle || !texture->succeeded()) continue;
+        if (const PictureRef picture = texture->picture.lock()) {
+            upload(picture);
+            uploaded += texture->bytes;
+        }
+    }
+}
+
 void SdlRenderer::draw(const DrawList& quads) {
     waitedFor_.clear();
     forgetUnused();
@@ -289,6 +305,7 @@ void SdlRenderer::draw(const DrawList& quads) {
     uploadAll(quads);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     paint(quads, viewport());
+    uploadAhead();
 }
 
 void SdlRenderer::paint(const DrawList& quads, const SDL_Rect& area) {

@@ -50,6 +50,7 @@ private:
     void hurry(const engine::DrawList& quads);
     void upload(const engine::PictureRef& picture);
     void uploadAll(const engine::DrawList& quads);
+    void uploadAhead();
     void paint(const engine::DrawList& quads, const SDL_Rect& area);
     void paint(const engine::Quad& quad, const SDL_Rect& area);
     void forgetUnused();

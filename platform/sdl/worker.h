@@ -20,6 +20,7 @@ public:
     /// As `finish`, but keeps a failure for later.
     void attempt();
     bool done() const { return done_; }
+    bool succeeded() const { return done_ && !failure_; }
 
 private:
     virtual void work() = 0;
