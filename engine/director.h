@@ -5,7 +5,21 @@
 
 namespace engine {
 
-using SceneMaker = std::function<std::unique_ptr<Scene>()>;
+/// Makes a scene. It can name the albums of the pictures that the scene shows as it comes on, so that whoever
+/// knows it is next can have them decoded ahead.
+struct SceneMaker {
+    SceneMaker() = default;
+    SceneMaker(std::nullptr_t) {}
+    template <std::invocable F>
+    SceneMaker(F make, std::vector<std::string> albums = {})
+        : make(std::move(make)), albums(std::move(albums)) {}
+
+    explicit operator bool() const { return bool(make); }
+    std::unique_ptr<Scene> operator()() const { return make(); }
+
+    std::function<std::unique_ptr<Scene>()> make;
+    std::vector<std::string> albums;
+};
 
 constexpr int backKey = 6;
 

@@ -18,17 +18,34 @@ Gallery::Gallery(const Files& files, Renderer& renderer) : renderer_(renderer) {
     }
 }
 
+std::shared_ptr<Gallery::Album> Gallery::lease(Album& album) {
+    std::shared_ptr<Album> lease = album.inUse.lock();
+    if (!lease) {
+        album.inUse = lease = std::shared_ptr<Album>(&album, [](Album*) {});
+        for (const Picture& picture : album.pictures) renderer_.preload({lease, &picture});
+    }
+    return lease;
+}
+
 PictureRef Gallery::picture(const std::string& name) {
     const auto found = entries_.find(name);
     if (found == entries_.end()) throw AssetError(name, "no such picture");
     const auto [album, index] = found->second;
+    return {lease(*album), &album->pictures[index]};
+}
 
-    std::shared_ptr<Album> lease = album->inUse.lock();
-    if (!lease) {
-        album->inUse = lease = std::shared_ptr<Album>(album, [](Album*) {});
-        for (const Picture& picture : album->pictures) renderer_.preload({lease, &picture});
+std::shared_ptr<const void> Gallery::album(const std::string& name) {
+    const auto found = albums_.find(name);
+    if (found == albums_.end()) throw AssetError(name, "no such album");
+    return lease(found->second);
+}
+
+std::set<std::string> Gallery::albumsInUse() const {
+    std::set<std::string> names;
+    for (const auto& [name, album] : albums_) {
+        if (!album.inUse.expired()) names.insert(name);
     }
-    return {lease, &album->pictures[index]};
+    return names;
 }
 
 }  // namespace engine

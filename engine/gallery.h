@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "engine/services.h"
 
@@ -17,12 +18,18 @@ public:
     bool has(const std::string& name) const { return entries_.contains(name); }
     /// Throws AssetError if there is no such picture.
     PictureRef picture(const std::string& name);
+    /// Holding what this returns keeps the whole album loaded, as holding one of its pictures does. Throws
+    /// AssetError if there is no such album.
+    std::shared_ptr<const void> album(const std::string& name);
+    /// The albums that somebody holds.
+    std::set<std::string> albumsInUse() const;
 
 private:
     struct Album {
         std::vector<Picture> pictures;
         std::weak_ptr<Album> inUse;
     };
+    std::shared_ptr<Album> lease(Album& album);
     struct Entry {
         Album* album;
         size_t index;

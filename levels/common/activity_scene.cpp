@@ -46,6 +46,10 @@ const Step& ActivityScene::step() const {
 void ActivityScene::Tool_Entry_Exit() {
     ++Step_No;
     stepFinished_ = false;
+    // The next scene's pictures are decoded while the child does the last of this one.
+    if (!steps_.empty() && Step_No == steps_.rbegin()->first) {
+        for (const std::string& album : setup_.next.albums) nextAlbums_.push_back(gallery().album(album));
+    }
     step().enter(*this);
 }
 

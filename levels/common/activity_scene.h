@@ -293,6 +293,7 @@ private:
     Side barSide_ = Right;
     bool stepFinished_ = false;
     bool entered_ = false;
+    std::vector<std::shared_ptr<const void>> nextAlbums_;  // held from the last step on
 };
 
 /// The first of these nodes that has the tag, or null.

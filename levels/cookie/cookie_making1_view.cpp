@@ -128,6 +128,6 @@ private:
 
 }  // namespace
 
-const SceneMaker cookie::mill = CookieMaking1_View::createScene;
+const SceneMaker cookie::mill{CookieMaking1_View::createScene, {"common", "cookie/mill", "field", "panel"}};
 
 }  // namespace game

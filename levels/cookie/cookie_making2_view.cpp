@@ -242,6 +242,6 @@ private:
 
 }  // namespace
 
-const SceneMaker cookie::mixer = CookieMaking2_View::createScene;
+const SceneMaker cookie::mixer{CookieMaking2_View::createScene, {"cookie/kitchen", "cookie/mixer", "panel"}};
 
 }  // namespace game

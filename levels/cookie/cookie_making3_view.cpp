@@ -224,6 +224,6 @@ private:
 
 }  // namespace
 
-const SceneMaker cookie::oven = CookieMaking3_View::createScene;
+const SceneMaker cookie::oven{CookieMaking3_View::createScene, {"cookie/kitchen", "cookie/oven", "panel"}};
 
 }  // namespace game

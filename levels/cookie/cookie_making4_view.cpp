@@ -87,6 +87,7 @@ private:
 
 }  // namespace
 
-const SceneMaker cookie::eating = CookieMaking4_View::createScene;
+const SceneMaker cookie::eating{CookieMaking4_View::createScene,
+                                {"cookie/eating", "cookie/kitchen", "panel"}};
 
 }  // namespace game

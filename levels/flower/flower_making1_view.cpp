@@ -150,6 +150,7 @@ private:
 
 }  // namespace
 
-const SceneMaker flower::planting = FlowerMaking1_View::createScene;
+const SceneMaker flower::planting{FlowerMaking1_View::createScene,
+                                  {"common", "field", "flower", "flower/planting", "panel"}};
 
 }  // namespace game

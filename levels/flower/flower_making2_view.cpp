@@ -195,6 +195,6 @@ private:
 
 }  // namespace
 
-const SceneMaker flower::pot = FlowerMaking2_View::createScene;
+const SceneMaker flower::pot{FlowerMaking2_View::createScene, {"common", "flower", "flower/pot", "panel"}};
 
 }  // namespace game

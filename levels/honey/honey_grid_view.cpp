@@ -137,6 +137,6 @@ private:
 
 }  // namespace
 
-const SceneMaker comb = Honey_Grid_View::createScene;
+const SceneMaker comb{Honey_Grid_View::createScene, {"honey", "honey/comb", "panel"}};
 
 }  // namespace game::honey

@@ -278,6 +278,7 @@ private:
 
 }  // namespace
 
-const SceneMaker extractor = Honey_Making_Machine::createScene;
+const SceneMaker extractor{Honey_Making_Machine::createScene,
+                           {"common", "honey", "honey/extractor", "panel"}};
 
 }  // namespace game::honey

@@ -272,6 +272,7 @@ private:
 
 }  // namespace
 
-const SceneMaker ketchup::machine = Tomato_Ketchup_Machine::createScene;
+const SceneMaker ketchup::machine{Tomato_Ketchup_Machine::createScene,
+                                  {"common", "field", "ketchup", "ketchup/machine", "panel"}};
 
 }  // namespace game

@@ -122,6 +122,7 @@ private:
 
 }  // namespace
 
-const SceneMaker milk::grinder = MilkMaking1_View::createScene;
+const SceneMaker milk::grinder{MilkMaking1_View::createScene,
+                               {"common", "field", "milk", "milk/grinder", "milk/wheat_sky", "panel"}};
 
 }  // namespace game

@@ -223,6 +223,8 @@ private:
 
 }  // namespace
 
-const SceneMaker milk::cowCare = MilkMaking2_View::createScene;
+const SceneMaker milk::cowCare{
+    MilkMaking2_View::createScene,
+    {"common", "milk", "milk/cow", "milk/pasture", "milk/pasture_sky", "panel", "skeletons/Cow"}};
 
 }  // namespace game

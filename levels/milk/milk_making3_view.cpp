@@ -57,6 +57,7 @@ private:
 
 }  // namespace
 
-const SceneMaker milk::milking = MilkMaking3_View::createScene;
+const SceneMaker milk::milking{MilkMaking3_View::createScene,
+                               {"common", "milk/milking", "panel", "skeletons/Cow"}};
 
 }  // namespace game

@@ -100,6 +100,7 @@ private:
 
 }  // namespace
 
-const SceneMaker milk::machine = MilkMaking4_View::createScene;
+const SceneMaker milk::machine{MilkMaking4_View::createScene,
+                               {"common", "milk/machine", "milk/pasture", "milk/pasture_sky", "panel"}};
 
 }  // namespace game

@@ -155,6 +155,7 @@ private:
 
 }  // namespace
 
-const SceneMaker milk::bottling = MilkMaking5_View::createScene;
+const SceneMaker milk::bottling{MilkMaking5_View::createScene,
+                                {"common", "milk/bottling", "milk/pasture_sky", "panel"}};
 
 }  // namespace game

@@ -93,6 +93,6 @@ private:
 
 }  // namespace
 
-const SceneMaker sugar::press = SugarMaking1_View::createScene;
+const SceneMaker sugar::press{SugarMaking1_View::createScene, {"panel", "sugar", "sugar/press"}};
 
 }  // namespace game

@@ -103,6 +103,7 @@ private:
 
 }  // namespace
 
-const SceneMaker sugar::machine = SugarMaking2_View::createScene;
+const SceneMaker sugar::machine{SugarMaking2_View::createScene,
+                                {"common", "panel", "sugar", "sugar/machine"}};
 
 }  // namespace game

@@ -114,6 +114,6 @@ private:
 
 }  // namespace
 
-const SceneMaker wool::spinning = Ball_Making::createScene;
+const SceneMaker wool::spinning{Ball_Making::createScene, {"common", "panel", "wool", "wool/spinning"}};
 
 }  // namespace game

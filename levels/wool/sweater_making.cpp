@@ -100,6 +100,6 @@ private:
 
 }  // namespace
 
-const SceneMaker wool::knitting = Sweater_Making::createScene;
+const SceneMaker wool::knitting{Sweater_Making::createScene, {"common", "panel", "wool", "wool/knitting"}};
 
 }  // namespace game
