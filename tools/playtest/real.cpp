@@ -132,7 +132,7 @@ void playForReal(std::string_view level, std::optional<int> scenes, Size window,
         const int levelBegan = scenesBegun;
         walker.playUntil([&] { return scenesBegun - levelBegan == *scenes; });
         walker.startAfresh();
-        out << level << ": " << *scenes << " scenes played after " << int(real.time()) << " s" << std::endl;
+        out << level << ": scenes played: " << *scenes << ", after " << int(real.time()) << " s" << std::endl;
     } else {
         walker.playToLevelScreen();
         out << level << ": finished after " << int(real.time()) << " s" << std::endl;
