@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Plays the real program in a real window with real pointer events, as a new user would, and listens to the mix.
-# usage: xvfb-run real_window.sh GAME
+# The first run plays a level, or only its first SCENES scenes, with the music on; goes back to the title screen;
+# switches the music off by mouse; and quits by Esc and yes. The second finds the music still off.
+# usage: xvfb-run real_window.sh GAME PLAYTEST LEVEL [SCENES]
 set -euo pipefail
-game=$1
+game=$1 playtest=$2 level=$3 scenes=(${4:+--scenes "$4"})
 export XDG_CONFIG_HOME=$(mktemp -d) SDL_AUDIODRIVER=disk SDL_VIDEODRIVER=x11
 export SDL_DISKAUDIOFILE=$XDG_CONFIG_HOME/mix.raw
 log=$XDG_CONFIG_HOME/log
@@ -10,8 +12,31 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
 
 fail() { echo "FAILED: $*"; cat "$log"; exit 1; }
 
+# The mix is 16-bit stereo at 44100 Hz.
+second=176400
+mixed() { stat -c %s "$SDL_DISKAUDIOFILE"; }
+# The loudest sample, from 0 to 32768, in so many bytes of the mix or in all of it.
+peak() { head -c "${1:--0}" "$SDL_DISKAUDIOFILE" | od -An -v -td2 -w2 | awk '{ v = $1 < 0 ? -$1 : $1; if (v > p) p = v } END { print p + 0 }'; }
+# Takes the ends of three stretches of the mix, in bytes: the music alone, which begins it; the level; a quiet one.
+# Prints the music's RMS; that of the level's tenths of a second, the quietest one in ten; the loudest sample of
+# all; and the loudest of the quiet stretch.
+listen() {
+    od -An -v -td2 -w2 "$SDL_DISKAUDIOFILE" | awk -v music="$(($1 / 2))" -v level_from="$(($2 / 2))" \
+        -v level_to="$(($3 / 2))" -v quiet_from="$(($4 / 2))" -v quiet_to="$(($5 / 2))" '
+        { n = NR - 1; v = $1 < 0 ? -$1 : $1; if (v > peak) peak = v }
+        n < music { m += $1 * $1 }
+        n >= level_from && n < level_to { w += $1 * $1; if (++k == 8820) { ++tenths[int(sqrt(w / k))]; ++count; w = k = 0 } }
+        n >= quiet_from && n < quiet_to && v > quiet { quiet = v }
+        END {
+            for (r = 0; count && seen <= count / 10; ++r) seen += tenths[r]
+            print int(sqrt(m / music)), r - 1, peak + 0, quiet + 0
+        }'
+}
+
+# takes the program and its arguments
 launch() {
-    "$game" --window 1136x640 >"$log" 2>&1 &
+    : >"$log"
+    "$@" --window 1136x640 >"$log" 2>&1 &
     pid=$!
     # The first window can be replaced while OpenGL starts; the one that stays is there once the game has begun.
     for _ in {1..300}; do
@@ -21,7 +46,7 @@ launch() {
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tumbleroot$')
     xdotool windowfocus "$window"
     sleep 2
-    loading=$(stat -c %s "$SDL_DISKAUDIOFILE") # this much of the mix is the loading screen's: music alone
+    loading=$(mixed) # this much of the mix is the loading screen's: music alone
 }
 
 # Takes a stage point, whose y points up.
@@ -36,6 +61,13 @@ repeat_until() {
     done
     fail "$2 never led to $1"
 }
+
+# The scene that the player last said had begun.
+scene_is() { [[ $(grep ' s: ' "$log" | tail -1) == *": $1" ]]; }
+level_screen_is_up() { scene_is LevelScreen; }
+title_is_up() { scene_is MainScreen; }
+escape() { xdotool key Escape; sleep 1; }
+escape_and_yes_in_the_level() { escape; click 699 254; sleep 1.5; }
 
 music_is_off() { grep -qs '"MusicOn": 0' "$XDG_CONFIG_HOME/tumbleroot/settings.json"; }
 switch_music_off() { click 1086 470; sleep 0.8; click 954 299; sleep 0.4; }
@@ -52,7 +84,7 @@ escape_and_yes() {
         sleep 0.1
     done
 }
-title_is_up() { grep -q 'keycode' "$log"; }
+key_is_heard() { grep -q 'keycode' "$log"; }
 press_a_key() { xdotool key a; sleep 0.3; }
 
 quit() {
@@ -60,17 +92,40 @@ quit() {
     wait "$pid" || fail "the game left with status $?"
 }
 
-# The loudest sample, from 0 to 32768, in so many bytes of the mix or in all of it.
-peak() { head -c "${1:--0}" "$SDL_DISKAUDIOFILE" | od -An -v -td2 -w2 | awk '{ v = $1 < 0 ? -$1 : $1; if (v > p) p = v } END { print p + 0 }'; }
-
-launch
+begun=$(date +%s)
+launch "$playtest" real "$level" "${scenes[@]}"
+# The loading, title and level screens come first.
+entered=
+for _ in {1..1500}; do
+    [[ -z $entered ]] && (($(grep -c ' s: ' "$log") > 3)) && entered=$(mixed)
+    grep -qs -e 'finished after' -e 'scenes played' "$log" && break
+    has_quit && fail "the player stopped"
+    sleep 0.2
+done
+played=$(mixed)
+((played - ${entered:-$played} > 10 * second)) || fail "the level was not played"
+[[ -z ${scenes[*]} ]] || repeat_until level_screen_is_up escape_and_yes_in_the_level
+repeat_until title_is_up escape
 repeat_until music_is_off switch_music_off
+click 1074 460 # closes the settings
+sleep 1
+after=$(mixed)
+sleep 4
 quit
-(($(peak "$loading") > 300)) || fail "no music on the first run"
-(($(peak) < 32767)) || fail "the mix clips"
+echo "$level played in $(($(date +%s) - begun)) s, $(((played - entered) / second)) s of it in the level"
 
-launch
-repeat_until title_is_up press_a_key
+read -r music beneath mix silence < <(listen "$loading" "$entered" "$played" "$after" $((after + 3 * second)))
+echo "music alone: RMS $music; in the level: RMS $beneath in its quietest tenth, peak $mix; after it: peak $silence"
+((music > 300)) || fail "no music on the first run"
+# In a level the music plays at two fifths of its loudness in the menus, and should go on between the effects.
+((beneath * 5 > music)) || fail "the music is lost beneath the effects"
+((mix < 32767)) || fail "the mix clips"
+((silence == 0)) || fail "a sound goes on after the level with the music off"
+
+launch "$game"
+repeat_until key_is_heard press_a_key
 quit
-(($(peak "$loading") == 0)) || fail "the music is back on"
-(($(peak) > 300)) || fail "no effects on the second run"
+music=$(peak "$loading") effects=$(peak)
+echo "the second run: music peak $music, effects peak $effects"
+((music == 0)) || fail "the music is back on"
+((effects > 300)) || fail "no effects on the second run"

@@ -3,9 +3,7 @@
 
 #include "app/app.h"
 #include "platform/desktop/arguments.h"
-#include "platform/desktop/desktop_system.h"
-#include "platform/desktop/settings_file.h"
-#include "platform/sdl/host.h"
+#include "platform/desktop/desktop_game.h"
 #include "shop/shop.h"
 
 namespace {
@@ -25,16 +23,9 @@ Drag and tap with the mouse or on a touch screen. Esc is the back key.
 )";
 
 void play(const SdlRenderer::Options& window, const engine::SceneMaker& opening) {
-    AssetFolder files;
-    SdlRenderer renderer(files, window);
-    SdlAudio audio(files);
-    SettingsFile settings;
-    engine::Java noJava;
-    DesktopSystem system(files);
-    const engine::Engine engine({files, renderer, audio, settings, noJava, system}, std::random_device()());
-
+    DesktopGame desktop(window, std::random_device()());
     engine::Application& application = game::tumbleroot_app_init(opening);
-    if (application.didFinishLaunching()) Host(application, renderer, audio).run();
+    if (application.didFinishLaunching()) desktop.host(application).run();
 }
 
 }  // namespace

@@ -20,27 +20,27 @@ int keyCode(SDL_Keycode key) {
 }  // namespace
 
 void Host::run() {
+    while (!director().ended()) step();
+}
+
+void Host::step() {
     using Clock = std::chrono::steady_clock;
     using std::chrono::microseconds;
 
-    Clock::time_point lastFrame = Clock::now();
-    Clock::time_point nextFrame = lastFrame;
-    while (!director().ended()) {
-        SDL_Event event;
-        if (!director().frameLoopRunning() && SDL_WaitEvent(&event)) handle(event);
-        while (SDL_PollEvent(&event)) handle(event);
-        director().settle();
-        if (!director().frameLoopRunning()) continue;
+    SDL_Event event;
+    if (!director().frameLoopRunning() && SDL_WaitEvent(&event)) handle(event);
+    while (SDL_PollEvent(&event)) handle(event);
+    director().settle();
+    if (!director().frameLoopRunning()) return;
 
-        const microseconds elapsed = std::chrono::duration_cast<microseconds>(Clock::now() - lastFrame);
-        lastFrame += elapsed;
-        director().advance(std::min<Micros>(elapsed.count(), longestStep));
-        renderer_.draw(director().frame());
-        renderer_.present();
+    const microseconds elapsed = std::chrono::duration_cast<microseconds>(Clock::now() - lastFrame_);
+    lastFrame_ += elapsed;
+    director().advance(std::min<Micros>(elapsed.count(), longestStep));
+    renderer_.draw(director().frame());
+    renderer_.present();
 
-        nextFrame = std::max(nextFrame + microseconds(director().frameInterval()), Clock::now());
-        std::this_thread::sleep_until(nextFrame);
-    }
+    nextFrame_ = std::max(nextFrame_ + microseconds(director().frameInterval()), Clock::now());
+    std::this_thread::sleep_until(nextFrame_);
 }
 
 void Host::handle(const SDL_Event& event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/engine.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -14,6 +16,9 @@ public:
 
     /// Returns when the game ends or its window is closed.
     void run();
+    /// One turn of that loop: the events that have come, then a frame, paced. While the game is in the
+    /// background there are no frames, and it waits for an event instead.
+    void step();
     void handle(const SDL_Event& event);
 
 private:
@@ -27,6 +32,8 @@ private:
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
     int lastFinger_ = 0;
     bool inBackground_ = false;
+    std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point nextFrame_ = lastFrame_;
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "tools/playtest/bench.h"
 #include "tools/playtest/monkey.h"
 #include "tools/playtest/photographer.h"
+#include "tools/playtest/real.h"
 #include "tools/playtest/script.h"
 
 namespace playtest {
@@ -13,12 +14,18 @@ namespace {
 
 using platform::UsageError;
 
-constexpr const char* help = R"(Plays Tumbleroot with no window, as fast as it can.
+constexpr const char* help =
+    R"(Plays Tumbleroot with no window, as fast as it can; or in a real one, in real time.
 
 usage: playtest walk LEVEL|all [--shots DIR [--every MILLISECONDS]]
        playtest monkey LEVEL [--events N]
        playtest script [--scene CLASS] < lines
        playtest bench
+       playtest real LEVEL [--scenes N]
+
+real:    from the loading screen, plays the level, or its first N scenes, in a window by moving and pressing
+         the X pointer with xdotool, then leaves the game running to be quit; it says when each scene begins.
+         Its settings and sound are the desktop game's. tests/real_window.sh plays it so.
 
 LEVEL:   corn potato egg wool flower milk sugar ketchup cookie honey shop
 options: --window WxH  --seed N  --fps N|uneven  --trace FILE  --online  --product N
@@ -33,6 +40,7 @@ struct Command {
     std::string trace;
     int every = 0;
     int events = 2000;
+    std::optional<int> scenes;
     Options options;
 };
 
@@ -40,7 +48,8 @@ Command parse(platform::Arguments arguments) {
     constexpr int most = std::numeric_limits<int>::max();
     Command command;
     command.verb = arguments.nextOption().value_or("");
-    if (command.verb == "walk" || command.verb == "monkey") command.level = arguments.text();
+    if (command.verb == "walk" || command.verb == "monkey" || command.verb == "real")
+        command.level = arguments.text();
     while (const auto option = arguments.nextOption()) {
         if (option == "--window") {
             command.options.window = arguments.windowSize();
@@ -60,6 +69,8 @@ Command parse(platform::Arguments arguments) {
             command.shots = arguments.text();
         } else if (option == "--every") {
             command.every = arguments.number(1, most);
+        } else if (option == "--scenes") {
+            command.scenes = arguments.number(1, most);
         } else if (option == "--events") {
             command.events = arguments.number(0, most);
         } else {
@@ -110,12 +121,14 @@ void run(Command command) {
         std::cout << command.level << ": can still be finished after " << command.events << " events\n";
     } else if (command.verb == "script") {
         script(command);
+    } else if (command.verb == "real") {
+        playForReal(command.level, command.scenes, command.options.window, command.options.seed, std::cout);
     } else if (command.verb == "bench") {
         runBench(command.options, std::cout);
     } else if (command.verb == "--help") {
         std::cout << help;
     } else {
-        throw UsageError("say walk, monkey, script or bench; try --help");
+        throw UsageError("say walk, monkey, script, bench or real; try --help");
     }
 }
 

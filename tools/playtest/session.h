@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "platform/desktop/asset_folder.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "tools/playtest/playable.h"
 
 namespace playtest {
 
@@ -25,7 +26,7 @@ struct Options {
 
 /// The real game on the real assets, with no window, no sound card and empty settings. Time passes only when
 /// it is told to, and the same options and input give the same run. One at a time.
-class Session : private Audio, private Java, private System {
+class Session : public Playable, private Audio, private Java, private System {
 public:
     struct Sound {
         std::string file;
@@ -45,18 +46,18 @@ public:
     /// Starts it at a scene of this class instead, or goes there.
     void open(const std::string& className);
 
-    void frame();
+    void frame() override;
     /// Rounded to whole frames.
     void wait(double seconds);
 
     // Input takes no time. Points are on the stage.
-    void down(int finger, Vec2 point);
-    void move(int finger, Vec2 point);
-    void up(int finger);
+    void down(int finger, Vec2 point) override;
+    void move(int finger, Vec2 point) override;
+    void up(int finger) override;
     void cancel(int finger);
     void back();
     void tap(Vec2 point);
-    const std::map<int, Vec2>& fingersDown() const { return fingers_; }
+    const std::map<int, Vec2>& fingersDown() const override { return fingers_; }
 
     void shot(const std::filesystem::path& file) { shot(file, director().frame()); }
     void shot(const std::filesystem::path& file, const DrawList& quads);
@@ -64,11 +65,11 @@ public:
     void dump();
 
     const Options& options() const { return options_; }
-    double time() const { return seconds(time_); }
+    double time() const override { return seconds(time_); }
     /// What the last frame's logic took on the wall clock.
     double lastFrameMilliseconds() const { return lastFrameCost_.count(); }
-    /// Empty once the game has quit.
-    std::string sceneName() const;
+    std::string sceneName() const override;
+    uint32_t seed() const override { return options_.seed; }
     /// Opens the offscreen view if that has not been needed yet.
     platform::SdlRenderer& renderer();
 

@@ -28,14 +28,14 @@ std::string firstSceneOf(std::string_view level) {
 
 Stage Walker::stage() const {
     const View view;
-    return {session_.sceneName(), view.activity() ? view.step() : 0};
+    return {game_.sceneName(), view.activity() ? view.step() : 0};
 }
 
 Plan Walker::plan(const View& view) const {
     if (game::PopupOpen) return tap(view, view.seen("BT_CLOSE") ? view.seen("BT_CLOSE") : view.seen("BT_NO"));
-    if (view.activity()) return Guide::advise(session_.sceneName(), view);
-    if (session_.sceneName() == "MainScreen") return tap(view, view.seen("MS_Play"));
-    if (session_.sceneName() == "LevelScreen" && wantedLevel_ > 0) return chooseLevel(view);
+    if (view.activity()) return Guide::advise(game_.sceneName(), view);
+    if (game_.sceneName() == "MainScreen") return tap(view, view.seen("MS_Play"));
+    if (game_.sceneName() == "LevelScreen" && wantedLevel_ > 0) return chooseLevel(view);
     return {};
 }
 
@@ -48,21 +48,21 @@ Plan Walker::chooseLevel(const View& view) const {
 void Walker::playFrame() {
     if (director().ended()) throw std::runtime_error("the game has quit");
     const View view;
-    if (session_.fingersDown().contains(finger)) {
+    if (game_.fingersDown().contains(finger)) {
         drag(view, plan(view));
     } else {
         considerPressing(view, plan(view));
     }
-    session_.frame();
+    game_.frame();
     if (watcher) watcher();
 
     if (stage() != lastStage_) {
         lastStage_ = stage();
-        stageSince_ = session_.time();
-    } else if (session_.time() - stageSince_ > patience) {
+        stageSince_ = game_.time();
+    } else if (game_.time() - stageSince_ > patience) {
         throw std::runtime_error("stuck in " + lastStage_.first + " at step " +
                                  std::to_string(lastStage_.second) + " with seed " +
-                                 std::to_string(session_.options().seed));
+                                 std::to_string(game_.seed()));
     }
 }
 
@@ -71,19 +71,19 @@ void Walker::considerPressing(const View& view, const Plan& plan) {
     const std::optional<Vec2> press = orphan ? view.middle(&view.carried()) : plan.press;
     if (!press || (*press - watched_).length() > 40) {
         watched_ = press.value_or(game::farAway);
-        restingSince_ = session_.time();
+        restingSince_ = game_.time();
     }
-    if (!press || session_.time() - restingSince_ < glance || !director().inputEnabled()) return;
-    session_.down(finger, insideWindow(view.onStage(*press)));
+    if (!press || game_.time() - restingSince_ < glance || !director().inputEnabled()) return;
+    game_.down(finger, insideWindow(view.onStage(*press)));
     swipeEnd_ = plan.swipe && !orphan ? std::optional(insideWindow(view.onStage(*plan.goal))) : std::nullopt;
     watched_ = game::farAway;
 }
 
 void Walker::drag(const View& view, const Plan& plan) {
     if (swipeEnd_) {
-        if (stepTowards(*swipeEnd_)) session_.up(finger);
+        if (stepTowards(*swipeEnd_)) game_.up(finger);
     } else if (!view.toolInHand() || game::PopupOpen) {
-        session_.up(finger);
+        game_.up(finger);
     } else if (plan.goal) {
         // Drops are noticed on moves, so a finger that has arrived circles a little.
         const double turn = 0.5 * wiggles_++;
@@ -92,14 +92,14 @@ void Walker::drag(const View& view, const Plan& plan) {
 }
 
 bool Walker::stepTowards(Vec2 goal) {
-    const Vec2 here = session_.fingersDown().at(finger);
+    const Vec2 here = game_.fingersDown().at(finger);
     const double distance = (goal - here).length();
-    session_.move(finger, distance <= fingerSpeed ? goal : here + (goal - here) * (fingerSpeed / distance));
+    game_.move(finger, distance <= fingerSpeed ? goal : here + (goal - here) * (fingerSpeed / distance));
     return distance <= fingerSpeed;
 }
 
 void Walker::startAfresh() {
-    while (!session_.fingersDown().empty()) session_.up(session_.fingersDown().begin()->first);
+    while (!game_.fingersDown().empty()) game_.up(game_.fingersDown().begin()->first);
 }
 
 void Walker::playUntil(const std::function<bool()>& done) {
@@ -111,15 +111,19 @@ void Walker::playToStep(int step) {
 }
 
 void Walker::playToLevelScreen() {
-    playUntil([&] { return session_.sceneName() == "LevelScreen"; });
+    playUntil([&] { return game_.sceneName() == "LevelScreen"; });
 }
 
-void Walker::playLevel(int level) {
+void Walker::openLevel(int level) {
     wantedLevel_ = level;
     playUntil([] { return View().activity() != nullptr; });
     wantedLevel_ = 0;
     if (game::Selected_Level != level)
         throw std::runtime_error("the card of level " + std::to_string(level) + " opened another");
+}
+
+void Walker::playLevel(int level) {
+    openLevel(level);
     playToLevelScreen();
 }
 

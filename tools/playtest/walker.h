@@ -19,7 +19,7 @@ using Stage = std::pair<std::string, int>;
 /// most 40 units a frame. It closes any popup, and can take over in any state.
 class Walker {
 public:
-    explicit Walker(Session& session) : session_(session) {}
+    explicit Walker(Playable& game) : game_(game) {}
 
     /// Does what there is to do in one frame, and runs that frame. Throws if the game has been stuck at one
     /// step for minutes.
@@ -28,6 +28,8 @@ public:
     void playUntil(const std::function<bool()>& done);
     void playToStep(int step);
     void playToLevelScreen();
+    /// From the level screen or before it, into the level's first scene.
+    void openLevel(int level);
     /// From the level screen or before it, through the level and back.
     void playLevel(int level);
 
@@ -46,7 +48,7 @@ private:
     void drag(const View& view, const Plan& plan);
     bool stepTowards(Vec2 goal);
 
-    Session& session_;
+    Playable& game_;
     int wantedLevel_ = 0;
     std::optional<Vec2> swipeEnd_;
     Vec2 watched_;  // the point it means to press, and since when that has been at rest
