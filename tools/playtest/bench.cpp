@@ -35,7 +35,8 @@ constexpr double overBackdropsTarget = 1.5;
 constexpr double memoryTarget = 200;  // MiB
 
 constexpr int framesBetweenSamples = 40;
-// Every frame of a change of scene is drawn, as in the game: the pictures that are decoded go up a few in each.
+// Every frame of a change of scene is drawn, as in the game: the pictures that are decoded go up a few in
+// each.
 constexpr int framesBetweenTransitionSamples = 1;
 // A player needs a second before anything can be touched, and the decoders have that long too.
 constexpr auto settlingTime = std::chrono::milliseconds(500);
