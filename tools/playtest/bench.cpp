@@ -77,8 +77,10 @@ double peakMebibytes() {
 
 bool forgetPeakMemory() { return bool(std::ofstream("/proc/self/clear_refs") << "5" << std::flush); }
 
+// A whole picture as large as the stage, not a part of an atlas nor a picture drawn by the game itself.
 bool isBackdrop(const Quad& quad) {
-    return quad.picture && quad.picture->size.width >= stageSize.width &&
+    return quad.picture && std::holds_alternative<Picture::File>(quad.picture->content) &&
+           quad.source.width == 1 && quad.source.height == 1 && quad.picture->size.width >= stageSize.width &&
            quad.picture->size.height >= stageSize.height && quad.opacity == 255 &&
            quad.picture->name != "Black_Screen.png";
 }
