@@ -83,6 +83,7 @@ struct Transform {
     constexpr Vec2 operator()(Vec2 p) const { return xAxis * p.x + yAxis * p.y + offset; }
     /// `inner` first, then this.
     Transform operator*(const Transform& inner) const;
+    constexpr bool operator==(const Transform&) const = default;
     /// The upright hull of a mapped rectangle.
     Rect hull(const Rect& rect) const;
     /// The point that maps to `p`. If the map has no inverse, a point that no rectangle contains.

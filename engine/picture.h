@@ -30,6 +30,8 @@ struct Quad {
     int opacity = 255;
     Blend blend = Blend::Over;
     std::optional<Rect> clip{};  ///< On the stage.
+
+    bool operator==(const Quad&) const = default;
 };
 
 /// Back to front.

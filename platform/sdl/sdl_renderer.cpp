@@ -92,6 +92,17 @@ namespace {
 constexpr size_t trimmedAfter = 1 << 20;  // bytes of pictures let go
 // About a quarter of a full-screen picture: a few milliseconds.
 constexpr size_t aheadEachFrame = 2 << 20;  // bytes
+// Roughly what quads cost to draw, in views' worth of pixels: a picture that covers the view costs one, and
+// so does showing the picture of a run of quads.
+double cost(std::span<const Quad> quads) {
+    double covered = 0;
+    for (const Quad& quad : quads) {
+        Rect onStage = quad.transform.hull(quad.box).overlap(stageRect);
+        if (quad.clip) onStage = onStage.overlap(*quad.clip);
+        covered += std::max(onStage.width, 0.0) * std::max(onStage.height, 0.0);
+    }
+    return covered / (stageSize.width * stageSize.height);
+}
 
 }  // namespace
 
@@ -222,7 +233,7 @@ void SdlRenderer::upload(const PictureRef& picture) {
         texture.bytes = size_t(area.w) * area.h * 4;
         if (!texture.handle || SDL_SetRenderTarget(renderer_.get(), texture.handle.get()) != 0)
             fail("no render texture");
-        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
+        clear(area, 0);
         paint(*quads, area);
         SDL_SetRenderTarget(renderer_.get(), nullptr);
         return;
@@ -258,6 +269,7 @@ void SdlRenderer::forgetUnused() {
     if (neededShrink() <= shrink_ * 1.1) return;
 
     shrink_ = 1;  // the window has been enlarged: load everything again, sharp
+    still_ = {};
     for (const auto& [key, texture] : std::exchange(textures_, {})) {
         texture->handle.reset();
         const PictureRef picture = texture->picture.lock();
@@ -299,18 +311,83 @@ void SdlRenderer::uploadAhead() {
 }
 
 void SdlRenderer::draw(const DrawList& quads) {
+    prepare(quads);
+    stillShown_ = showStill(quads);
+    paintView(quads, stillShown_);
+    uploadAhead();
+}
+
+void SdlRenderer::drawAlone(const DrawList& quads) {
+    prepare(quads);
+    paintView(quads, {});
+    uploadAhead();
+}
+
+void SdlRenderer::prepare(const DrawList& quads) {
     waitedFor_.clear();
     forgetUnused();
     hurry(quads);
     uploadAll(quads);
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    paint(quads, viewport());
-    uploadAhead();
 }
 
-void SdlRenderer::paint(const DrawList& quads, const SDL_Rect& area) {
+// Most of a frame is often as it was in the one before: a backdrop and what stands on it. Such a run of quads
+// is drawn into a picture of its own once, and then shown in one go for as long as it stays as it is.
+QuadRun SdlRenderer::showStill(const DrawList& quads) {
+    const SDL_Rect area{0, 0, viewport().w, viewport().h};
+    const bool fits = still_.handle && still_.width == area.w && still_.height == area.h;
+    const QuadRun kept = fits && still_.quads.lieIn(quads, still_.from)
+                             ? QuadRun{still_.from, still_.from + still_.quads.size()}
+                             : QuadRun{};
+    const std::span<const Quad> all(quads);
+    const auto saving = [&](QuadRun run) {
+        return run.size() < 2 ? 0.0 : cost(all.subspan(run.from, run.size())) - 1;
+    };
+    QuadRun best = kept;
+    for (const QuadRun& run : stillRuns(lastFrame_, quads)) {
+        if (saving(run) > saving(best)) best = run;
+    }
+    lastFrame_ = DrawnQuads(quads);
+    if (best == kept) return kept;
+
+    if (!fits) {
+        still_.handle.reset(
+            SDL_CreateTexture(renderer_.get(), pixelFormat, SDL_TEXTUREACCESS_TARGET, area.w, area.h));
+        if (!still_.handle) fail("no render texture");
+        SDL_SetTextureScaleMode(still_.handle.get(), SDL_ScaleModeNearest);
+        still_.width = area.w;
+        still_.height = area.h;
+    }
+    const std::span<const Quad> shown = all.subspan(best.from, best.size());
+    // The backmost quad lies on black, and the picture can cover the view; any other lies on what comes
+    // before.
+    const bool backmost = best.from == 0;
+    if (SDL_SetRenderTarget(renderer_.get(), still_.handle.get()) != 0) fail("no render texture");
+    clear(area, backmost ? 255 : 0);
+    paint(shown, area);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SDL_SetTextureBlendMode(still_.handle.get(), backmost ? SDL_BLENDMODE_NONE : blendMode(Blend::Over));
+    still_.from = best.from;
+    still_.quads = DrawnQuads(shown);
+    return best;
+}
+
+void SdlRenderer::paintView(const DrawList& quads, QuadRun still) {
+    const SDL_Rect area = viewport();
+    clear(area, 255);
+    const std::span<const Quad> all(quads);
+    paint(all.first(still.from), area);
+    if (still.size() > 0 && SDL_RenderCopy(renderer_.get(), still_.handle.get(), nullptr, nullptr) != 0)
+        fail("cannot draw");
+    paint(all.subspan(still.from + still.size()), area);
+}
+
+void SdlRenderer::clear(const SDL_Rect& area, Uint8 alpha) {
     SDL_RenderSetViewport(renderer_.get(), &area);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, alpha);
     SDL_RenderClear(renderer_.get());
+}
+
+void SdlRenderer::paint(std::span<const Quad> quads, const SDL_Rect& area) {
     for (const Quad& quad : quads) paint(quad, area);
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/services.h"
+#include "engine/still_run.h"
 #include "platform/sdl/pixels.h"
 #include "platform/sdl/worker.h"
 
@@ -28,6 +29,11 @@ public:
     void preload(const engine::PictureRef& picture) override;
     engine::Size measure(const engine::Text& text) override;
     void draw(const engine::DrawList& quads) override;
+    /// Draws a frame that is not one of the game's, such as a measurement: quad by quad, neither using nor
+    /// changing what the game's frames have shown to stand still.
+    void drawAlone(const engine::DrawList& quads);
+    /// The quads of the last frame that were shown as one picture, drawn in an earlier one.
+    engine::QuadRun stillShown() const { return stillShown_; }
 
     void present();
     void waitUntilDrawn();
@@ -42,6 +48,13 @@ public:
 private:
     struct Texture;
     struct Trim;
+    /// A run of quads that stood still, drawn into a picture as large as the view.
+    struct Still {
+        size_t from = 0;
+        engine::DrawnQuads quads;
+        Handle<SDL_Texture, SDL_DestroyTexture> handle;
+        int width = 0, height = 0;
+    };
 
     SDL_Rect viewport() const;
     double neededShrink() const;
@@ -51,7 +64,11 @@ private:
     void upload(const engine::PictureRef& picture);
     void uploadAll(const engine::DrawList& quads);
     void uploadAhead();
-    void paint(const engine::DrawList& quads, const SDL_Rect& area);
+    void prepare(const engine::DrawList& quads);
+    engine::QuadRun showStill(const engine::DrawList& quads);
+    void paintView(const engine::DrawList& quads, engine::QuadRun still);
+    void clear(const SDL_Rect& area, Uint8 alpha);
+    void paint(std::span<const engine::Quad> quads, const SDL_Rect& area);
     void paint(const engine::Quad& quad, const SDL_Rect& area);
     void forgetUnused();
 
@@ -63,6 +80,9 @@ private:
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     std::map<const engine::Picture*, std::shared_ptr<Texture>> textures_;
     std::vector<std::string> waitedFor_;
+    engine::DrawnQuads lastFrame_;
+    Still still_;
+    engine::QuadRun stillShown_;
     size_t letGo_ = 0;
     std::shared_ptr<Job> trim_;
     std::optional<Workers> decoders_{3};

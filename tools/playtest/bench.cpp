@@ -35,9 +35,6 @@ constexpr double overBackdropsTarget = 1.5;
 constexpr double memoryTarget = 200;  // MiB
 
 constexpr int framesBetweenSamples = 40;
-// Every frame of a change of scene is drawn, as in the game: the pictures that are decoded go up a few in
-// each.
-constexpr int framesBetweenTransitionSamples = 1;
 // A player needs a second before anything can be touched, and the decoders have that long too.
 constexpr auto settlingTime = std::chrono::milliseconds(500);
 
@@ -96,7 +93,10 @@ struct Costs {
 
 class Bench {
 public:
-    Bench(const Options& options, Size window) : session_(resized(options, window)) {
+    enum Drawing { EveryFrame, Samples };
+
+    Bench(const Options& options, Size window, Drawing drawing)
+        : session_(resized(options, window)), everyFrame_(drawing == EveryFrame) {
         session_.renderer();
         // The session plays no sound itself: the speaker plays what it is asked to, on a device that is
         // silent, so that decoding and mixing cost what they do in the game.
@@ -171,7 +171,9 @@ private:
         std::ranges::copy(speaker_->takeWaitedFor(), std::back_inserter(costs.waitedFor));
     }
 
-    // Draws a sample of the frames, and every one that brings a new picture.
+    // Draws every frame, as the game does, but for one in every few, which shows the backdrops alone instead:
+    // drawn after the frame's logic, they cost what they would in the game. A round that only weighs memory
+    // draws a sample of the frames, and each that brings a new picture or changes the scene.
     void measureFrame() {
         const double logic = session_.lastFrameMilliseconds();
         if (session_.sceneName() != scenes_.back().scene) return changeScene(logic);
@@ -183,21 +185,26 @@ private:
         bool news = false;
         for (const Quad& quad : quads) news |= costs.shown.insert(quad.picture.get()).second;
         const bool inTransition = director().inTransition();
-        const bool sampled =
-            costs.logic.size() % (inTransition ? framesBetweenTransitionSamples : framesBetweenSamples) == 0;
-        if (!news && !sampled) return noteSoundWaits(costs);
+        const bool sampled = costs.logic.size() % framesBetweenSamples == 0;
+        if (everyFrame_ && sampled && !news && !inTransition) {
+            std::erase_if(quads, std::not_fn(isBackdrop));
+            costs.backdrops.push_back(millisecondsOf([&] {
+                session_.renderer().drawAlone(quads);
+                session_.renderer().waitUntilDrawn();
+            }));
+            return noteSoundWaits(costs);
+        }
+        if (!everyFrame_ && !news && !sampled && !inTransition) return noteSoundWaits(costs);
 
         const double drawing = listing + draw(quads);
         costs.worst = std::max(costs.worst, logic + drawing);
         std::ranges::copy(session_.renderer().waitedFor(), std::back_inserter(costs.waitedFor));
         noteSoundWaits(costs);
-        if (!sampled || inTransition) return;
-        costs.draw.push_back(drawing);
-        std::erase_if(quads, std::not_fn(isBackdrop));
-        costs.backdrops.push_back(draw(quads));
+        if (!inTransition) costs.draw.push_back(drawing);
     }
 
     Session session_;
+    const bool everyFrame_;
     std::optional<platform::SdlAudio> speaker_;
     Walker walker_{session_};
     std::vector<Costs> scenes_;
@@ -226,7 +233,7 @@ void runBench(const Options& options, std::ostream& out) {
     double firstFrame = 0;
     std::vector<double> peaks;
     {
-        Bench bench(options, memoryWindow);
+        Bench bench(options, memoryWindow, Bench::Samples);
         bench.playEverything();
         firstFrame = bench.firstFrame();
         peaks.push_back(peakMebibytes());
@@ -243,7 +250,7 @@ void runBench(const Options& options, std::ostream& out) {
         << "target                    <=" << openTarget << "     <" << logicTarget << "     <=" << frameTarget
         << "              <=" << overBackdropsTarget << "     <=" << frameTarget << "  nothing\n";
     std::set<std::string> listed;
-    for (const Costs& costs : Bench(options, drawingWindow).playEverything()) {
+    for (const Costs& costs : Bench(options, drawingWindow, Bench::EveryFrame).playEverything()) {
         if (costs.draw.empty() || !listed.insert(costs.scene).second) continue;
         const double draw = mean(costs.draw), backdrops = mean(costs.backdrops), logic = mean(costs.logic);
         const double ratio = backdrops > 0 ? draw / backdrops : 0;
