@@ -32,7 +32,7 @@ public:
     /// Draws a frame that is not one of the game's, such as a measurement: quad by quad, neither using nor
     /// changing what the game's frames have shown to stand still.
     void drawAlone(const engine::DrawList& quads);
-    /// The quads of the last frame that were shown as one picture, drawn in an earlier one.
+    /// The quads of the game's last frame that were shown as one picture, drawn in an earlier frame.
     engine::QuadRun stillShown() const { return stillShown_; }
 
     void present();
