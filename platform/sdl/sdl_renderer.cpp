@@ -9,6 +9,8 @@
 #include <ranges>
 #include <utility>
 
+#include "engine/draw_order.h"
+
 namespace platform {
 
 using namespace engine;
@@ -97,9 +99,8 @@ constexpr size_t aheadEachFrame = 2 << 20;  // bytes
 double cost(std::span<const Quad> quads) {
     double covered = 0;
     for (const Quad& quad : quads) {
-        Rect onStage = quad.transform.hull(quad.box).overlap(stageRect);
-        if (quad.clip) onStage = onStage.overlap(*quad.clip);
-        covered += std::max(onStage.width, 0.0) * std::max(onStage.height, 0.0);
+        const Rect onStage = areaOf(quad).overlap(stageRect);
+        covered += onStage.width * onStage.height;
     }
     return covered / (stageSize.width * stageSize.height);
 }
@@ -387,8 +388,9 @@ void SdlRenderer::clear(const SDL_Rect& area, Uint8 alpha) {
     SDL_RenderClear(renderer_.get());
 }
 
+// Going from one picture to another costs the software driver as much as tens of thousands of pixels.
 void SdlRenderer::paint(std::span<const Quad> quads, const SDL_Rect& area) {
-    for (const Quad& quad : quads) paint(quad, area);
+    for (const Quad* quad : batched(quads)) paint(*quad, area);
 }
 
 void SdlRenderer::paint(const Quad& quad, const SDL_Rect& area) {
