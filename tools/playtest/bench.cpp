@@ -105,16 +105,22 @@ public:
         walker_.watcher = [this] { measureFrame(); };
     }
 
-    std::vector<Costs> playEverything() {
+    /// From the launch, through the ten levels.
+    void playLevels() {
         beginScene(millisecondsOf([this] { session_.launch(); }));
         walker_.playToLevelScreen();
         for (int level = 1; level <= game::levelCount; ++level) {
             if (game::firstSceneOf(level)) walker_.playLevel(level);
         }
+    }
+
+    /// Through the shop, to the level screen.
+    void playShop() {
         beginScene(millisecondsOf([this] { session_.open(firstSceneOf("shop")); }));
         walker_.playToLevelScreen();
-        return std::exchange(scenes_, {});
     }
+
+    std::vector<Costs> takeCosts() { return std::exchange(scenes_, {}); }
 
     /// When the first launch first showed something.
     double firstFrame() const { return firstFrame_.value_or(0); }
@@ -234,11 +240,14 @@ void runBench(const Options& options, std::ostream& out) {
     std::vector<double> peaks;
     {
         Bench bench(options, memoryWindow, Bench::Samples);
-        bench.playEverything();
+        bench.playLevels();
         firstFrame = bench.firstFrame();
         peaks.push_back(peakMebibytes());
         const bool forgotten = forgetPeakMemory();
-        bench.playEverything();
+        bench.playLevels();
+        peaks.push_back(forgotten ? peakMebibytes() : 0);
+        forgetPeakMemory();
+        bench.playShop();
         peaks.push_back(forgotten ? peakMebibytes() : 0);
     }
 
@@ -250,7 +259,10 @@ void runBench(const Options& options, std::ostream& out) {
         << "target                    <=" << openTarget << "     <" << logicTarget << "     <=" << frameTarget
         << "              <=" << overBackdropsTarget << "     <=" << frameTarget << "  nothing\n";
     std::set<std::string> listed;
-    for (const Costs& costs : Bench(options, drawingWindow, Bench::EveryFrame).playEverything()) {
+    Bench drawing(options, drawingWindow, Bench::EveryFrame);
+    drawing.playLevels();
+    drawing.playShop();
+    for (const Costs& costs : drawing.takeCosts()) {
         if (costs.draw.empty() || !listed.insert(costs.scene).second) continue;
         const double draw = mean(costs.draw), backdrops = mean(costs.backdrops), logic = mean(costs.logic);
         const double ratio = backdrops > 0 ? draw / backdrops : 0;
@@ -269,7 +281,9 @@ void runBench(const Options& options, std::ostream& out) {
         out << "a second round's peak cannot be told apart: the process's peak cannot be reset here\n";
     } else {
         out << "peak memory in a second round:                    " << Figure{peaks[1], peaks[1] > peaks[0]}
-            << " MiB  (target no higher)\n";
+            << " MiB  (target no higher)\n"
+            << "peak memory in the shop, after them:              "
+            << Figure{peaks[2], peaks[2] >= memoryTarget} << " MiB\n";
     }
 }
 
