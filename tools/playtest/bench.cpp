@@ -240,11 +240,14 @@ void runBench(const Options& options, std::ostream& out) {
     std::vector<double> peaks;
     {
         Bench bench(options, memoryWindow, Bench::Samples);
+        // What the bench notes of each frame is let go after each round: it is not the game's memory.
         bench.playLevels();
+        bench.takeCosts();
         firstFrame = bench.firstFrame();
         peaks.push_back(peakMebibytes());
         const bool forgotten = forgetPeakMemory();
         bench.playLevels();
+        bench.takeCosts();
         peaks.push_back(forgotten ? peakMebibytes() : 0);
         forgetPeakMemory();
         bench.playShop();
