@@ -4,6 +4,7 @@
 #include "platform/desktop/arguments.h"
 #include "shop/shop.h"
 #include "tools/playtest/bench.h"
+#include "tools/playtest/follower.h"
 #include "tools/playtest/monkey.h"
 #include "tools/playtest/photographer.h"
 #include "tools/playtest/real.h"
@@ -18,10 +19,17 @@ constexpr const char* help =
     R"(Plays Tumbleroot with no window, as fast as it can; or in a real one, in real time.
 
 usage: playtest walk LEVEL|all [--shots DIR [--every MILLISECONDS]]
+       playtest follow LEVEL|all [--shots DIR]
        playtest monkey LEVEL [--events N]
        playtest script [--scene CLASS] < lines
        playtest bench
        playtest real LEVEL [--scenes N]
+
+follow:  plays as a small child who does only what the hints show, and looks only at the pictures; it prints
+         for each scene the actions that followed a hint, those after which nothing answered, and the touches
+         made where no hint showed. all is the ten levels and the shop's sale of each product (or only
+         --product N). It fails if a hinted action missed or a scene could not be finished so. --shots
+         keeps the window as it was when the finger let go after each miss.
 
 real:    from the loading screen, plays the level, or its first N scenes, in a window by moving and pressing
          the X pointer with xdotool, then leaves the game running to be quit; it says when each scene begins.
@@ -40,6 +48,7 @@ struct Command {
     std::string trace;
     int every = 0;
     int events = 2000;
+    bool productGiven = false;
     std::optional<int> scenes;
     Options options;
 };
@@ -48,7 +57,8 @@ Command parse(platform::Arguments arguments) {
     constexpr int most = std::numeric_limits<int>::max();
     Command command;
     command.verb = arguments.nextOption().value_or("");
-    if (command.verb == "walk" || command.verb == "monkey" || command.verb == "real")
+    if (command.verb == "walk" || command.verb == "monkey" || command.verb == "real" ||
+        command.verb == "follow")
         command.level = arguments.text();
     while (const auto option = arguments.nextOption()) {
         if (option == "--window") {
@@ -61,6 +71,7 @@ Command parse(platform::Arguments arguments) {
             command.options.online = true;
         } else if (option == "--product") {
             command.options.product = arguments.number(1, game::productCount);
+            command.productGiven = true;
         } else if (option == "--trace") {
             command.trace = arguments.text();
         } else if (option == "--scene") {
@@ -97,6 +108,35 @@ void walk(const Command& command) {
     std::cout << command.level << ": finished after " << int(session.time()) << " s of play\n";
 }
 
+/// Answers whether every hinted action was answered and every scene finished.
+bool follow(const Command& command) {
+    std::vector<std::string> levels(std::begin(levelNames), std::end(levelNames));
+    if (command.level != "all") levels = {command.level};
+    if (command.level == "all" || command.level == "shop") {
+        if (command.level == "all") levels.push_back("shop");
+    }
+    int missed = 0;
+    int unfinished = 0;
+    for (const std::string& level : levels) {
+        const bool shop = level == "shop";
+        const int first = shop && !command.productGiven ? 1 : command.options.product;
+        const int last = shop && !command.productGiven ? game::productCount : first;
+        for (int product = first; product <= (shop ? last : first); ++product) {
+            Options options = command.options;
+            options.product = product;
+            const auto reports = followLevel(options, level, command.shots);
+            print(std::cout, shop ? "shop " + std::to_string(product) : level, reports);
+            for (const SceneReport& report : reports) {
+                missed += report.missed;
+                unfinished += !report.finished;
+            }
+        }
+    }
+    std::cout << command.level << ": " << missed << " hinted actions missed, " << unfinished
+              << " scenes not finished\n";
+    return missed == 0 && unfinished == 0;
+}
+
 void script(const Command& command) {
     Session session(command.options);
     if (command.scene.empty()) {
@@ -107,7 +147,8 @@ void script(const Command& command) {
     runScript(session, std::cin);
 }
 
-void run(Command command) {
+/// Answers whether the verb's check held.
+bool run(Command command) {
     std::ofstream trace;
     if (!command.trace.empty()) {
         trace.open(command.trace);
@@ -116,6 +157,8 @@ void run(Command command) {
     }
     if (command.verb == "walk") {
         walk(command);
+    } else if (command.verb == "follow") {
+        return follow(command);
     } else if (command.verb == "monkey") {
         runMonkey(command.options, command.level, command.events);
         std::cout << command.level << ": can still be finished after " << command.events << " events\n";
@@ -128,16 +171,16 @@ void run(Command command) {
     } else if (command.verb == "--help") {
         std::cout << help;
     } else {
-        throw UsageError("say walk, monkey, script, bench or real; try --help");
+        throw UsageError("say walk, follow, monkey, script, bench or real; try --help");
     }
+    return true;
 }
 
 }  // namespace
 }  // namespace playtest
 
 int main(int argc, char** argv) try {
-    playtest::run(playtest::parse({argc, argv}));
-    return 0;
+    return playtest::run(playtest::parse({argc, argv})) ? 0 : 1;
 } catch (const std::exception& error) {
     std::cerr << "playtest: " << error.what() << '\n';
     return dynamic_cast<const platform::UsageError*>(&error) ? 2 : 1;

@@ -1,0 +1,574 @@
+#include "tools/playtest/follower.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+
+#include "app/app.h"
+#include "tools/playtest/walker.h"
+
+namespace playtest {
+namespace {
+
+constexpr double pace = 10;          // units a frame: a small child's drag
+constexpr double glance = 0.3;       // a hint keeps still this long before the child acts on it
+constexpr double waitForHint = 0.8;  // a pressed finger waits so long for the hint to show what is next
+constexpr double rubbing = 1.5;      // it rubs so long where the hint was, once nothing more is shown
+constexpr double settling = 0.8;     // after letting go, the game has so long to answer
+constexpr double quiet = 3;          // no hint so long, and the child touches what has just come in
+constexpr double ambient = 1.5;      // what changed so shortly before a touch changes by itself
+constexpr double reach = 300;        // what changes further from the finger's way is not its answer
+constexpr double patience = 120;     // seconds in a scene without an answer
+constexpr double sceneBudget = 400;  // seconds in one scene at most
+constexpr int triesAtOneHint = 3;
+constexpr double samePlace = 15;  // a hint that moves less than this is the same hint; the arrow bobs 10
+constexpr double rubRadius = 15;
+
+/// A picture as the eye sees it, on the stage.
+struct Thing {
+    const Sprite* sprite;
+    std::string picture;
+    Rect box;
+    int opacity;
+};
+
+/// How a thing looks, leaving out where it is: the wind and the clouds move things all the time.
+struct Look {
+    std::string picture;
+    int clearness;
+    bool operator==(const Look&) const = default;
+};
+
+bool isHint(const std::string& picture) {
+    return picture == "Arrow_Indication.png" || picture == "Hand_indication.png" ||
+           picture == "Round_Indication.png";
+}
+
+/// One frame, as the child sees it.
+struct Sight {
+    std::vector<Thing> things;  ///< Back to front, without the hints.
+    std::optional<Vec2> arrowTip;
+    std::optional<Vec2> handTip;
+    int handOpacity = 0;
+
+    static Sight now() {
+        Sight sight;
+        if (!director().runningScene()) return sight;
+        std::vector<const Node*> nodes;
+        collect(director().runningScene()->layer(), nodes);
+        for (const Node* node : nodes) {
+            const auto* sprite = dynamic_cast<const Sprite*>(node);
+            if (!sprite || !node->showing() || node->opacity() == 0 || sprite->pictureName().empty())
+                continue;
+            const Rect box = node->toStage().hull(node->bounds());
+            const Rect shown = box.overlap(stageRect);
+            if (shown.width < 1 || shown.height < 1) continue;
+            const std::string picture = sprite->pictureName();
+            const Size size = node->size();
+            if (picture == "Arrow_Indication.png") {
+                sight.arrowTip = node->toStage()({size.width / 2, size.height});  // it is drawn pointing up
+            } else if (picture == "Hand_indication.png") {
+                sight.handTip = node->toStage()({size.width * 0.6, size.height});  // the forefinger's tip
+                sight.handOpacity = node->opacity();
+            } else if (!isHint(picture)) {
+                sight.things.push_back({sprite, picture, box, node->opacity()});
+            }
+        }
+        return sight;
+    }
+
+    /// The frontmost thing at the point.
+    const Thing* at(Vec2 point) const {
+        for (auto thing = things.rbegin(); thing != things.rend(); ++thing) {
+            if (thing->box.contains(point)) return &*thing;
+        }
+        return nullptr;
+    }
+
+    const Thing* find(const Sprite* sprite) const {
+        const auto found = std::ranges::find(things, sprite, &Thing::sprite);
+        return found == things.end() ? nullptr : &*found;
+    }
+
+    std::map<const Sprite*, Look> looks() const {
+        std::map<const Sprite*, Look> looks;
+        for (const Thing& thing : things) looks[thing.sprite] = {thing.picture, thing.opacity / 32};
+        return looks;
+    }
+
+private:
+    static void collect(const Node& node, std::vector<const Node*>& nodes) {
+        for (const auto& child : node.children()) {
+            nodes.push_back(child.get());
+            collect(*child, nodes);
+        }
+    }
+};
+
+std::string describe(Vec2 point) {
+    return "(" + std::to_string(int(std::lround(point.x))) + ", " +
+           std::to_string(int(std::lround(point.y))) + ")";
+}
+
+Vec2 insideWindow(Vec2 point) {
+    return {std::clamp(point.x, 0.0, stageSize.width - 1), std::clamp(point.y, 0.0, stageSize.height - 1)};
+}
+
+/// The hint that shows, and since when it has kept still.
+struct Hint {
+    enum Kind { Arrow, Hand } kind;
+    Vec2 point;
+    bool moving = false;  ///< A hand that shows a path.
+    double since = 0;
+};
+
+Rect grown(const Rect& rect, double by) {
+    return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
+}
+
+Rect joined(const Rect& rect, Vec2 point) {
+    const double x = std::min(rect.x, point.x), y = std::min(rect.y, point.y);
+    return {x, y, std::max(rect.right(), point.x) - x, std::max(rect.top(), point.y) - y};
+}
+
+class Child {
+public:
+    Child(Session& game, SceneReport& report, std::filesystem::path shots)
+        : game_(game),
+          report_(report),
+          shots_(std::move(shots)),
+          start_(game.time()),
+          hintGone_(start_),
+          settledAt_(start_),
+          lastAnswer_(start_) {}
+
+    /// Plays until the scene is replaced; false if it had to be given up.
+    bool play() {
+        const std::string scene = game_.sceneName();
+        while (game_.sceneName() == scene) {
+            if (director().ended()) throw std::runtime_error("the game has quit");
+            see();
+            act();
+            game_.frame();
+            if (!gaveUp_ && now() - lastAnswer_ > patience)
+                giveUp("nothing answered for " + std::to_string(int(patience)) + " s");
+            if (!gaveUp_ && now() - start_ > sceneBudget) giveUp("the scene went on for too long");
+            if (gaveUp_) {
+                lift();
+                return false;
+            }
+        }
+        lift();
+        if (phase_ != Idle) {  // what the finger did has taken the child on
+            action_.answered = true;
+            judge();
+        }
+        return true;
+    }
+
+private:
+    enum Phase { Idle, Pressing, Carrying, Tracing, Settling };
+
+    struct Action {
+        bool hinted = true;
+        Vec2 pressed;
+        std::string what;  // the picture pressed
+        double at = 0;
+        std::map<const Sprite*, Look> before;
+        std::map<const Sprite*, Rect> boxesBefore;
+        std::map<const Sprite*, double> changedBefore;  // when each last changed, before the touch
+        Rect path;                                      // the finger's way
+        std::optional<Vec2> target;
+        bool targetShown = false;  // a hint has shown where to take what came along
+        bool answered = false;     // the hint moved on, or went, while the finger was on its way
+        std::set<const Sprite*> carried;
+        int stillMoves = 0;  // moves of the finger that nothing followed
+    };
+
+    double now() const { return game_.time(); }
+    Vec2 fingerAt() const { return game_.fingersDown().at(finger); }
+
+    void see() {
+        Sight sight = Sight::now();
+        const double time = now();
+        std::map<const Sprite*, Look> looks = sight.looks();
+        for (const auto& [sprite, look] : looks) {
+            const auto was = looks_.find(sprite);
+            if (was == looks_.end() || was->second != look) changed_[sprite] = time;
+        }
+        // What comes into view, or travels a long way and stops, has come in.
+        for (const Thing& thing : sight.things) {
+            const Vec2 centre = thing.box.centre();
+            const auto [journey, first] = journeys_.try_emplace(thing.sprite, Journey{centre, centre, time});
+            if (first) {
+                if (time - start_ > 0.5) arrived_[thing.sprite] = time;
+                continue;
+            }
+            if ((centre - journey->second.last).length() > 1) {
+                journey->second.last = centre;
+                journey->second.movedAt = time;
+            } else if ((centre - journey->second.from).length() > 50 &&
+                       time - journey->second.movedAt > glance) {
+                arrived_[thing.sprite] = time;
+                journey->second.from = centre;
+            }
+        }
+        for (const auto& [sprite, look] : looks_) {
+            if (!looks.contains(sprite)) changed_[sprite] = time;
+        }
+        looks_ = std::move(looks);
+        followed(sight);
+        sight_ = std::move(sight);
+        seeHint();
+    }
+
+    // Which things moved as the finger did in the last frame.
+    void followed(const Sight& sight) {
+        if (!moved_) return;
+        std::set<const Sprite*> following;
+        for (const Thing& thing : sight.things) {
+            const Thing* was = sight_.find(thing.sprite);
+            if (!was) continue;
+            const Vec2 shift = thing.box.centre() - was->box.centre();
+            if ((shift - *moved_).length() < std::max(3.0, 0.5 * moved_->length()))
+                following.insert(thing.sprite);
+        }
+        moved_.reset();
+        if (action_.carried.empty()) action_.carried = following;
+        const bool holding =
+            std::ranges::any_of(action_.carried, [&](auto* s) { return following.contains(s); });
+        action_.stillMoves = holding ? 0 : action_.stillMoves + 1;
+    }
+
+    // The hand, if it is moving or the only hint, else the arrow.
+    void seeHint() {
+        const double time = now();
+        std::optional<Hint> hint;
+        if (sight_.handTip) {
+            const bool moving = lastHandTip_ && (*sight_.handTip - *lastHandTip_).length() > 1 &&
+                                (*sight_.handTip - *lastHandTip_).length() < 60;
+            hint = Hint{Hint::Hand, *sight_.handTip,
+                        moving || (hint_ && hint_->kind == Hint::Hand && hint_->moving)};
+        }
+        handBegins_ =
+            sight_.handTip && sight_.handOpacity == 255 &&
+            (!lastHandTip_ || lastHandOpacity_ < 255 || (*sight_.handTip - *lastHandTip_).length() >= 60);
+        // The path that the hand shows, once it has been seen from beginning to end.
+        if (handBegins_) handPath_.clear();
+        if (sight_.handTip && sight_.handOpacity == 255) {
+            handPath_.push_back(*sight_.handTip);
+        } else if (handPath_.size() > 10) {
+            shownPath_ = std::move(handPath_);
+            handPath_.clear();
+        }
+        lastHandTip_ = sight_.handTip;
+        lastHandOpacity_ = sight_.handOpacity;
+        if (sight_.arrowTip && (!hint || !hint->moving)) hint = Hint{Hint::Arrow, *sight_.arrowTip};
+        if (!hint) {
+            if (hint_) hintGone_ = time;
+            hint_.reset();
+            return;
+        }
+        const bool same = hint_ && hint_->kind == hint->kind &&
+                          (hint->moving || (hint->point - hint_->point).length() < samePlace);
+        if (same) {
+            // An arrow keeps the point where it first showed, as it bobs back from there.
+            if (hint->moving) {
+                hint_->point = hint->point;
+                hint_->moving = true;
+            }
+            return;
+        }
+        hint->since = time;
+        hint_ = hint;
+    }
+
+    bool newHint() const { return hint_ && (!pressedHint_ || hint_->since != pressedHint_->since); }
+
+    void act() {
+        switch (phase_) {
+        case Idle: return idle();
+        case Pressing: return pressing();
+        case Carrying: return carrying();
+        case Tracing: return tracing();
+        case Settling: return settle();
+        }
+    }
+
+    void idle() {
+        if (!director().inputEnabled()) return;
+        if (game::PopupOpen) return closePopup();
+        if (hint_) {
+            if (hint_->moving) {
+                if (shownPath_.size() > 10) press(true, shownPath_.front());
+            } else if (now() - hint_->since >= glance) {
+                press(true);
+            }
+            return;
+        }
+        if (now() - std::max(hintGone_, settledAt_) > quiet) touchWhatCameIn();
+    }
+
+    void press(bool hinted, std::optional<Vec2> point = {}) {
+        action_ = {};
+        arrivedAt_.reset();
+        action_.hinted = hinted;
+        action_.pressed = insideWindow(point.value_or(hint_ ? hint_->point : Vec2{}));
+        action_.at = now();
+        action_.before = looks_;
+        action_.changedBefore = changed_;
+        for (const Thing& thing : sight_.things) action_.boxesBefore[thing.sprite] = thing.box;
+        action_.path = {action_.pressed, Size{}};
+        const Thing* under = sight_.at(action_.pressed);
+        action_.what = under ? under->picture : "nothing";
+        pressedHint_ = hint_;
+        game_.down(finger, action_.pressed);
+        phase_ = hint_ && hint_->moving ? Tracing : Pressing;
+        traced_ = 0;
+    }
+
+    // A child who has opened a popup by chance taps its cross, or its no.
+    void closePopup() {
+        for (const Thing& thing : sight_.things) {
+            if (thing.picture.starts_with("BT_CLOSE") || thing.picture.starts_with("BT_NO")) {
+                const Vec2 point = thing.box.overlap(stageRect).centre();
+                game_.down(finger, point);
+                game_.up(finger);
+                note("closed a popup");
+                return;
+            }
+        }
+    }
+
+    // Nothing shows what to do: touch the newest thing that has come in.
+    void touchWhatCameIn() {
+        const Thing* newest = nullptr;
+        for (const Thing& thing : sight_.things) {
+            const auto came = arrived_.find(thing.sprite);
+            if (came == arrived_.end() || now() - came->second > 2 * quiet || tried_[thing.sprite] >= 2)
+                continue;
+            if (!newest || came->second >= arrived_.at(newest->sprite)) newest = &thing;
+        }
+        if (!newest) return;
+        ++tried_[newest->sprite];
+        press(false, newest->box.overlap(stageRect).centre());
+    }
+
+    // The finger is down and still: does the hint move on to show where to take what came along?
+    void pressing() {
+        if (newHint()) {
+            action_.target = hint_->point;
+            action_.targetShown = true;
+            phase_ = Carrying;
+            return;
+        }
+        const bool hintAsBefore = hint_ && pressedHint_ && hint_->since == pressedHint_->since;
+        if (now() - action_.at >= (hintAsBefore ? 0.2 : waitForHint)) letGo();
+    }
+
+    void carrying() {
+        if (newHint() && !hint_->moving) {
+            if ((hint_->point - *action_.target).length() >= samePlace) {
+                action_.answered = true;
+                action_.target = hint_->point;
+                arrivedAt_.reset();
+            }
+        } else if (!hint_ && action_.targetShown) {
+            action_.answered = true;  // the hint went as the tool met its target
+        }
+        if (action_.stillMoves >= 3) {  // the hand is empty: the tool was taken, or was never held
+            letGo();
+            return;
+        }
+        const Vec2 here = fingerAt();
+        const Vec2 goal = insideWindow(*action_.target);
+        if (!arrivedAt_) {
+            const double distance = (goal - here).length();
+            moveFinger(distance <= pace ? goal : here + (goal - here) * (pace / distance));
+            if (distance <= pace) arrivedAt_ = now();
+            return;
+        }
+        const double turn = (now() - *arrivedAt_) * 2 * 3.14159265 * 1.5;
+        moveFinger(insideWindow(goal + Vec2{std::sin(turn), 1 - std::cos(turn)} * rubRadius));
+        const double lastNews = std::max({*arrivedAt_, hintGone_, hint_ ? hint_->since : 0.0});
+        if (now() - lastNews > rubbing) letGo();
+    }
+
+    // The finger goes the way that the hand went, as fast, though the hand may have gone at the touch.
+    void tracing() {
+        if (++traced_ >= shownPath_.size()) {
+            letGo();
+            return;
+        }
+        moveFinger(insideWindow(shownPath_[traced_]));
+    }
+
+    void moveFinger(Vec2 next) {
+        const Vec2 here = fingerAt();
+        game_.move(finger, next);
+        action_.path = joined(action_.path, next);
+        if ((next - here).length() >= 0.5) moved_ = next - here;
+    }
+
+    void letGo() {
+        if (!shots_.empty()) {
+            shot_ = shots_ / (report_.className + "_" + std::to_string(int(now() * 10)) + ".png");
+            game_.shot(shot_);
+        }
+        lift();
+        phase_ = Settling;
+        settledAt_ = now();
+    }
+
+    void lift() {
+        if (game_.fingersDown().contains(finger)) game_.up(finger);
+    }
+
+    void settle() {
+        if (now() - settledAt_ < settling) return;
+        judge();
+        phase_ = Idle;
+        settledAt_ = now();
+    }
+
+    // Has anything that stood still before the touch changed since, near the finger's way?
+    bool changedSince(const Action& action) const {
+        const Rect near = grown(action.path, reach);
+        const auto counts = [&](const Sprite* sprite, const std::optional<Look>& was,
+                                const std::optional<Look>& is) {
+            if (was == is || action.carried.contains(sprite)) return false;
+            const auto changed = action.changedBefore.find(sprite);
+            if (changed != action.changedBefore.end() && changed->second > action.at - ambient) return false;
+            const Thing* thing = sight_.find(sprite);
+            const auto before = action.boxesBefore.find(sprite);
+            const Rect box = thing                                ? thing->box
+                             : before != action.boxesBefore.end() ? before->second
+                                                                  : Rect{};
+            return box.intersects(near);
+        };
+        for (const auto& [sprite, look] : action.before) {
+            const auto is = looks_.find(sprite);
+            if (counts(sprite, look, is == looks_.end() ? std::nullopt : std::optional(is->second)))
+                return true;
+        }
+        for (const auto& [sprite, look] : looks_) {
+            if (!action.before.contains(sprite) && counts(sprite, std::nullopt, look)) return true;
+        }
+        return false;
+    }
+
+    void judge() {
+        const bool answered = action_.answered || changedSince(action_);
+        std::string line = "at " + std::to_string(int(action_.at)) + " s pressed " + action_.what + " at " +
+                           describe(action_.pressed);
+        if (action_.target) line += ", took it to " + describe(*action_.target);
+        if (!action_.hinted) {
+            ++report_.unhinted;
+            report_.notes.push_back("without a hint: " + line + (answered ? "" : "; nothing answered"));
+        } else if (answered) {
+            ++report_.followed;
+        } else {
+            ++report_.missed;
+            report_.notes.push_back("missed: " + line + "; nothing answered" +
+                                    (shot_.empty() ? "" : "; see " + shot_.string()));
+            const bool again = lastMiss_ && (action_.pressed - *lastMiss_).length() < samePlace;
+            missesHere_ = again ? missesHere_ + 1 : 1;
+            lastMiss_ = action_.pressed;
+            if (missesHere_ >= triesAtOneHint)
+                giveUp("the hint at " + describe(action_.pressed) + " led nowhere");
+        }
+        if (answered && !shot_.empty()) std::filesystem::remove(shot_);
+        shot_.clear();
+        if (answered) {
+            lastAnswer_ = now();
+            missesHere_ = 0;
+        }
+    }
+
+    void note(std::string line) { report_.notes.push_back(std::move(line)); }
+
+    void giveUp(const std::string& why) {
+        report_.notes.push_back("given up: " + why);
+        gaveUp_ = true;
+    }
+
+    static constexpr int finger = 0;
+    Session& game_;
+    SceneReport& report_;
+    const std::filesystem::path shots_;
+    std::filesystem::path shot_;  // of the last letting go
+    const double start_;
+    Sight sight_;
+    Phase phase_ = Idle;
+    Action action_;
+    std::optional<Hint> hint_;
+    std::optional<Hint> pressedHint_;
+    std::optional<Vec2> lastHandTip_;
+    int lastHandOpacity_ = 0;
+    bool handBegins_ = false;
+    std::vector<Vec2> handPath_;   // that the hand is showing
+    std::vector<Vec2> shownPath_;  // that it showed last
+    std::size_t traced_ = 0;
+    double hintGone_;
+    double settledAt_;
+    double lastAnswer_;
+    std::optional<double> arrivedAt_;
+    std::optional<Vec2> moved_;
+    std::map<const Sprite*, Look> looks_;
+    std::map<const Sprite*, double> changed_;
+    struct Journey {
+        Vec2 from;  // where it last rested
+        Vec2 last;
+        double movedAt;
+    };
+    std::map<const Sprite*, Journey> journeys_;
+    std::map<const Sprite*, double> arrived_;
+    std::map<const Sprite*, int> tried_;
+    std::optional<Vec2> lastMiss_;
+    int missesHere_ = 0;
+    bool gaveUp_ = false;
+};
+
+}  // namespace
+
+std::vector<SceneReport> followLevel(const Options& options, std::string_view level,
+                                     const std::filesystem::path& shots) {
+    std::vector<std::string> scenes;  // the level's, in the order of play
+    const auto& all = game::allScenes();
+    const auto first = std::ranges::find(all, firstSceneOf(level), &game::SceneEntry::className);
+    for (auto scene = first; scene != all.end() && scene->level == first->level; ++scene)
+        scenes.push_back(scene->className);
+
+    Session session(options);
+    session.open(scenes.front());
+    std::vector<SceneReport> reports;
+    const auto reportOn = [&](const std::string& className) -> SceneReport& {
+        const auto found = std::ranges::find(reports, className, &SceneReport::className);
+        if (found != reports.end()) return *found;
+        SceneReport& report = reports.emplace_back();
+        report.className = className;
+        return report;
+    };
+    // The shop takes the child through a level of its own, and back.
+    while (!director().ended() && View().activity()) {
+        const std::string scene = session.sceneName();
+        SceneReport& report = reportOn(scene);
+        report.finished = Child(session, report, shots).play();
+        if (report.finished) continue;
+        const auto next = std::ranges::find(scenes, scene);
+        if (next == scenes.end() || next + 1 == scenes.end()) break;
+        session.open(*(next + 1));
+    }
+    return reports;
+}
+
+void print(std::ostream& out, std::string_view level, const std::vector<SceneReport>& reports) {
+    for (const SceneReport& report : reports) {
+        out << level << ' ' << report.className << ": " << report.followed << " followed, " << report.missed
+            << " missed, " << report.unhinted << " without a hint" << (report.finished ? "" : ", given up")
+            << '\n';
+        for (const std::string& note : report.notes) out << "    " << note << '\n';
+    }
+}
+
+}  // namespace playtest

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+
+#include "tools/playtest/session.h"
+
+namespace playtest {
+
+/// What a child did in one scene by following the hints.
+struct SceneReport {
+    std::string className;
+    int followed = 0;  ///< Actions that the hint showed, and to which the game answered.
+    int missed = 0;    ///< Actions that the hint showed, and after which nothing had changed.
+    int unhinted = 0;  ///< Touches on what had just come in while no hint showed.
+    bool finished = false;
+    std::vector<std::string> notes;  ///< A line for each miss and each touch without a hint.
+};
+
+/// Plays as a child of three who knows only what it sees: it never reads a scene's members, only the pictures
+/// that show and their boxes, and the hint's arrow and hand. It presses where the arrow's tip or the hand's
+/// finger is; if something then comes along with the finger and the hint moves on, it carries it in a
+/// straight line, at a child's pace, to where the hint then points, rubs there a little and lets go. It
+/// follows the path of a moving hand. Where no hint shows for a while it touches what has just come into
+/// view.
+///
+/// An action is answered when something that stood still before it has changed by the time it is over: a
+/// picture, whether it shows, or how clear it is. A scene in which the same hint misses three times, or
+/// nothing is answered for minutes, is given up, and the level goes on from its next scene.
+/// With `shots`, the window as it was when the finger let go is kept there for each miss.
+std::vector<SceneReport> followLevel(const Options& options, std::string_view level,
+                                     const std::filesystem::path& shots = {});
+
+/// A line a scene, and a line for each miss and each touch without a hint.
+void print(std::ostream& out, std::string_view level, const std::vector<SceneReport>& reports);
+
+}  // namespace playtest
