@@ -77,12 +77,17 @@ struct Sight {
         return sight;
     }
 
-    /// The frontmost thing at the point.
+    /// The frontmost thing at the point. A backdrop, which fills the window, is scenery: the layers of one
+    /// are clear where what is behind them shows.
     const Thing* at(Vec2 point) const {
+        const Thing* scenery = nullptr;
         for (auto thing = things.rbegin(); thing != things.rend(); ++thing) {
-            if (thing->box.contains(point)) return &*thing;
+            if (!thing->box.contains(point)) continue;
+            const Rect shown = thing->box.overlap(stageRect);
+            if (shown.width < stageSize.width || shown.height < stageSize.height) return &*thing;
+            if (!scenery) scenery = &*thing;
         }
-        return nullptr;
+        return scenery;
     }
 
     const Thing* find(const Sprite* sprite) const {
@@ -97,10 +102,22 @@ struct Sight {
     }
 
 private:
+    // In the order of drawing: what is below z 0 goes behind its parent.
     static void collect(const Node& node, std::vector<const Node*>& nodes) {
         for (const auto& child : node.children()) {
-            nodes.push_back(child.get());
-            collect(*child, nodes);
+            if (child->z() < 0) collectWith(*child, nodes);
+        }
+        for (const auto& child : node.children()) {
+            if (child->z() >= 0) collectWith(*child, nodes);
+        }
+    }
+    static void collectWith(const Node& node, std::vector<const Node*>& nodes) {
+        for (const auto& child : node.children()) {
+            if (child->z() < 0) collectWith(*child, nodes);
+        }
+        nodes.push_back(&node);
+        for (const auto& child : node.children()) {
+            if (child->z() >= 0) collectWith(*child, nodes);
         }
     }
 };
@@ -150,8 +167,12 @@ public:
             see();
             act();
             game_.frame();
-            if (!gaveUp_ && now() - lastAnswer_ > patience)
-                giveUp("nothing answered for " + std::to_string(int(patience)) + " s");
+            if (!gaveUp_ && now() - lastAnswer_ > patience) {
+                report_.stoppedWithoutHint = now() - hintSeen_ > patience / 2;
+                giveUp(report_.stoppedWithoutHint
+                           ? "no hint, and nothing new to touch"
+                           : "nothing answered for " + std::to_string(int(patience)) + " s");
+            }
             if (!gaveUp_ && now() - start_ > sceneBudget) giveUp("the scene went on for too long");
             if (gaveUp_) {
                 lift();
@@ -204,7 +225,7 @@ private:
                 if (time - start_ > 0.5) arrived_[thing.sprite] = time;
                 continue;
             }
-            if ((centre - journey->second.last).length() > 1) {
+            if ((centre - journey->second.last).length() > 25) {  // more than a bob, a pulse or a sway
                 journey->second.last = centre;
                 journey->second.movedAt = time;
             } else if ((centre - journey->second.from).length() > 50 &&
@@ -264,6 +285,7 @@ private:
         lastHandTip_ = sight_.handTip;
         lastHandOpacity_ = sight_.handOpacity;
         if (sight_.arrowTip && (!hint || !hint->moving)) hint = Hint{Hint::Arrow, *sight_.arrowTip};
+        if (hint) hintSeen_ = time;
         if (!hint) {
             if (hint_) hintGone_ = time;
             hint_.reset();
@@ -329,16 +351,20 @@ private:
 
     // A child who has opened a popup by chance taps its cross, or its no.
     void closePopup() {
+        if (now() - closedAt_ < 1) return;  // it is going
         for (const Thing& thing : sight_.things) {
             if (thing.picture.starts_with("BT_CLOSE") || thing.picture.starts_with("BT_NO")) {
                 const Vec2 point = thing.box.overlap(stageRect).centre();
                 game_.down(finger, point);
                 game_.up(finger);
+                closedAt_ = now();
                 note("closed a popup");
                 return;
             }
         }
     }
+
+    static Vec2 middleOf(const Thing& thing) { return insideWindow(thing.box.overlap(stageRect).centre()); }
 
     // Nothing shows what to do: touch the newest thing that has come in.
     void touchWhatCameIn() {
@@ -347,11 +373,19 @@ private:
             const auto came = arrived_.find(thing.sprite);
             if (came == arrived_.end() || now() - came->second > 2 * quiet || tried_[thing.sprite] >= 2)
                 continue;
+            // The panel's buttons come back after every drag, and are not what a step brings.
+            if (thing.picture.starts_with("BT_")) continue;
+            // What is in front of its middle must have come in too, as a picture on a sign does with it.
+            const Thing* front = sight_.at(middleOf(thing));
+            const auto frontCame = arrived_.find(front->sprite);
+            if (front != &thing && (frontCame == arrived_.end() || frontCame->second < came->second - 1))
+                continue;
+            if (now() - journeys_.at(thing.sprite).movedAt < glance) continue;  // still on its way
             if (!newest || came->second >= arrived_.at(newest->sprite)) newest = &thing;
         }
         if (!newest) return;
         ++tried_[newest->sprite];
-        press(false, newest->box.overlap(stageRect).centre());
+        press(false, middleOf(*newest));
     }
 
     // The finger is down and still: does the hint move on to show where to take what came along?
@@ -512,13 +546,15 @@ private:
     double hintGone_;
     double settledAt_;
     double lastAnswer_;
+    double hintSeen_ = -1000;
+    double closedAt_ = -1000;
     std::optional<double> arrivedAt_;
     std::optional<Vec2> moved_;
     std::map<const Sprite*, Look> looks_;
     std::map<const Sprite*, double> changed_;
     struct Journey {
         Vec2 from;  // where it last rested
-        Vec2 last;
+        Vec2 last;  // where it has kept near since `movedAt`
         double movedAt;
     };
     std::map<const Sprite*, Journey> journeys_;
@@ -555,6 +591,11 @@ std::vector<SceneReport> followLevel(const Options& options, std::string_view le
         SceneReport& report = reportOn(scene);
         report.finished = Child(session, report, shots).play();
         if (report.finished) continue;
+        if (director().hasCoveredScene()) {  // back to the shop from its level
+            director().popScene({});
+            director().settle();
+            continue;
+        }
         const auto next = std::ranges::find(scenes, scene);
         if (next == scenes.end() || next + 1 == scenes.end()) break;
         session.open(*(next + 1));
@@ -565,7 +606,10 @@ std::vector<SceneReport> followLevel(const Options& options, std::string_view le
 void print(std::ostream& out, std::string_view level, const std::vector<SceneReport>& reports) {
     for (const SceneReport& report : reports) {
         out << level << ' ' << report.className << ": " << report.followed << " followed, " << report.missed
-            << " missed, " << report.unhinted << " without a hint" << (report.finished ? "" : ", given up")
+            << " missed, " << report.unhinted << " without a hint"
+            << (report.finished             ? ""
+                : report.stoppedWithoutHint ? ", left at a step without a hint"
+                                            : ", given up")
             << '\n';
         for (const std::string& note : report.notes) out << "    " << note << '\n';
     }

@@ -14,6 +14,8 @@ struct SceneReport {
     int missed = 0;    ///< Actions that the hint showed, and after which nothing had changed.
     int unhinted = 0;  ///< Touches on what had just come in while no hint showed.
     bool finished = false;
+    /// It was given up at a step that showed no hint and brought nothing in that could be touched.
+    bool stoppedWithoutHint = false;
     std::vector<std::string> notes;  ///< A line for each miss and each touch without a hint.
 };
 

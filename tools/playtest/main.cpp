@@ -128,12 +128,12 @@ bool follow(const Command& command) {
             print(std::cout, shop ? "shop " + std::to_string(product) : level, reports);
             for (const SceneReport& report : reports) {
                 missed += report.missed;
-                unfinished += !report.finished;
+                unfinished += !report.finished && !report.stoppedWithoutHint;
             }
         }
     }
     std::cout << command.level << ": " << missed << " hinted actions missed, " << unfinished
-              << " scenes not finished\n";
+              << " scenes given up at a hint\n";
     return missed == 0 && unfinished == 0;
 }
 
