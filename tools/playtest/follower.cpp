@@ -39,6 +39,9 @@ struct Look {
     bool operator==(const Look&) const = default;
 };
 
+/// The control panel's buttons, which hide while a tool is held and come back: no answer to anything.
+bool isPanel(const std::string& picture) { return picture.starts_with("BT_"); }
+
 bool isHint(const std::string& picture) {
     return picture == "Arrow_Indication.png" || picture == "Hand_indication.png" ||
            picture == "Round_Indication.png";
@@ -374,7 +377,7 @@ private:
             if (came == arrived_.end() || now() - came->second > 2 * quiet || tried_[thing.sprite] >= 2)
                 continue;
             // The panel's buttons come back after every drag, and are not what a step brings.
-            if (thing.picture.starts_with("BT_")) continue;
+            if (isPanel(thing.picture)) continue;
             // What is in front of its middle must have come in too, as a picture on a sign does with it.
             const Thing* front = sight_.at(middleOf(thing));
             const auto frontCame = arrived_.find(front->sprite);
@@ -470,7 +473,8 @@ private:
         const Rect near = grown(action.path, reach);
         const auto counts = [&](const Sprite* sprite, const std::optional<Look>& was,
                                 const std::optional<Look>& is) {
-            if (was == is || action.carried.contains(sprite)) return false;
+            if (was == is || action.carried.contains(sprite) || isPanel((was ? was : is)->picture))
+                return false;
             const auto changed = action.changedBefore.find(sprite);
             if (changed != action.changedBefore.end() && changed->second > action.at - ambient) return false;
             const Thing* thing = sight_.find(sprite);
@@ -567,6 +571,13 @@ private:
 
 }  // namespace
 
+SceneReport followScene(Session& session) {
+    SceneReport report;
+    report.className = session.sceneName();
+    report.finished = Child(session, report, {}).play();
+    return report;
+}
+
 std::vector<SceneReport> followLevel(const Options& options, std::string_view level,
                                      const std::filesystem::path& shots) {
     std::vector<std::string> scenes;  // the level's, in the order of play
@@ -590,6 +601,7 @@ std::vector<SceneReport> followLevel(const Options& options, std::string_view le
         const std::string scene = session.sceneName();
         SceneReport& report = reportOn(scene);
         report.finished = Child(session, report, shots).play();
+        report.stoppedWithoutHint = report.stoppedWithoutHint && !report.finished;
         if (report.finished) continue;
         if (director().hasCoveredScene()) {  // back to the shop from its level
             director().popScene({});

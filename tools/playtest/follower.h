@@ -29,6 +29,9 @@ struct SceneReport {
 /// An action is answered when something that stood still before it has changed by the time it is over: a
 /// picture, whether it shows, or how clear it is. A scene in which the same hint misses three times, or
 /// nothing is answered for minutes, is given up, and the level goes on from its next scene.
+/// Plays the running scene until another replaces it, or it is given up.
+SceneReport followScene(Session& session);
+
 /// With `shots`, the window as it was when the finger let go is kept there for each miss.
 std::vector<SceneReport> followLevel(const Options& options, std::string_view level,
                                      const std::filesystem::path& shots = {});
