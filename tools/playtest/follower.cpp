@@ -153,10 +153,11 @@ Rect joined(const Rect& rect, Vec2 point) {
 
 class Child {
 public:
-    Child(Session& game, SceneReport& report, std::filesystem::path shots)
+    Child(Session& game, SceneReport& report, std::filesystem::path shots, double every)
         : game_(game),
           report_(report),
           shots_(std::move(shots)),
+          every_(every),
           start_(game.time()),
           hintGone_(start_),
           settledAt_(start_),
@@ -170,6 +171,11 @@ public:
             see();
             act();
             game_.frame();
+            if (every_ > 0 && game_.fingersDown().contains(finger) && now() >= nextStrip_) {
+                nextStrip_ = now() + every_;
+                game_.shot(shots_ /
+                           (report_.className + "_" + std::to_string(int(now() * 100)) + "_strip.png"));
+            }
             if (!gaveUp_ && now() - lastAnswer_ > patience) {
                 report_.stoppedWithoutHint = now() - hintSeen_ > patience / 2;
                 giveUp(report_.stoppedWithoutHint
@@ -203,8 +209,9 @@ private:
         std::map<const Sprite*, double> changedBefore;  // when each last changed, before the touch
         Rect path;                                      // the finger's way
         std::optional<Vec2> target;
-        bool targetShown = false;  // a hint has shown where to take what came along
-        bool answered = false;     // the hint moved on, or went, while the finger was on its way
+        bool targetShown = false;     // a hint has shown where to take what came along
+        bool unhintedTarget = false;  // it was taken to what had come in, as no hint showed where
+        bool answered = false;        // the hint moved on, or went, while the finger was on its way
         std::set<const Sprite*> carried;
         int stillMoves = 0;  // moves of the finger that nothing followed
     };
@@ -370,11 +377,13 @@ private:
     static Vec2 middleOf(const Thing& thing) { return insideWindow(thing.box.overlap(stageRect).centre()); }
 
     // Nothing shows what to do: touch the newest thing that has come in.
-    void touchWhatCameIn() {
+    // The newest thing that came in before `before`, and that keeps still where it can be seen.
+    const Thing* newestArrival(double before) {
         const Thing* newest = nullptr;
         for (const Thing& thing : sight_.things) {
             const auto came = arrived_.find(thing.sprite);
-            if (came == arrived_.end() || now() - came->second > 2 * quiet || tried_[thing.sprite] >= 2)
+            if (came == arrived_.end() || came->second >= before || now() - came->second > 2 * quiet ||
+                tried_[thing.sprite] >= 2)
                 continue;
             // The panel's buttons come back after every drag, and are not what a step brings.
             if (isPanel(thing.picture)) continue;
@@ -386,9 +395,12 @@ private:
             if (now() - journeys_.at(thing.sprite).movedAt < glance) continue;  // still on its way
             if (!newest || came->second >= arrived_.at(newest->sprite)) newest = &thing;
         }
-        if (!newest) return;
-        ++tried_[newest->sprite];
-        press(false, middleOf(*newest));
+        if (newest) ++tried_[newest->sprite];
+        return newest;
+    }
+
+    void touchWhatCameIn() {
+        if (const Thing* newest = newestArrival(now())) press(false, middleOf(*newest));
     }
 
     // The finger is down and still: does the hint move on to show where to take what came along?
@@ -400,7 +412,17 @@ private:
             return;
         }
         const bool hintAsBefore = hint_ && pressedHint_ && hint_->since == pressedHint_->since;
-        if (now() - action_.at >= (hintAsBefore ? 0.2 : waitForHint)) letGo();
+        if (now() - action_.at < (hintAsBefore ? 0.2 : waitForHint)) return;
+        // Something was taken up, and nothing shows where it goes: to what the step has brought in, if
+        // anything.
+        const Thing* arrival = hintAsBefore ? nullptr : newestArrival(action_.at);
+        if (!arrival) {
+            letGo();
+            return;
+        }
+        action_.target = middleOf(*arrival);
+        action_.unhintedTarget = true;
+        phase_ = Carrying;
     }
 
     void carrying() {
@@ -500,22 +522,30 @@ private:
         std::string line = "at " + std::to_string(int(action_.at)) + " s pressed " + action_.what + " at " +
                            describe(action_.pressed);
         if (action_.target) line += ", took it to " + describe(*action_.target);
-        if (!action_.hinted) {
+        // A tap that was answered, after which the finger wandered to what had come in, was still the hint's.
+        if (!action_.hinted || (action_.unhintedTarget && !action_.carried.empty())) {
             ++report_.unhinted;
             report_.notes.push_back("without a hint: " + line + (answered ? "" : "; nothing answered"));
         } else if (answered) {
             ++report_.followed;
         } else {
             ++report_.missed;
-            report_.notes.push_back("missed: " + line + "; nothing answered" +
-                                    (shot_.empty() ? "" : "; see " + shot_.string()));
+            report_.notes.push_back("missed: " + line + "; nothing answered");
             const bool again = lastMiss_ && (action_.pressed - *lastMiss_).length() < samePlace;
             missesHere_ = again ? missesHere_ + 1 : 1;
             lastMiss_ = action_.pressed;
             if (missesHere_ >= triesAtOneHint)
                 giveUp("the hint at " + describe(action_.pressed) + " led nowhere");
         }
-        if (answered && !shot_.empty()) std::filesystem::remove(shot_);
+        if (!shot_.empty()) {  // named by what came of it
+            std::filesystem::path named = shot_;
+            named.replace_filename(shot_.stem().string() +
+                                   (!action_.hinted ? "_unhinted"
+                                    : answered      ? "_followed"
+                                                    : "_missed") +
+                                   ".png");
+            std::filesystem::rename(shot_, named);
+        }
         shot_.clear();
         if (answered) {
             lastAnswer_ = now();
@@ -534,6 +564,8 @@ private:
     Session& game_;
     SceneReport& report_;
     const std::filesystem::path shots_;
+    const double every_;  // seconds between the shots of a strip, while the finger is down
+    double nextStrip_ = 0;
     std::filesystem::path shot_;  // of the last letting go
     const double start_;
     Sight sight_;
@@ -574,12 +606,12 @@ private:
 SceneReport followScene(Session& session) {
     SceneReport report;
     report.className = session.sceneName();
-    report.finished = Child(session, report, {}).play();
+    report.finished = Child(session, report, {}, 0).play();
     return report;
 }
 
 std::vector<SceneReport> followLevel(const Options& options, std::string_view level,
-                                     const std::filesystem::path& shots) {
+                                     const std::filesystem::path& shots, double every) {
     std::vector<std::string> scenes;  // the level's, in the order of play
     const auto& all = game::allScenes();
     const auto first = std::ranges::find(all, firstSceneOf(level), &game::SceneEntry::className);
@@ -600,7 +632,7 @@ std::vector<SceneReport> followLevel(const Options& options, std::string_view le
     while (!director().ended() && View().activity()) {
         const std::string scene = session.sceneName();
         SceneReport& report = reportOn(scene);
-        report.finished = Child(session, report, shots).play();
+        report.finished = Child(session, report, shots, every).play();
         report.stoppedWithoutHint = report.stoppedWithoutHint && !report.finished;
         if (report.finished) continue;
         if (director().hasCoveredScene()) {  // back to the shop from its level
