@@ -30,6 +30,7 @@ struct Thing {
     std::string picture;
     Rect box;
     int opacity;
+    Colour tint;
 };
 
 /// How a thing looks, leaving out where it is: the wind and the clouds move things all the time.
@@ -74,7 +75,7 @@ struct Sight {
                 sight.handTip = node->toStage()({size.width * 0.6, size.height});  // the forefinger's tip
                 sight.handOpacity = node->opacity();
             } else if (!isHint(picture)) {
-                sight.things.push_back({sprite, picture, box, node->opacity()});
+                sight.things.push_back({sprite, picture, box, node->opacity(), node->tint()});
             }
         }
         return sight;
@@ -209,9 +210,11 @@ private:
         std::map<const Sprite*, double> changedBefore;  // when each last changed, before the touch
         Rect path;                                      // the finger's way
         std::optional<Vec2> target;
-        bool targetShown = false;     // a hint has shown where to take what came along
-        bool unhintedTarget = false;  // it was taken to what had come in, as no hint showed where
-        bool answered = false;        // the hint moved on, or went, while the finger was on its way
+        bool targetShown = false;  // a hint has shown where to take what came along
+        bool unhintedTarget = false;
+        const Sprite* beacon = nullptr;  // the blinking silhouette that showed where it goes  // it was taken
+                                         // to what had come in, as no hint showed where
+        bool answered = false;           // the hint moved on, or went, while the finger was on its way
         std::set<const Sprite*> carried;
         int stillMoves = 0;  // moves of the finger that nothing followed
     };
@@ -248,6 +251,14 @@ private:
             if (!looks.contains(sprite)) changed_[sprite] = time;
         }
         looks_ = std::move(looks);
+        // A silhouette that blinks shows where a thing goes, as an arrow would.
+        for (const Thing& thing : sight.things) {
+            const Thing* was = sight_.find(thing.sprite);
+            if (!was || was->tint == thing.tint) continue;
+            const auto last = tinted_.find(thing.sprite);
+            if (last == tinted_.end() || time - last->second > 0.5) blinkingSince_[thing.sprite] = time;
+            tinted_[thing.sprite] = time;
+        }
         followed(sight);
         sight_ = std::move(sight);
         seeHint();
@@ -413,6 +424,12 @@ private:
         }
         const bool hintAsBefore = hint_ && pressedHint_ && hint_->since == pressedHint_->since;
         if (now() - action_.at < (hintAsBefore ? 0.2 : waitForHint)) return;
+        if (const Thing* beacon = hintAsBefore ? nullptr : blinkingSinceThePress()) {
+            action_.target = middleOf(*beacon);
+            action_.beacon = beacon->sprite;
+            phase_ = Carrying;
+            return;
+        }
         // Something was taken up, and nothing shows where it goes: to what the step has brought in, if
         // anything.
         const Thing* arrival = hintAsBefore ? nullptr : newestArrival(action_.at);
@@ -425,8 +442,21 @@ private:
         phase_ = Carrying;
     }
 
+    const Thing* blinkingSinceThePress() const {
+        for (const Thing& thing : sight_.things) {
+            const auto since = blinkingSince_.find(thing.sprite);
+            if (since != blinkingSince_.end() && since->second >= action_.at - 0.05 &&
+                now() - tinted_.at(thing.sprite) < 0.3)
+                return &thing;
+        }
+        return nullptr;
+    }
+
     void carrying() {
-        if (newHint() && !hint_->moving) {
+        if (action_.beacon) {
+            const Thing* beacon = sight_.find(action_.beacon);
+            if (!beacon || now() - tinted_.at(action_.beacon) > 0.4) action_.answered = true;  // it stopped
+        } else if (newHint() && !hint_->moving) {
             if ((hint_->point - *action_.target).length() >= samePlace) {
                 action_.answered = true;
                 action_.target = hint_->point;
@@ -594,6 +624,8 @@ private:
         double movedAt;
     };
     std::map<const Sprite*, Journey> journeys_;
+    std::map<const Sprite*, double> tinted_;         // when each last changed its tint
+    std::map<const Sprite*, double> blinkingSince_;  // when it began to, after a still while
     std::map<const Sprite*, double> arrived_;
     std::map<const Sprite*, int> tried_;
     std::optional<Vec2> lastMiss_;
