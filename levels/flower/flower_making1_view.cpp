@@ -114,8 +114,8 @@ private:
 
     // One snip ends the drag: the scissors are picked up anew for each blossom.
     void Flower_Cut_Action() {
-        // Nearly their whole length, so that a finger on the blossom cuts it just as the blades do.
-        const Rect blades{dragBox().x, dragBox().centre().y, 220, 70};
+        // Their whole length, from the blades' tips to the hand: they cut whatever part of them is over it.
+        const Rect blades{dragBox().x, dragBox().centre().y, dragBox().width, 70};
         Sprite* blossom = firstHit(Blossom, blades, Untouched);
         if (!blossom) return;
         Reset_Began();

@@ -111,6 +111,31 @@ TEST_F(FlowerPlanting, AFingerOnABlossomCutsThatOneAndTheScissorsGoHome) {
     EXPECT_TRUE(view.seen("FMV1_Flower1_2")) << "a fallen blossom waits for the next step";
 }
 
+// The scissors are held by their handles, with their blades reaching far to the left of the finger: whichever
+// part of them is over a blossom cuts it. The leftmost has no other blossom beyond it.
+TEST_F(FlowerPlanting, ScissorsCutABlossomThatAnyPartOfThemIsHeldOver) {
+    const struct {
+        const char* where;
+        Vec2 fromBlossom;  // to the finger
+    } holds[]{{"the handles on the blossom", {0, 0}},
+              {"the handles on its left petals", {-40, 10}},
+              {"the handles at the arrow's tip", {0, 22}},
+              {"the rivet on the blossom", {110, 20}},
+              {"the blades' tips on the blossom", {240, 30}}};
+    for (const auto& hold : holds) {
+        open("FlowerMaking1_View");
+        reach(Cut);
+        const Vec2 blossom = at("FMV1_Flower1_2");
+        down(1, at("FMV1_Cutter_1"));
+        move(1, blossom + hold.fromBlossom + Vec2(0, 120));  // from above, clear of the other blossoms
+        ASSERT_TRUE(view.toolInHand()) << hold.where;
+        move(1, blossom + hold.fromBlossom);
+        wait(0.7);
+        EXPECT_THAT(at("FMV1_Flower1_2"), IsNear(blossom - Vec2(0, 200), 0.01)) << hold.where;
+        up(1);
+    }
+}
+
 struct FlowerPot : testing::Test, Play {
     enum { Mend, Decorate };
     FlowerPot() : Play("FlowerMaking2_View") {}
