@@ -152,6 +152,16 @@ Rect joined(const Rect& rect, Vec2 point) {
     return {x, y, std::max(rect.right(), point.x) - x, std::max(rect.top(), point.y) - y};
 }
 
+/// When something last changed how it looks, and the time before.
+struct Changes {
+    double last = -1000;
+    double previous = -1000;
+    void add(double time) {
+        previous = last;
+        last = time;
+    }
+};
+
 class Child {
 public:
     Child(Session& game, SceneReport& report, std::filesystem::path shots, double every)
@@ -207,8 +217,9 @@ private:
         double at = 0;
         std::map<const Sprite*, Look> before;
         std::map<const Sprite*, Rect> boxesBefore;
-        std::map<const Sprite*, double> changedBefore;  // when each last changed, before the touch
-        Rect path;                                      // the finger's way
+        std::map<const Sprite*, Changes> changedBefore;  // before the touch
+        std::map<const Sprite*, double> movedBefore;     // when each last went far, before the touch
+        Rect path;                                       // the finger's way
         std::optional<Vec2> target;
         bool targetShown = false;  // a hint has shown where to take what came along
         bool unhintedTarget = false;
@@ -226,9 +237,11 @@ private:
         Sight sight = Sight::now();
         const double time = now();
         std::map<const Sprite*, Look> looks = sight.looks();
+        const bool scenery = time - start_ <= 0.5;  // what shows as the scene comes in has not changed
         for (const auto& [sprite, look] : looks) {
             const auto was = looks_.find(sprite);
-            if (was == looks_.end() || was->second != look) changed_[sprite] = time;
+            if ((was == looks_.end() && !scenery) || (was != looks_.end() && was->second != look))
+                changed_[sprite].add(time);
         }
         // What comes into view, or travels a long way and stops, has come in.
         for (const Thing& thing : sight.things) {
@@ -248,7 +261,14 @@ private:
             }
         }
         for (const auto& [sprite, look] : looks_) {
-            if (!looks.contains(sprite)) changed_[sprite] = time;
+            if (!looks.contains(sprite)) changed_[sprite].add(time);
+        }
+        // Something that swells and shrinks where it stands calls for a touch.
+        for (const Thing& thing : sight.things) {
+            const Thing* was = sight_.find(thing.sprite);
+            if (was && std::abs(was->box.width - thing.box.width) > 0.3 &&
+                (thing.box.centre() - was->box.centre()).length() < 3)
+                pulsed_[thing.sprite] = time;
         }
         looks_ = std::move(looks);
         // A silhouette that blinks shows where a thing goes, as an arrow would.
@@ -360,6 +380,7 @@ private:
         action_.at = now();
         action_.before = looks_;
         action_.changedBefore = changed_;
+        for (const auto& [sprite, journey] : journeys_) action_.movedBefore[sprite] = journey.movedAt;
         for (const Thing& thing : sight_.things) action_.boxesBefore[thing.sprite] = thing.box;
         action_.path = {action_.pressed, Size{}};
         const Thing* under = sight_.at(action_.pressed);
@@ -411,7 +432,21 @@ private:
     }
 
     void touchWhatCameIn() {
-        if (const Thing* newest = newestArrival(now())) press(false, middleOf(*newest));
+        const Thing* touched = newestArrival(now());
+        if (!touched) touched = pulsing();
+        if (touched) press(false, middleOf(*touched));
+    }
+
+    const Thing* pulsing() {
+        for (const Thing& thing : sight_.things) {
+            const auto pulsed = pulsed_.find(thing.sprite);
+            if (pulsed == pulsed_.end() || now() - pulsed->second > glance || tried_[thing.sprite] >= 2 ||
+                isPanel(thing.picture))
+                continue;
+            ++tried_[thing.sprite];
+            return &thing;
+        }
+        return nullptr;
     }
 
     // The finger is down and still: does the hint move on to show where to take what came along?
@@ -528,7 +563,8 @@ private:
             if (was == is || action.carried.contains(sprite) || isPanel((was ? was : is)->picture))
                 return false;
             const auto changed = action.changedBefore.find(sprite);
-            if (changed != action.changedBefore.end() && changed->second > action.at - ambient) return false;
+            if (changed != action.changedBefore.end() && changed->second.previous > action.at - ambient)
+                return false;  // it keeps changing by itself
             const Thing* thing = sight_.find(sprite);
             const auto before = action.boxesBefore.find(sprite);
             const Rect box = thing                                ? thing->box
@@ -543,6 +579,21 @@ private:
         }
         for (const auto& [sprite, look] : looks_) {
             if (!action.before.contains(sprite) && counts(sprite, std::nullopt, look)) return true;
+        }
+        return movedSince(action, near);
+    }
+
+    // Has anything that kept still before the touch gone far since, such as a lid lifted off?
+    bool movedSince(const Action& action, const Rect& near) const {
+        for (const Thing& thing : sight_.things) {
+            const auto before = action.boxesBefore.find(thing.sprite);
+            const auto moved = action.movedBefore.find(thing.sprite);
+            if (before == action.boxesBefore.end() || moved == action.movedBefore.end() ||
+                action.carried.contains(thing.sprite) || isPanel(thing.picture))
+                continue;
+            const bool stood = moved->second < action.at - ambient;
+            const bool went = (thing.box.centre() - before->second.centre()).length() > 40;
+            if (stood && went && (thing.box.intersects(near) || before->second.intersects(near))) return true;
         }
         return false;
     }
@@ -617,7 +668,8 @@ private:
     std::optional<double> arrivedAt_;
     std::optional<Vec2> moved_;
     std::map<const Sprite*, Look> looks_;
-    std::map<const Sprite*, double> changed_;
+    std::map<const Sprite*, Changes> changed_;  // when each last changed how it looks
+    std::map<const Sprite*, double> pulsed_;
     struct Journey {
         Vec2 from;  // where it last rested
         Vec2 last;  // where it has kept near since `movedAt`
