@@ -163,6 +163,28 @@ TEST(Shop, TheTopNoteIsPickedAndOnlyItsOwnCompartmentTakesIt) {
     EXPECT_THAT(sale.notes(), ElementsAreArray(pile.begin(), pile.end() - 1));
 }
 
+// A note hangs above the finger, and the arrow over a compartment ends above it: the note must count as
+// soon as its lower edge reaches the arrow's tip, and a tap on that tip over the pile must pick a note up.
+TEST(Shop, EveryNoteGoesWhereTheArrowsTipIs) {
+    for (const int product : {1, corn}) {  // between them, notes of every value
+        SCOPED_TRACE(product);
+        Sale sale({.product = product});
+        sale.reachAfterLevel(SortNotes);
+        for (size_t left = sale.notes().size(); left > 0; --left) {
+            sale.awaitArrow();
+            sale.down(1, *sale.view.arrowTip());
+            ASSERT_TRUE(sale.view.toolInHand()) << left << " notes left";
+            const std::string note = sale.view.carried().pictureName();
+            sale.awaitArrow();
+            sale.move(1, *sale.view.arrowTip());
+            EXPECT_FALSE(sale.view.toolInHand()) << note;
+            sale.up(1);
+            sale.wait(0.5);
+            ASSERT_EQ(sale.notes().size(), left - 1) << note;
+        }
+    }
+}
+
 TEST(Shop, TheFiftiethSaleUnlocksNothingAndTheCountStartsAgain) {
     Sale sale;
     game::TEMP_LEVEL_INDEX = 49;
