@@ -14,7 +14,7 @@ constexpr double pace = 10;          // units a frame: a small child's drag
 constexpr double glance = 0.3;       // a hint keeps still this long before the child acts on it
 constexpr double waitForHint = 0.8;  // a pressed finger waits so long for the hint to show what is next
 constexpr double rubbing = 1.5;      // it rubs so long where the hint was, once nothing more is shown
-constexpr double settling = 0.8;     // after letting go, the game has so long to answer
+constexpr double settling = 1.5;     // after letting go, the game has so long to answer
 constexpr double quiet = 3;          // no hint so long, and the child touches what has just come in
 constexpr double ambient = 1.5;      // what changed so shortly before a touch changes by itself
 constexpr double reach = 300;        // what changes further from the finger's way is not its answer
@@ -31,12 +31,15 @@ struct Thing {
     Rect box;
     int opacity;
     Colour tint;
+    double filled;  // the shown part of a bar, from 0 to 100
 };
 
 /// How a thing looks, leaving out where it is: the wind and the clouds move things all the time.
 struct Look {
     std::string picture;
     int clearness;
+    int size;    // on a scale of steps of a quarter, so that a heap that grows is seen
+    int filled;  // how much of a bar shows, in twentieths
     bool operator==(const Look&) const = default;
 };
 
@@ -75,7 +78,9 @@ struct Sight {
                 sight.handTip = node->toStage()({size.width * 0.6, size.height});  // the forefinger's tip
                 sight.handOpacity = node->opacity();
             } else if (!isHint(picture)) {
-                sight.things.push_back({sprite, picture, box, node->opacity(), node->tint()});
+                const auto* bar = dynamic_cast<const ProgressTimer*>(node);
+                sight.things.push_back(
+                    {sprite, picture, box, node->opacity(), node->tint(), bar ? bar->percentage() : 100});
             }
         }
         return sight;
@@ -101,7 +106,11 @@ struct Sight {
 
     std::map<const Sprite*, Look> looks() const {
         std::map<const Sprite*, Look> looks;
-        for (const Thing& thing : things) looks[thing.sprite] = {thing.picture, thing.opacity / 32};
+        for (const Thing& thing : things) {
+            const double area = std::max(1.0, thing.box.width * thing.box.height);
+            looks[thing.sprite] = {thing.picture, thing.opacity / 32, int(std::log(area) / std::log(1.25)),
+                                   int(thing.filled / 5)};
+        }
         return looks;
     }
 
@@ -296,6 +305,7 @@ private:
                 following.insert(thing.sprite);
         }
         moved_.reset();
+        if (phase_ == Tracing) return;  // what the finger pushes along its way is not carried
         if (action_.carried.empty()) action_.carried = following;
         const bool holding =
             std::ranges::any_of(action_.carried, [&](auto* s) { return following.contains(s); });
@@ -316,7 +326,12 @@ private:
             sight_.handTip && sight_.handOpacity == 255 &&
             (!lastHandTip_ || lastHandOpacity_ < 255 || (*sight_.handTip - *lastHandTip_).length() >= 60);
         // The path that the hand shows, once it has been seen from beginning to end.
-        if (handBegins_) handPath_.clear();
+        if (handBegins_) {
+            handPath_.clear();
+            // A hand that now shows another way makes the old one out of date.
+            if (!shownPath_.empty() && (*sight_.handTip - shownPath_.front()).length() > samePlace)
+                shownPath_.clear();
+        }
         if (sight_.handTip && sight_.handOpacity == 255) {
             handPath_.push_back(*sight_.handTip);
         } else if (handPath_.size() > 10) {
@@ -388,6 +403,7 @@ private:
         pressedHint_ = hint_;
         game_.down(finger, action_.pressed);
         phase_ = hint_ && hint_->moving ? Tracing : Pressing;
+        tracedPath_ = phase_ == Tracing ? shownPath_ : std::vector<Vec2>{};
         traced_ = 0;
     }
 
@@ -520,11 +536,11 @@ private:
 
     // The finger goes the way that the hand went, as fast, though the hand may have gone at the touch.
     void tracing() {
-        if (++traced_ >= shownPath_.size()) {
+        if (++traced_ >= tracedPath_.size()) {
             letGo();
             return;
         }
-        moveFinger(insideWindow(shownPath_[traced_]));
+        moveFinger(insideWindow(tracedPath_[traced_]));
     }
 
     void moveFinger(Vec2 next) {
@@ -657,8 +673,9 @@ private:
     std::optional<Vec2> lastHandTip_;
     int lastHandOpacity_ = 0;
     bool handBegins_ = false;
-    std::vector<Vec2> handPath_;   // that the hand is showing
-    std::vector<Vec2> shownPath_;  // that it showed last
+    std::vector<Vec2> handPath_;    // that the hand is showing
+    std::vector<Vec2> shownPath_;   // that it showed last
+    std::vector<Vec2> tracedPath_;  // that the finger is going
     std::size_t traced_ = 0;
     double hintGone_;
     double settledAt_;
