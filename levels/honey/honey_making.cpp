@@ -35,6 +35,8 @@ constexpr Vec2 beePlaces[]{{-150, 500}, {-300, 600}, {1200, 400}, {1300, 500}, {
 constexpr int beeCount = std::size(beePlaces);
 constexpr int flowersPerBee = 5;
 constexpr Vec2 overBee{0, 140};
+// A bee hangs from below its middle, so that the tip of the arrow above it lies on the bee.
+constexpr Vec2 beeAnchor{0.5, 0.2};
 
 std::string seedPicture(int kind) { return numbered("FMV_Flower_Seed_", kind); }
 std::string packetPicture(int kind) { return "FMV_Seed" + std::to_string(kind) + "_Thumb.png"; }
@@ -94,16 +96,21 @@ private:
         for (const Vec2 place : beePlaces) {
             const bool fromLeft = place.x < 0;
             const Vec2 beyondTheGap{fromLeft ? -Max_Gap_WIDTH : Max_Gap_WIDTH, 0};
-            Bee.push_back(
-                addSprite(beePicture, {.at = place + beyondTheGap, .scale = facing(fromLeft, 0.45), .z = 1}));
+            Bee.push_back(addSprite(
+                beePicture,
+                {.at = place + beyondTheGap, .scale = facing(fromLeft, 0.45), .anchor = beeAnchor, .z = 1}));
             Bucket.push_back(hangBucket(Bee.back(), emptyBucket));
         }
         addSideBar();
         Rake_Thumb =
             addSprite("HM_Hand_Rakes.png", {.at = {-884, 353}, .scale = Item_Scale, .visible = false});
         Packet = addSprite(packetPicture(1), {.at = {-940, 75}, .scale = Item_Scale - 0.1, .visible = false});
-        Trowel = addSprite("COMV_Trowel_Thumb.png",
-                           {.at = {-940, 120}, .scale = Item_Scale - 0.1, .rotation = 90, .visible = false});
+        // Stood on its handle, with the blade up under the arrow, which hangs 140 above the trowel's place.
+        Trowel = addSprite("COMV_Trowel_Thumb.png", {.at = {-940, 120},
+                                                     .scale = Item_Scale - 0.1,
+                                                     .anchor = {0.68, 0.5},
+                                                     .rotation = 90,
+                                                     .visible = false});
         Can = addItem("CMV_Water_Can_Thumb.png", {-950, 150});
 
         addSeedStream("TKM_Seed_Particle.plist", {87, 296});
