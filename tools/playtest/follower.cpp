@@ -255,16 +255,24 @@ private:
         // What comes into view, or travels a long way and stops, has come in.
         for (const Thing& thing : sight.things) {
             const Vec2 centre = thing.box.centre();
-            const auto [journey, first] = journeys_.try_emplace(thing.sprite, Journey{centre, centre, time});
+            const auto [journey, first] =
+                journeys_.try_emplace(thing.sprite, Journey{centre, centre, centre, time, time});
             if (first) {
-                if (time - start_ > 0.5) arrived_[thing.sprite] = time;
+                // What comes in over the window's edge has come in only once it stops.
+                const Rect shown = thing.box.overlap(stageRect);
+                const bool atTheEdge = shown.width < thing.box.width || shown.height < thing.box.height;
+                if (time - start_ > 0.5 && !atTheEdge) arrived_[thing.sprite] = time;
                 continue;
             }
             if ((centre - journey->second.last).length() > 25) {  // more than a bob, a pulse or a sway
                 journey->second.last = centre;
                 journey->second.movedAt = time;
+            }
+            if ((centre - journey->second.still).length() > 2) {
+                journey->second.still = centre;
+                journey->second.driftedAt = time;
             } else if ((centre - journey->second.from).length() > 50 &&
-                       time - journey->second.movedAt > glance) {
+                       time - journey->second.driftedAt > glance) {
                 arrived_[thing.sprite] = time;
                 journey->second.from = centre;
             }
@@ -688,9 +696,11 @@ private:
     std::map<const Sprite*, Changes> changed_;  // when each last changed how it looks
     std::map<const Sprite*, double> pulsed_;
     struct Journey {
-        Vec2 from;  // where it last rested
-        Vec2 last;  // where it has kept near since `movedAt`
+        Vec2 from;   // where it last rested
+        Vec2 last;   // where it has kept near since `movedAt`
+        Vec2 still;  // where it has kept still since `driftedAt`, as clouds do not
         double movedAt;
+        double driftedAt;
     };
     std::map<const Sprite*, Journey> journeys_;
     std::map<const Sprite*, double> tinted_;         // when each last changed its tint
