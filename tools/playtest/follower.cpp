@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <ostream>
 
 #include "app/app.h"
@@ -230,10 +231,9 @@ private:
         std::map<const Sprite*, double> movedBefore;     // when each last went far, before the touch
         Rect path;                                       // the finger's way
         std::optional<Vec2> target;
-        bool targetShown = false;  // a hint has shown where to take what came along
-        bool unhintedTarget = false;
-        const Sprite* beacon = nullptr;  // the blinking silhouette that showed where it goes  // it was taken
-                                         // to what had come in, as no hint showed where
+        bool targetShown = false;        // a hint has shown where to take what came along
+        bool unhintedTarget = false;     // it was taken to what had come in, as no hint showed where
+        const Sprite* beacon = nullptr;  // the blinking silhouette that showed where it goes
         bool answered = false;           // the hint moved on, or went, while the finger was on its way
         std::set<const Sprite*> carried;
         int stillMoves = 0;  // moves of the finger that nothing followed
@@ -432,7 +432,6 @@ private:
 
     static Vec2 middleOf(const Thing& thing) { return insideWindow(thing.box.overlap(stageRect).centre()); }
 
-    // Nothing shows what to do: touch the newest thing that has come in.
     // The newest thing that came in before `before`, and that keeps still where it can be seen.
     const Thing* newestArrival(double before) {
         const Thing* newest = nullptr;
@@ -455,6 +454,7 @@ private:
         return newest;
     }
 
+    // Nothing shows what to do: touch the newest thing that has come in, or else what pulses.
     void touchWhatCameIn() {
         const Thing* touched = newestArrival(now());
         if (!touched) touched = pulsing();
@@ -489,8 +489,7 @@ private:
             phase_ = Carrying;
             return;
         }
-        // Something was taken up, and nothing shows where it goes: to what the step has brought in, if
-        // anything.
+        // Something was taken up and nothing shows where it goes: to what the step has brought in, if any.
         const Thing* arrival = hintAsBefore ? nullptr : newestArrival(action_.at);
         if (!arrival) {
             letGo();
@@ -536,7 +535,7 @@ private:
             if (distance <= pace) arrivedAt_ = now();
             return;
         }
-        const double turn = (now() - *arrivedAt_) * 2 * 3.14159265 * 1.5;
+        const double turn = (now() - *arrivedAt_) * 2 * std::numbers::pi * 1.5;  // turns a second
         moveFinger(insideWindow(goal + Vec2{std::sin(turn), 1 - std::cos(turn)} * rubRadius));
         const double lastNews = std::max({*arrivedAt_, hintGone_, hint_ ? hint_->since : 0.0});
         if (now() - lastNews > rubbing) letGo();
