@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/app.h"
+#include "engine/skeleton.h"
 #include "tools/playtest/walker.h"
 
 namespace playtest {
@@ -27,7 +28,7 @@ constexpr double rubRadius = 15;
 
 /// A picture as the eye sees it, on the stage.
 struct Thing {
-    const Sprite* sprite;
+    const Node* sprite;  // or an animal, drawn by its skeleton
     std::string picture;
     Rect box;
     int opacity;
@@ -66,12 +67,14 @@ struct Sight {
         collect(director().runningScene()->layer(), nodes);
         for (const Node* node : nodes) {
             const auto* sprite = dynamic_cast<const Sprite*>(node);
-            if (!sprite || !node->showing() || node->opacity() == 0 || sprite->pictureName().empty())
+            const bool animal = dynamic_cast<const Skeleton*>(node) != nullptr;
+            if ((!sprite && !animal) || !node->showing() || node->opacity() == 0 ||
+                (sprite && sprite->pictureName().empty()))
                 continue;
             const Rect box = node->toStage().hull(node->bounds());
             const Rect shown = box.overlap(stageRect);
             if (shown.width < 1 || shown.height < 1) continue;
-            const std::string picture = sprite->pictureName();
+            const std::string picture = animal ? "an animal" : sprite->pictureName();
             const Size size = node->size();
             if (picture == "Arrow_Indication.png") {
                 sight.arrowTip = node->toStage()({size.width / 2, size.height});  // it is drawn pointing up
@@ -100,13 +103,13 @@ struct Sight {
         return scenery;
     }
 
-    const Thing* find(const Sprite* sprite) const {
+    const Thing* find(const Node* sprite) const {
         const auto found = std::ranges::find(things, sprite, &Thing::sprite);
         return found == things.end() ? nullptr : &*found;
     }
 
-    std::map<const Sprite*, Look> looks() const {
-        std::map<const Sprite*, Look> looks;
+    std::map<const Node*, Look> looks() const {
+        std::map<const Node*, Look> looks;
         for (const Thing& thing : things) {
             const double area = std::max(1.0, thing.box.width * thing.box.height);
             looks[thing.sprite] = {thing.picture, thing.opacity / 32, int(std::log(area) / std::log(1.25)),
@@ -225,17 +228,17 @@ private:
         Vec2 pressed;
         std::string what;  // the picture pressed
         double at = 0;
-        std::map<const Sprite*, Look> before;
-        std::map<const Sprite*, Rect> boxesBefore;
-        std::map<const Sprite*, Changes> changedBefore;  // before the touch
-        std::map<const Sprite*, double> movedBefore;     // when each last went far, before the touch
-        Rect path;                                       // the finger's way
+        std::map<const Node*, Look> before;
+        std::map<const Node*, Rect> boxesBefore;
+        std::map<const Node*, Changes> changedBefore;  // before the touch
+        std::map<const Node*, double> movedBefore;     // when each last went far, before the touch
+        Rect path;                                     // the finger's way
         std::optional<Vec2> target;
-        bool targetShown = false;        // a hint has shown where to take what came along
-        bool unhintedTarget = false;     // it was taken to what had come in, as no hint showed where
-        const Sprite* beacon = nullptr;  // the blinking silhouette that showed where it goes
-        bool answered = false;           // the hint moved on, or went, while the finger was on its way
-        std::set<const Sprite*> carried;
+        bool targetShown = false;      // a hint has shown where to take what came along
+        bool unhintedTarget = false;   // it was taken to what had come in, as no hint showed where
+        const Node* beacon = nullptr;  // the blinking silhouette that showed where it goes
+        bool answered = false;         // the hint moved on, or went, while the finger was on its way
+        std::set<const Node*> carried;
         int stillMoves = 0;  // moves of the finger that nothing followed
     };
 
@@ -245,7 +248,7 @@ private:
     void see() {
         Sight sight = Sight::now();
         const double time = now();
-        std::map<const Sprite*, Look> looks = sight.looks();
+        std::map<const Node*, Look> looks = sight.looks();
         const bool scenery = time - start_ <= 0.5;  // what shows as the scene comes in has not changed
         for (const auto& [sprite, look] : looks) {
             const auto was = looks_.find(sprite);
@@ -304,7 +307,7 @@ private:
     // Which things moved as the finger did in the last frame.
     void followed(const Sight& sight) {
         if (!moved_) return;
-        std::set<const Sprite*> following;
+        std::set<const Node*> following;
         for (const Thing& thing : sight.things) {
             const Thing* was = sight_.find(thing.sprite);
             if (!was) continue;
@@ -536,7 +539,7 @@ private:
             return;
         }
         const double turn = (now() - *arrivedAt_) * 2 * std::numbers::pi * 1.5;  // turns a second
-        moveFinger(insideWindow(goal + Vec2{std::sin(turn), 1 - std::cos(turn)} * rubRadius));
+        moveFinger(insideWindow(goal + Vec2{std::sin(turn), -std::cos(turn)} * rubRadius));
         const double lastNews = std::max({*arrivedAt_, hintGone_, hint_ ? hint_->since : 0.0});
         if (now() - lastNews > rubbing) letGo();
     }
@@ -581,7 +584,7 @@ private:
     // Has anything that stood still before the touch changed since, near the finger's way?
     bool changedSince(const Action& action) const {
         const Rect near = grown(action.path, reach);
-        const auto counts = [&](const Sprite* sprite, const std::optional<Look>& was,
+        const auto counts = [&](const Node* sprite, const std::optional<Look>& was,
                                 const std::optional<Look>& is) {
             if (was == is || action.carried.contains(sprite) || isPanel((was ? was : is)->picture))
                 return false;
@@ -691,9 +694,9 @@ private:
     double closedAt_ = -1000;
     std::optional<double> arrivedAt_;
     std::optional<Vec2> moved_;
-    std::map<const Sprite*, Look> looks_;
-    std::map<const Sprite*, Changes> changed_;  // when each last changed how it looks
-    std::map<const Sprite*, double> pulsed_;
+    std::map<const Node*, Look> looks_;
+    std::map<const Node*, Changes> changed_;  // when each last changed how it looks
+    std::map<const Node*, double> pulsed_;
     struct Journey {
         Vec2 from;   // where it last rested
         Vec2 last;   // where it has kept near since `movedAt`
@@ -701,11 +704,11 @@ private:
         double movedAt;
         double driftedAt;
     };
-    std::map<const Sprite*, Journey> journeys_;
-    std::map<const Sprite*, double> tinted_;         // when each last changed its tint
-    std::map<const Sprite*, double> blinkingSince_;  // when it began to, after a still while
-    std::map<const Sprite*, double> arrived_;
-    std::map<const Sprite*, int> tried_;
+    std::map<const Node*, Journey> journeys_;
+    std::map<const Node*, double> tinted_;         // when each last changed its tint
+    std::map<const Node*, double> blinkingSince_;  // when it began to, after a still while
+    std::map<const Node*, double> arrived_;
+    std::map<const Node*, int> tried_;
     std::optional<Vec2> lastMiss_;
     int missesHere_ = 0;
     bool gaveUp_ = false;
