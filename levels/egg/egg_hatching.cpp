@@ -35,6 +35,7 @@ constexpr Rect overCoop{100, 420, 100, 100};
 constexpr Rect basketMouth{670, 115, 170, 80};
 constexpr double lowestShower = 350;
 constexpr double wetScale = 0.85;
+constexpr double wetAnchorX = 0.46;
 constexpr double basketScale = Item_Scale + 0.2;
 
 class Egg_Hatching : public TurnTakingScene {
@@ -45,8 +46,8 @@ public:
         layOut();
         schedule(&Egg_Hatching::Enter_Effects, 0.1);
 
-        // Not the hen herself, who may still be strolling.
-        const Reaction atWetHen = pointing(Wet_Hen, {0, 250});
+        // Where she will stand, should she be on her way there.
+        const Reaction atWetHen = [this] { showArrow(henSpot + Vec2{0, 250}); };
         setStep(Sweep, {.enter = [this] { bringTool(Broom_Thumb, 0.55); },
                         .tool = Broom_Thumb,
                         .grip = {.scale = Broom_Thumb->scale(), .anchor = Broom_Thumb->anchor()},
@@ -111,7 +112,7 @@ private:
         Hen_Skeleton = add<Skeleton>({.at = inYard, .scale = Item_Scale}, "Hen.json", "Hen.atlas");
         Hen_Skeleton->setAnimation("idle_Stand", true);
         Wet_Hen = addSprite("EHV_DummyHen.png",
-                            {.at = inYard, .scale = wetScale, .anchor = {0.46, 0}, .opacity = 0});
+                            {.at = inYard, .scale = wetScale, .anchor = {wetAnchorX, 0}, .opacity = 0});
         for (Sprite*& egg : Nest_Egg)
             egg = addSprite("EHV_Egg.png", {.at = {478, 324.27}, .scale = 0, .visible = false});
 
@@ -151,15 +152,14 @@ private:
         TurnTakingScene::Tool_End();
     }
 
-    // The idle show: across the yard and back. Her wet look does not go with her, and would stand there as a
-    // second hen if the child were quick with the shower.
+    // The idle show: across the yard and back. A quick child may already hold the shower or the towel, so her
+    // wet look goes with her, and so does the arrow.
 
     void Enter_Effects() {
         const auto again = [this] {
             if (Show_Loop) schedule(&Egg_Hatching::Enter_Effects, 0.1);
         };
         run(crowAndFlutter(-350, {-Item_Scale, Item_Scale}), crowAndFlutter(350, Item_Scale), again);
-        Wet_Hen->run(delay(2.5), hide(), delay(8), show());
     }
 
     Action crowAndFlutter(double distance, Scale turned) {
@@ -167,9 +167,19 @@ private:
             Hen_Skeleton->queueAnimation("idle_Flying", true);
             Hen_Skeleton->queueAnimation("idle_Stand", true);
             Hen_Skeleton->run(jumpBy({distance, 0}, 1.5, 30, 1), delay(1), scaleTo(turned, 0));
+            Wet_Hen->run(jumpBy({distance, 0}, 1.5, 30, 1), delay(1),
+                         [=, this] { faceWetLook(turned.x < 0); });
+            henSpot = henSpot + Vec2{distance, 0};
+            if (Tool_In_Hand && (Step_No == Shower || Step_No == Dry)) Tap_Indication();
         };
         const auto crow = [this] { perform("idle_rooster"); };
         return sequence(sound("Chicken.mp3"), crow, delay(2.5), sound("Chicken_1.mp3"), flutter, delay(3));
+    }
+
+    // Her wet look is a picture, and turns as one: about its middle, which is not quite where she stands.
+    void faceWetLook(bool turned) {
+        Wet_Hen->setMirrored(turned);
+        Wet_Hen->setAnchor({turned ? 1 - wetAnchorX : wetAnchorX, 0});
     }
 
     void perform(const std::string& once, const std::string& thenLooping = "idle_Stand") {
@@ -476,6 +486,7 @@ private:
     ParticleSystem* Dust_Particle = nullptr;
     ParticleSystem* Grain_Particle = nullptr;
     ParticleSystem* Music_Particle = nullptr;
+    Vec2 henSpot = inYard;  // where she stands, or is about to land
     int Egg_Count = 0;
     bool Show_Loop = true;
 };

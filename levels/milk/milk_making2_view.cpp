@@ -21,6 +21,9 @@ constexpr Rect bucketOpening{286, 179, 163, 50};
 // The whole of her udder and teats as drawn, so that a small finger anywhere on them leads on.
 constexpr Rect udder{705, 140, 88, 80};
 constexpr Size workingEnd{100, 70};  // of the bag, the pipe and the broom alike
+// The bag is carried by its neck, so that the mouth that pours is where the finger is.
+constexpr Vec2 bagNeck{0.5, 0.81};
+constexpr Vec2 bagMiddle{0.5, 0.5};
 constexpr double walkTime = 8;
 constexpr double slideWait = 0.52;
 
@@ -43,6 +46,11 @@ public:
         setStep(Feed, {.enter = &MilkMaking2_View::bringBucketAndBag,
                        .tool = Bag,
                        .grip = {.ownHome = bagHome},
+                       .picked =
+                           [this] {
+                               holdBy(Bag, bagNeck);
+                               Bag->setPosition(Touch_Point);
+                           },
                        .aim = atBucket,
                        .drag = &MilkMaking2_View::Food_Action});
         setStep(Eat, {.enter = [this] {
@@ -130,9 +138,24 @@ private:
         hintAfter(1.1);
     }
 
+    /// Takes hold of a sprite at another point of it, which stays where it was.
+    static void holdBy(Sprite* sprite, Vec2 anchor) {
+        const Rect box = sprite->box();
+        const Vec2 was = sprite->anchor();
+        sprite->setAnchor(anchor);
+        sprite->setPosition(sprite->position() +
+                            Vec2{box.width * (anchor.x - was.x), box.height * (anchor.y - was.y)});
+    }
+
+    void Tool_End() override {
+        if (Step_No == Feed) holdBy(Bag, bagMiddle);
+        ActivityScene::Tool_End();
+    }
+
     void Food_Action() {
         if (!Rect(dragBox().at({0.5, 1}), workingEnd).intersects(bucketOpening)) return;
         Reset_Began();
+        Bag->setAnchor(bagMiddle);
         Bag->setPosition({257, 315});
         Bag->run(
             rotateTo(90, 0.2), [this] { pourFeed(); }, delay(2.2), rotateTo(0, 0.2),

@@ -19,6 +19,8 @@ struct Egg : testing::Test, Play {
         reach(step, 0);
         awaitArrow();
     }
+    /// Back from her stroll, and still.
+    bool henHome() const { return !hen().busy() && (hen().position() - inYard).length() < 0.01; }
     /// One move a frame, all at one point.
     void rub(Vec2 point, int moves) {
         for (int count = 0; count < moves; ++count) {
@@ -39,22 +41,32 @@ TEST_F(Egg, TheIdleShowRepeatsUntilTheBroomIsTakenAndThenPlaysToItsEnd) {
     EXPECT_GT(hen().scale().x, 0);
 }
 
-TEST_F(Egg, AQuickChildIsPointedAtTheHensPlaceAndSeesNoSecondHen) {
+// A child quick with the broom has the shower while the hen is still on her stroll: the arrow, the water and
+// her wet look are where she is, and her empty place is only ground.
+TEST_F(Egg, AQuickChildShowersTheHenWhereSheStrollsAndTheArrowGoesWithHer) {
     begin(Shower);
-    ASSERT_LT(hen().position().x, 500);
+    const Vec2 away = hen().position();
+    ASSERT_LT(away.x, 500);
     down(1, at("EHV_Shower"));
     wait(0.3);
+    EXPECT_NEAR(view.arrowTip().value().x, away.x, 1);
+    rub(onStandingHen, 20);
+    EXPECT_EQ(wetHen().opacity(), 0);
+    rub({away.x, 140}, 20);
+    EXPECT_EQ(wetHen().opacity(), 100);
+    EXPECT_TRUE(view.sees(wetHen()));
+    EXPECT_THAT(wetHen().position(), IsNear(away, 0.01));
+
+    ASSERT_LT(secondsUntil([&] { return henHome(); }), 10);
+    EXPECT_THAT(wetHen().position(), IsNear(inYard, 0.01));
     EXPECT_NEAR(view.arrowTip().value().x, inYard.x, 1);
     rub(onStandingHen, 20);
-    EXPECT_EQ(wetHen().opacity(), 100);
-    EXPECT_FALSE(view.sees(wetHen()));
-
-    secondsUntil([&] { return view.sees(wetHen()); });
-    EXPECT_THAT(hen().position(), IsNear(inYard, 0.01));
+    EXPECT_EQ(wetHen().opacity(), 200);
 }
 
 TEST_F(Egg, RubbingCountsOneHitAFrameKeepsItsProgressAndEndsOneMoveAfterTheLastHit) {
     begin(Dry);
+    secondsUntil([&] { return henHome(); });
     down(1, at("EHV_Towel"));
     for (int count = 0; count < 5; ++count) move(1, onStandingHen);
     EXPECT_EQ(wetHen().opacity(), 250);

@@ -57,6 +57,21 @@ TEST_F(CowCare, TheBagCannotBeTakenAgainOnceItPours) {
     EXPECT_EQ(timesPlayed("DropFood.mp3"), 1);
 }
 
+// Carried by its neck, the bag pours once its mouth is where the arrow points, and not while it is held high.
+TEST_F(CowCare, TheBagPoursWhereTheArrowPoints) {
+    reach(Feed);
+    awaitArrow();
+    down(1, at("MMV1_Bag_Back"));
+    wait(0.1);
+    const Vec2 tip = view.arrowTip().value();
+    move(1, tip + Vec2{0, 40});
+    wait(0.3);
+    EXPECT_EQ(timesPlayed("DropFood.mp3"), 0);
+    move(1, tip);
+    wait(0.3);
+    EXPECT_EQ(timesPlayed("DropFood.mp3"), 1);
+}
+
 TEST_F(CowCare, OnlyTheLastTapOnTheUdderLeadsOn) {
     for (const int step : {Sweep, TapUdder}) {
         reach(step);

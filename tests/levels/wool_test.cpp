@@ -111,6 +111,21 @@ TEST_F(WoolSheep, LettingGoJustBeforeTheLastLandingLeavesInputOffUntilTheBucketH
     EXPECT_EQ(view.step(), Collect);
 }
 
+// The bottom edge of the window is the stage's at every shape, and the lowest tufts land close above it.
+TEST_F(WoolSheep, EveryShornTuftLiesMostlyInTheWindowWithItsMiddleInside) {
+    begin(Collect);
+    int lying = 0;
+    for (const Sprite* tuft : view.all("SMV_Wool.png")) {
+        if (!tuft->showing() || tuft->tag() != 2) continue;
+        ++lying;
+        const Rect box = tuft->box();
+        const Rect seen = box.overlap(stageRect);
+        EXPECT_TRUE(stageRect.contains(box.centre())) << box.centre().x << ", " << box.centre().y;
+        EXPECT_GE(seen.width * seen.height, 0.75 * box.width * box.height) << box.centre().x;
+    }
+    EXPECT_EQ(lying, 14);
+}
+
 TEST_F(WoolSheep, ATuftThatMissesTheBucketGoesBackToTheGround) {
     begin(Collect);
     const Vec2 ground = at("SMV_Wool.png");

@@ -18,7 +18,7 @@ const Guide hen("Egg_Hatching", [](const View& view) -> Plan {
         const auto poo = view.middle(view.tagged("EH_Chiken_Poo", game::Untouched));
         return carry(view, view.seen("EH_Broom_"), view.fingerFor(poo, bristles).value_or(stageCentre));
     }
-    case 1: return wetHen->visible() ? carry(view, view.seen("EHV_Shower"), view.middle(wetHen)) : Plan{};
+    case 1: return carry(view, view.seen("EHV_Shower"), view.middle(wetHen));
     case 2: return carry(view, view.seen("EHV_Towel"), view.middle(wetHen));
     case 3: return tap(view, view.seen("EHV_WaterJug_"));
     case 5: return tap(view, view.seen("EHV_Packet"));
