@@ -531,7 +531,7 @@ private:
             return;
         }
         const Vec2 here = fingerAt();
-        const Vec2 goal = insideWindow(*action_.target);
+        const Vec2 goal = insideWindow(*action_.target + shadowMatch());
         if (!arrivedAt_) {
             const double distance = (goal - here).length();
             moveFinger(distance <= pace ? goal : here + (goal - here) * (pace / distance));
@@ -542,6 +542,15 @@ private:
         moveFinger(insideWindow(goal + Vec2{std::sin(turn), -std::cos(turn)} * rubRadius));
         const double lastNews = std::max({*arrivedAt_, hintGone_, hint_ ? hint_->since : 0.0});
         if (now() - lastNews > rubbing) letGo();
+    }
+
+    // A thing is laid on its blinking shadow: the finger goes where the thing's middle covers the shadow's.
+    Vec2 shadowMatch() const {
+        if (!action_.beacon) return {};
+        for (const Node* held : action_.carried) {
+            if (const Thing* thing = sight_.find(held)) return fingerAt() - thing->box.centre();
+        }
+        return {};
     }
 
     // The finger goes the way that the hand went, as fast, though the hand may have gone at the touch.
