@@ -25,6 +25,7 @@ constexpr double sceneBudget = 400;  // seconds in one scene at most
 constexpr int triesAtOneHint = 3;
 constexpr double samePlace = 15;  // a hint that moves less than this is the same hint; the arrow bobs 10
 constexpr double rubRadius = 15;
+constexpr double push = 40;  // how far past the arrow's tip a child who keeps missing pushes on
 
 /// A picture as the eye sees it, on the stage.
 struct Thing {
@@ -57,6 +58,7 @@ bool isHint(const std::string& picture) {
 struct Sight {
     std::vector<Thing> things;  ///< Back to front, without the hints.
     std::optional<Vec2> arrowTip;
+    Vec2 arrowWay;  // the way that it points, a unit long
     std::optional<Vec2> handTip;
     int handOpacity = 0;
 
@@ -78,6 +80,8 @@ struct Sight {
             const Size size = node->size();
             if (picture == "Arrow_Indication.png") {
                 sight.arrowTip = node->toStage()({size.width / 2, size.height});  // it is drawn pointing up
+                const Vec2 along = *sight.arrowTip - node->toStage()({size.width / 2, 0});
+                sight.arrowWay = along * (1 / std::max(along.length(), 1e-9));
             } else if (picture == "Hand_indication.png") {
                 sight.handTip = node->toStage()({size.width * 0.6, size.height});  // the forefinger's tip
                 sight.handOpacity = node->opacity();
@@ -154,6 +158,7 @@ struct Hint {
     Vec2 point;
     bool moving = false;  ///< A hand that shows a path.
     double since = 0;
+    Vec2 way{};  ///< The way that an arrow points.
 };
 
 Rect grown(const Rect& rect, double by) {
@@ -238,6 +243,7 @@ private:
         bool unhintedTarget = false;   // it was taken to what had come in, as no hint showed where
         const Node* beacon = nullptr;  // the blinking silhouette that showed where it goes
         bool answered = false;         // the hint moved on, or went, while the finger was on its way
+        std::optional<Vec2> pushed;    // the hint past whose tip the finger went
         std::set<const Node*> carried;
         int stillMoves = 0;  // moves of the finger that nothing followed
     };
@@ -351,7 +357,8 @@ private:
         }
         lastHandTip_ = sight_.handTip;
         lastHandOpacity_ = sight_.handOpacity;
-        if (sight_.arrowTip && (!hint || !hint->moving)) hint = Hint{Hint::Arrow, *sight_.arrowTip};
+        if (sight_.arrowTip && (!hint || !hint->moving))
+            hint = Hint{.kind = Hint::Arrow, .point = *sight_.arrowTip, .way = sight_.arrowWay};
         if (hint) hintSeen_ = time;
         if (!hint) {
             if (hint_) hintGone_ = time;
@@ -370,6 +377,15 @@ private:
         }
         hint->since = time;
         hint_ = hint;
+    }
+
+    // Where the child goes for a hint: its point, or past an arrow's tip once it has missed there.
+    Vec2 pointOf(const Hint& hint) {
+        const bool learnt = std::ranges::any_of(
+            pushedAt_, [&](Vec2 place) { return (place - hint.point).length() < samePlace; });
+        if (!pushing_ && !learnt) return hint.point;
+        action_.pushed = hint.point;
+        return hint.point + hint.way * push;
     }
 
     bool newHint() const { return hint_ && (!pressedHint_ || hint_->since != pressedHint_->since); }
@@ -402,7 +418,7 @@ private:
         action_ = {};
         arrivedAt_.reset();
         action_.hinted = hinted;
-        action_.pressed = insideWindow(point.value_or(hint_ ? hint_->point : Vec2{}));
+        action_.pressed = insideWindow(point.value_or(hint_ ? pointOf(*hint_) : Vec2{}));
         action_.at = now();
         action_.before = looks_;
         action_.changedBefore = changed_;
@@ -479,7 +495,7 @@ private:
     // The finger is down and still: does the hint move on to show where to take what came along?
     void pressing() {
         if (newHint()) {
-            action_.target = hint_->point;
+            action_.target = pointOf(*hint_);
             action_.targetShown = true;
             phase_ = Carrying;
             return;
@@ -518,9 +534,9 @@ private:
             const Thing* beacon = sight_.find(action_.beacon);
             if (!beacon || now() - tinted_.at(action_.beacon) > 0.4) action_.answered = true;  // it stopped
         } else if (newHint() && !hint_->moving) {
-            if ((hint_->point - *action_.target).length() >= samePlace) {
+            if ((pointOf(*hint_) - *action_.target).length() >= samePlace) {
                 action_.answered = true;
-                action_.target = hint_->point;
+                action_.target = pointOf(*hint_);
                 arrivedAt_.reset();
             }
         } else if (!hint_ && action_.targetShown) {
@@ -642,15 +658,23 @@ private:
         if (!action_.hinted || (action_.unhintedTarget && !action_.carried.empty())) {
             ++report_.unhinted;
             report_.notes.push_back("without a hint: " + line + (answered ? "" : "; nothing answered"));
+        } else if (answered && action_.pushed) {
+            ++report_.missed;  // and next time it goes there at once
+            if (pushing_) pushedAt_.push_back(*action_.pushed);
+            report_.notes.push_back("missed: " + line + "; answered only " + std::to_string(int(push)) +
+                                    " units past the arrow's tip");
         } else if (answered) {
             ++report_.followed;
         } else {
             ++report_.missed;
             report_.notes.push_back("missed: " + line + "; nothing answered");
-            const bool again = lastMiss_ && (action_.pressed - *lastMiss_).length() < samePlace;
+            // Where it missed: where the hint took what it held, or else where it pressed.
+            const Vec2 place = action_.pushed.value_or(action_.target.value_or(action_.pressed));
+            const bool again = lastMiss_ && (place - *lastMiss_).length() < samePlace;
             missesHere_ = again ? missesHere_ + 1 : 1;
-            lastMiss_ = action_.pressed;
-            if (missesHere_ >= triesAtOneHint)
+            lastMiss_ = place;
+            pushing_ = missesHere_ == triesAtOneHint;
+            if (missesHere_ > triesAtOneHint)
                 giveUp("the hint at " + describe(action_.pressed) + " led nowhere");
         }
         if (!shot_.empty()) {  // named by what came of it
@@ -666,6 +690,7 @@ private:
         if (answered) {
             lastAnswer_ = now();
             missesHere_ = 0;
+            pushing_ = false;
         }
     }
 
@@ -720,6 +745,8 @@ private:
     std::map<const Node*, int> tried_;
     std::optional<Vec2> lastMiss_;
     int missesHere_ = 0;
+    bool pushing_ = false;        // past the tip of the arrow that has missed
+    std::vector<Vec2> pushedAt_;  // hints that have led somewhere only so
     bool gaveUp_ = false;
 };
 
