@@ -238,8 +238,15 @@ void FieldScene::putSowerDown(bool last, Vec2 home) {
     moveOn(last);
 }
 
+Rect FieldScene::wateredBy(const Rect& stream) const {
+    const Vec2 hand = Drag_Sprite->position();
+    const Vec2 low{std::min(stream.x, hand.x), std::min(stream.y, hand.y)};
+    const Vec2 high{std::max(stream.right(), hand.x), std::max(stream.top(), hand.y)};
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
 void FieldScene::waterSeeds(const Rect& stream, Waving waving, const std::function<void(int)>& grow) {
-    if (Sprite* seed = firstHit(Seed_Place, stream, Sown)) {
+    if (Sprite* seed = firstHit(Seed_Place, wateredBy(stream), Sown)) {
         seed->setTag(Watered);
         ++Watered_Count;
         Tap_Indication();

@@ -104,8 +104,11 @@ protected:
     void putSowerDown(bool last, Vec2 home);
 
     enum class Waving { Harmless, PostponesTheEnd };
-    /// Waters the first sown seed that `stream` meets, and finishes the step a while after the last.
-    /// It keeps Watered_Count, also called Water_Count.
+    /// What the can in the hand waters: the scene's `stream`, and all from it up to the finger. A child
+    /// takes the finger itself to the arrow over a seed, and the can then stands over the seed as it pours.
+    Rect wateredBy(const Rect& stream) const;
+    /// Waters the first sown seed that the can waters by `stream`, and finishes the step a while after the
+    /// last. It keeps Watered_Count, also called Water_Count.
     void waterSeeds(const Rect& stream, Waving waving, const std::function<void(int spot)>& grow);
     /// The marker of the first spot whose seed has this tag, or null.
     Sprite* markerOfFirstSeed(int tag) const;

@@ -316,7 +316,7 @@ private:
     void Water_Action() {
         if (!Shower_Particle->isActive()) Shower_Particle->restart();
         playRubSound("add_powder.mp3", 2);
-        Sprite* hole = firstHit(Hole, underRose(), Untouched);
+        Sprite* hole = firstHit(Hole, wateredBy(underRose()), Untouched);
         if (!hole) return;
         const int Watered_Index = indexOf(Hole, hole);
         Sprite* plant = Potato_Plant[Watered_Index];
