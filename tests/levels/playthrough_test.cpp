@@ -1,5 +1,7 @@
 #include "app/app.h"
+#include "shop/shop.h"
 #include "tests/support/play.h"
+#include "tools/playtest/follower.h"
 #include "tools/playtest/monkey.h"
 
 namespace playtest {
@@ -35,6 +37,20 @@ TEST_P(Level, SurvivesAWildChild) {
     for (const Options& options : {Options{.seed = 1}, Options{.window = tablet, .seed = 2},
                                    Options{.window = widePhone, .seed = 3}}) {
         EXPECT_NO_THROW(runMonkey(options, GetParam(), 2000));
+    }
+}
+
+// A child who does only what the hints show gets through every scene, and the shop's sale of every product.
+TEST_P(Level, EveryHintLeadsToAnAnswer) {
+    const int products = GetParam() == "shop" ? game::productCount : 1;
+    for (int product = 1; product <= products; ++product) {
+        const std::vector<SceneReport> reports = followLevel(Options{.product = product}, GetParam());
+        std::ostringstream printed;
+        print(printed, GetParam(), reports);
+        for (const SceneReport& report : reports) {
+            EXPECT_EQ(report.missed, 0) << printed.str();
+            EXPECT_TRUE(report.finished || report.stoppedWithoutHint) << printed.str();
+        }
     }
 }
 

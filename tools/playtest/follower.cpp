@@ -39,6 +39,9 @@ struct Look {
     bool operator==(const Look&) const = default;
 };
 
+/// The control panel's buttons, which hide while a tool is held and come back: no answer to anything.
+bool isPanel(const std::string& picture) { return picture.starts_with("BT_"); }
+
 bool isHint(const std::string& picture) {
     return picture == "Arrow_Indication.png" || picture == "Hand_indication.png" ||
            picture == "Round_Indication.png";
@@ -77,12 +80,17 @@ struct Sight {
         return sight;
     }
 
-    /// The frontmost thing at the point.
+    /// The frontmost thing at the point. A backdrop, which fills the window, is scenery: the layers of one
+    /// are clear where what is behind them shows.
     const Thing* at(Vec2 point) const {
+        const Thing* scenery = nullptr;
         for (auto thing = things.rbegin(); thing != things.rend(); ++thing) {
-            if (thing->box.contains(point)) return &*thing;
+            if (!thing->box.contains(point)) continue;
+            const Rect shown = thing->box.overlap(stageRect);
+            if (shown.width < stageSize.width || shown.height < stageSize.height) return &*thing;
+            if (!scenery) scenery = &*thing;
         }
-        return nullptr;
+        return scenery;
     }
 
     const Thing* find(const Sprite* sprite) const {
@@ -97,10 +105,22 @@ struct Sight {
     }
 
 private:
+    // In the order of drawing: what is below z 0 goes behind its parent.
     static void collect(const Node& node, std::vector<const Node*>& nodes) {
         for (const auto& child : node.children()) {
-            nodes.push_back(child.get());
-            collect(*child, nodes);
+            if (child->z() < 0) collectWith(*child, nodes);
+        }
+        for (const auto& child : node.children()) {
+            if (child->z() >= 0) collectWith(*child, nodes);
+        }
+    }
+    static void collectWith(const Node& node, std::vector<const Node*>& nodes) {
+        for (const auto& child : node.children()) {
+            if (child->z() < 0) collectWith(*child, nodes);
+        }
+        nodes.push_back(&node);
+        for (const auto& child : node.children()) {
+            if (child->z() >= 0) collectWith(*child, nodes);
         }
     }
 };
@@ -133,10 +153,11 @@ Rect joined(const Rect& rect, Vec2 point) {
 
 class Child {
 public:
-    Child(Session& game, SceneReport& report, std::filesystem::path shots)
+    Child(Session& game, SceneReport& report, std::filesystem::path shots, double every)
         : game_(game),
           report_(report),
           shots_(std::move(shots)),
+          every_(every),
           start_(game.time()),
           hintGone_(start_),
           settledAt_(start_),
@@ -150,8 +171,17 @@ public:
             see();
             act();
             game_.frame();
-            if (!gaveUp_ && now() - lastAnswer_ > patience)
-                giveUp("nothing answered for " + std::to_string(int(patience)) + " s");
+            if (every_ > 0 && game_.fingersDown().contains(finger) && now() >= nextStrip_) {
+                nextStrip_ = now() + every_;
+                game_.shot(shots_ /
+                           (report_.className + "_" + std::to_string(int(now() * 100)) + "_strip.png"));
+            }
+            if (!gaveUp_ && now() - lastAnswer_ > patience) {
+                report_.stoppedWithoutHint = now() - hintSeen_ > patience / 2;
+                giveUp(report_.stoppedWithoutHint
+                           ? "no hint, and nothing new to touch"
+                           : "nothing answered for " + std::to_string(int(patience)) + " s");
+            }
             if (!gaveUp_ && now() - start_ > sceneBudget) giveUp("the scene went on for too long");
             if (gaveUp_) {
                 lift();
@@ -179,8 +209,9 @@ private:
         std::map<const Sprite*, double> changedBefore;  // when each last changed, before the touch
         Rect path;                                      // the finger's way
         std::optional<Vec2> target;
-        bool targetShown = false;  // a hint has shown where to take what came along
-        bool answered = false;     // the hint moved on, or went, while the finger was on its way
+        bool targetShown = false;     // a hint has shown where to take what came along
+        bool unhintedTarget = false;  // it was taken to what had come in, as no hint showed where
+        bool answered = false;        // the hint moved on, or went, while the finger was on its way
         std::set<const Sprite*> carried;
         int stillMoves = 0;  // moves of the finger that nothing followed
     };
@@ -204,7 +235,7 @@ private:
                 if (time - start_ > 0.5) arrived_[thing.sprite] = time;
                 continue;
             }
-            if ((centre - journey->second.last).length() > 1) {
+            if ((centre - journey->second.last).length() > 25) {  // more than a bob, a pulse or a sway
                 journey->second.last = centre;
                 journey->second.movedAt = time;
             } else if ((centre - journey->second.from).length() > 50 &&
@@ -264,6 +295,7 @@ private:
         lastHandTip_ = sight_.handTip;
         lastHandOpacity_ = sight_.handOpacity;
         if (sight_.arrowTip && (!hint || !hint->moving)) hint = Hint{Hint::Arrow, *sight_.arrowTip};
+        if (hint) hintSeen_ = time;
         if (!hint) {
             if (hint_) hintGone_ = time;
             hint_.reset();
@@ -329,29 +361,46 @@ private:
 
     // A child who has opened a popup by chance taps its cross, or its no.
     void closePopup() {
+        if (now() - closedAt_ < 1) return;  // it is going
         for (const Thing& thing : sight_.things) {
             if (thing.picture.starts_with("BT_CLOSE") || thing.picture.starts_with("BT_NO")) {
                 const Vec2 point = thing.box.overlap(stageRect).centre();
                 game_.down(finger, point);
                 game_.up(finger);
+                closedAt_ = now();
                 note("closed a popup");
                 return;
             }
         }
     }
 
+    static Vec2 middleOf(const Thing& thing) { return insideWindow(thing.box.overlap(stageRect).centre()); }
+
     // Nothing shows what to do: touch the newest thing that has come in.
-    void touchWhatCameIn() {
+    // The newest thing that came in before `before`, and that keeps still where it can be seen.
+    const Thing* newestArrival(double before) {
         const Thing* newest = nullptr;
         for (const Thing& thing : sight_.things) {
             const auto came = arrived_.find(thing.sprite);
-            if (came == arrived_.end() || now() - came->second > 2 * quiet || tried_[thing.sprite] >= 2)
+            if (came == arrived_.end() || came->second >= before || now() - came->second > 2 * quiet ||
+                tried_[thing.sprite] >= 2)
                 continue;
+            // The panel's buttons come back after every drag, and are not what a step brings.
+            if (isPanel(thing.picture)) continue;
+            // What is in front of its middle must have come in too, as a picture on a sign does with it.
+            const Thing* front = sight_.at(middleOf(thing));
+            const auto frontCame = arrived_.find(front->sprite);
+            if (front != &thing && (frontCame == arrived_.end() || frontCame->second < came->second - 1))
+                continue;
+            if (now() - journeys_.at(thing.sprite).movedAt < glance) continue;  // still on its way
             if (!newest || came->second >= arrived_.at(newest->sprite)) newest = &thing;
         }
-        if (!newest) return;
-        ++tried_[newest->sprite];
-        press(false, newest->box.overlap(stageRect).centre());
+        if (newest) ++tried_[newest->sprite];
+        return newest;
+    }
+
+    void touchWhatCameIn() {
+        if (const Thing* newest = newestArrival(now())) press(false, middleOf(*newest));
     }
 
     // The finger is down and still: does the hint move on to show where to take what came along?
@@ -363,7 +412,17 @@ private:
             return;
         }
         const bool hintAsBefore = hint_ && pressedHint_ && hint_->since == pressedHint_->since;
-        if (now() - action_.at >= (hintAsBefore ? 0.2 : waitForHint)) letGo();
+        if (now() - action_.at < (hintAsBefore ? 0.2 : waitForHint)) return;
+        // Something was taken up, and nothing shows where it goes: to what the step has brought in, if
+        // anything.
+        const Thing* arrival = hintAsBefore ? nullptr : newestArrival(action_.at);
+        if (!arrival) {
+            letGo();
+            return;
+        }
+        action_.target = middleOf(*arrival);
+        action_.unhintedTarget = true;
+        phase_ = Carrying;
     }
 
     void carrying() {
@@ -436,7 +495,8 @@ private:
         const Rect near = grown(action.path, reach);
         const auto counts = [&](const Sprite* sprite, const std::optional<Look>& was,
                                 const std::optional<Look>& is) {
-            if (was == is || action.carried.contains(sprite)) return false;
+            if (was == is || action.carried.contains(sprite) || isPanel((was ? was : is)->picture))
+                return false;
             const auto changed = action.changedBefore.find(sprite);
             if (changed != action.changedBefore.end() && changed->second > action.at - ambient) return false;
             const Thing* thing = sight_.find(sprite);
@@ -462,22 +522,30 @@ private:
         std::string line = "at " + std::to_string(int(action_.at)) + " s pressed " + action_.what + " at " +
                            describe(action_.pressed);
         if (action_.target) line += ", took it to " + describe(*action_.target);
-        if (!action_.hinted) {
+        // A tap that was answered, after which the finger wandered to what had come in, was still the hint's.
+        if (!action_.hinted || (action_.unhintedTarget && !action_.carried.empty())) {
             ++report_.unhinted;
             report_.notes.push_back("without a hint: " + line + (answered ? "" : "; nothing answered"));
         } else if (answered) {
             ++report_.followed;
         } else {
             ++report_.missed;
-            report_.notes.push_back("missed: " + line + "; nothing answered" +
-                                    (shot_.empty() ? "" : "; see " + shot_.string()));
+            report_.notes.push_back("missed: " + line + "; nothing answered");
             const bool again = lastMiss_ && (action_.pressed - *lastMiss_).length() < samePlace;
             missesHere_ = again ? missesHere_ + 1 : 1;
             lastMiss_ = action_.pressed;
             if (missesHere_ >= triesAtOneHint)
                 giveUp("the hint at " + describe(action_.pressed) + " led nowhere");
         }
-        if (answered && !shot_.empty()) std::filesystem::remove(shot_);
+        if (!shot_.empty()) {  // named by what came of it
+            std::filesystem::path named = shot_;
+            named.replace_filename(shot_.stem().string() +
+                                   (!action_.hinted ? "_unhinted"
+                                    : answered      ? "_followed"
+                                                    : "_missed") +
+                                   ".png");
+            std::filesystem::rename(shot_, named);
+        }
         shot_.clear();
         if (answered) {
             lastAnswer_ = now();
@@ -496,6 +564,8 @@ private:
     Session& game_;
     SceneReport& report_;
     const std::filesystem::path shots_;
+    const double every_;  // seconds between the shots of a strip, while the finger is down
+    double nextStrip_ = 0;
     std::filesystem::path shot_;  // of the last letting go
     const double start_;
     Sight sight_;
@@ -512,13 +582,15 @@ private:
     double hintGone_;
     double settledAt_;
     double lastAnswer_;
+    double hintSeen_ = -1000;
+    double closedAt_ = -1000;
     std::optional<double> arrivedAt_;
     std::optional<Vec2> moved_;
     std::map<const Sprite*, Look> looks_;
     std::map<const Sprite*, double> changed_;
     struct Journey {
         Vec2 from;  // where it last rested
-        Vec2 last;
+        Vec2 last;  // where it has kept near since `movedAt`
         double movedAt;
     };
     std::map<const Sprite*, Journey> journeys_;
@@ -531,8 +603,15 @@ private:
 
 }  // namespace
 
+SceneReport followScene(Session& session) {
+    SceneReport report;
+    report.className = session.sceneName();
+    report.finished = Child(session, report, {}, 0).play();
+    return report;
+}
+
 std::vector<SceneReport> followLevel(const Options& options, std::string_view level,
-                                     const std::filesystem::path& shots) {
+                                     const std::filesystem::path& shots, double every) {
     std::vector<std::string> scenes;  // the level's, in the order of play
     const auto& all = game::allScenes();
     const auto first = std::ranges::find(all, firstSceneOf(level), &game::SceneEntry::className);
@@ -553,8 +632,14 @@ std::vector<SceneReport> followLevel(const Options& options, std::string_view le
     while (!director().ended() && View().activity()) {
         const std::string scene = session.sceneName();
         SceneReport& report = reportOn(scene);
-        report.finished = Child(session, report, shots).play();
+        report.finished = Child(session, report, shots, every).play();
+        report.stoppedWithoutHint = report.stoppedWithoutHint && !report.finished;
         if (report.finished) continue;
+        if (director().hasCoveredScene()) {  // back to the shop from its level
+            director().popScene({});
+            director().settle();
+            continue;
+        }
         const auto next = std::ranges::find(scenes, scene);
         if (next == scenes.end() || next + 1 == scenes.end()) break;
         session.open(*(next + 1));
@@ -565,7 +650,10 @@ std::vector<SceneReport> followLevel(const Options& options, std::string_view le
 void print(std::ostream& out, std::string_view level, const std::vector<SceneReport>& reports) {
     for (const SceneReport& report : reports) {
         out << level << ' ' << report.className << ": " << report.followed << " followed, " << report.missed
-            << " missed, " << report.unhinted << " without a hint" << (report.finished ? "" : ", given up")
+            << " missed, " << report.unhinted << " without a hint"
+            << (report.finished             ? ""
+                : report.stoppedWithoutHint ? ", left at a step without a hint"
+                                            : ", given up")
             << '\n';
         for (const std::string& note : report.notes) out << "    " << note << '\n';
     }

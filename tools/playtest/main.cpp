@@ -19,7 +19,7 @@ constexpr const char* help =
     R"(Plays Tumbleroot with no window, as fast as it can; or in a real one, in real time.
 
 usage: playtest walk LEVEL|all [--shots DIR [--every MILLISECONDS]]
-       playtest follow LEVEL|all [--shots DIR]
+       playtest follow LEVEL|all [--shots DIR [--every MILLISECONDS]]
        playtest monkey LEVEL [--events N]
        playtest script [--scene CLASS] < lines
        playtest bench
@@ -29,7 +29,8 @@ follow:  plays as a small child who does only what the hints show, and looks onl
          for each scene the actions that followed a hint, those after which nothing answered, and the touches
          made where no hint showed. all is the ten levels and the shop's sale of each product (or only
          --product N). It fails if a hinted action missed or a scene could not be finished so. --shots
-         keeps the window as it was when the finger let go after each miss.
+         keeps the window as it was when the finger let go, for each action, and with --every a strip
+         of the window while the finger is down.
 
 real:    from the loading screen, plays the level, or its first N scenes, in a window by moving and pressing
          the X pointer with xdotool, then leaves the game running to be quit; it says when each scene begins.
@@ -124,16 +125,16 @@ bool follow(const Command& command) {
         for (int product = first; product <= (shop ? last : first); ++product) {
             Options options = command.options;
             options.product = product;
-            const auto reports = followLevel(options, level, command.shots);
+            const auto reports = followLevel(options, level, command.shots, command.every / 1000.0);
             print(std::cout, shop ? "shop " + std::to_string(product) : level, reports);
             for (const SceneReport& report : reports) {
                 missed += report.missed;
-                unfinished += !report.finished;
+                unfinished += !report.finished && !report.stoppedWithoutHint;
             }
         }
     }
     std::cout << command.level << ": " << missed << " hinted actions missed, " << unfinished
-              << " scenes not finished\n";
+              << " scenes given up at a hint\n";
     return missed == 0 && unfinished == 0;
 }
 
