@@ -46,7 +46,7 @@ public:
                         .tool = Can,
                         .grip = canGrip,
                         .picked = &CornMaking_View::startShower,
-                        .aim = [this] { pointAt(markerOfFirstSeed(Sown)); },
+                        .aim = [this] { aimCan(firstTagged(Seed_Place, Sown)); },
                         .drag = &CornMaking_View::Water_Action});
         setStep(Scare, {.enter = &CornMaking_View::bringCrow,
                         .tool = Scare_Thumb,
@@ -128,7 +128,7 @@ private:
     }
 
     void Water_Action() {
-        waterSeeds(underRose(), Waving::Harmless, [this](int spot) {
+        waterSeeds(Waving::Harmless, [this](int spot) {
             Frame_Animation_WO_SOUND(Plant[spot], 0, 1, 5, "CMV_Corn_Plant_", 1, 0.5);
             for (Sprite* cob : {Cob[2 * spot], Cob[2 * spot + 1]}) cob->run(delay(2.5), scaleTo(2, 1));
         });

@@ -66,7 +66,7 @@ public:
                         .grip = canGrip,
                         .toolArrow = highArrow,
                         .picked = &FlowerMaking_View::startShower,
-                        .aim = [this] { pointAt(markerOfFirstSeed(Sown)); },
+                        .aim = [this] { aimCan(firstTagged(Seed_Place, Sown)); },
                         .drag = &FlowerMaking_View::Water_Action});
         setStep(Gather, {.enter = [this] { swapTools(Can_Thumb, Flower_Bucket); },
                          .hint = &FlowerMaking_View::pointAtNextFlower,
@@ -134,7 +134,7 @@ private:
     }
 
     void Water_Action() {
-        waterSeeds(underRose(), Waving::Harmless, [this](int spot) {
+        waterSeeds(Waving::Harmless, [this](int spot) {
             Frame_Animation_WO_SOUND(Flower_Plant[spot], 0, 1, beds[spot].growthFrames,
                                      "FMV_Flower_" + std::to_string(spot + 1) + "_", 1, 0.5);
         });

@@ -87,7 +87,7 @@ public:
                  .grip = {.anchor = {0.6, 1}, .rotation = canTilt},
                  .hint = [this] { pointAt(Watered_Count < spotCount() ? Can_Thumb : nullptr, Vec2(0, 95)); },
                  .picked = &Tomato_Ketchup_Making::startShower,
-                 .aim = [this] { pointAt(markerOfFirstSeed(Sown), Vec2(0, 50)); },
+                 .aim = [this] { aimCan(firstTagged(Seed_Place, Sown), {.scale = arrowScale}); },
                  .drag = &Tomato_Ketchup_Making::Water_Action});
         setStep(Gather, {.enter = [this] { swapTools(Can_Thumb, Basket); },
                          .hint = &Tomato_Ketchup_Making::pointAtTomatoes,
@@ -191,9 +191,10 @@ private:
 
     // Watering.
 
+    Rect canStream() const override { return {dragBox().origin() - Vec2{70, 100}, {70, 350}}; }
+
     void Water_Action() {
-        const Rect stream{dragBox().origin() - Vec2{70, 100}, {70, 350}};
-        waterSeeds(stream, Waving::PostponesTheEnd, [this](int spot) {
+        waterSeeds(Waving::PostponesTheEnd, [this](int spot) {
             Tool_Done_Particle(Seed_Place[spot]->position());
             Frame_Animation_WO_SOUND(plants[spot].bush, 0, 1, 6, "TKM_Tomato_Plant_", 1, 0.5);
             for (int k = 0; Sprite * tomato : plants[spot].tomatoes) {

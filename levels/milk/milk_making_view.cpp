@@ -55,7 +55,7 @@ public:
                         .grip = canGrip,
                         .toolArrow = Vec2{0, 100},
                         .picked = &MilkMaking_View::startShower,
-                        .aim = [this] { pointAt(firstTagged(Seed_Place, Sown)); },
+                        .aim = [this] { aimCan(firstTagged(Seed_Place, Sown)); },
                         .drag = &MilkMaking_View::Water_Action});
         setStep(Cut, cutStep([this] { swapTools(Can, Sickle); }, Sickle, &MilkMaking_View::Wheat_Cut_Action));
         setStep(Gather, {.enter = [this] { swapTools(Sickle, Basket); },
@@ -109,10 +109,7 @@ private:
     }
 
     void Water_Action() {
-        // From the stream up to the hand, for a child who takes the finger itself to the arrow.
-        const Rect stream = underRose();
-        const Vec2 reach = Drag_Sprite->position() - stream.origin();
-        waterSeeds({stream.x, stream.y, reach.x, reach.y}, Waving::Harmless, [this](int spot) {
+        waterSeeds(Waving::Harmless, [this](int spot) {
             Frame_Animation_WO_SOUND(Plant[spot], 0, 1, 10, "MMV_Wheat_Plant_", 1, 0.5);
         });
     }

@@ -99,10 +99,7 @@ public:
                             [this] {
                                 pointAt(Can_Thumb, {0, 80}, canArrow);
                             },
-                        .aim =
-                            [this] {
-                                pointAt(firstTagged(Hole, Untouched), {0, 100}, canArrow);
-                            },
+                        .aim = [this] { aimCan(firstTagged(Hole, Untouched), canArrow); },
                         .drag = &Potato_Making::Water_Action});
         setStep(Pull, {.enter = &Potato_Making::putCanAway,
                        .hint =
@@ -316,7 +313,7 @@ private:
     void Water_Action() {
         if (!Shower_Particle->isActive()) Shower_Particle->restart();
         playRubSound("add_powder.mp3", 2);
-        Sprite* hole = firstHit(Hole, underRose(), Untouched);
+        Sprite* hole = firstHit(Hole, canStream(), Untouched);
         if (!hole) return;
         const int Watered_Index = indexOf(Hole, hole);
         Sprite* plant = Potato_Plant[Watered_Index];

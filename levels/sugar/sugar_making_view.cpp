@@ -137,13 +137,15 @@ private:
                       .aim = [this] { pointAt(firstTagged(Seed_Place, Untouched)); },
                       .drag = &SugarMaking_View::Seed_Action});
         setStep(Cover, coverStep([this] { swapTools(Packet, Dig_Thumb); }));
-        setStep(Water, {.enter = [this] { swapTools(Dig_Thumb, Can); },
-                        .tool = Can,
-                        .grip = canGrip,
-                        .toolArrow = tallToolArrow,
-                        .picked = &SugarMaking_View::startShower,
-                        .aim = [this] { pointAt(firstTagged(Seed_Place, Sown)); },
-                        .drag = &SugarMaking_View::Water_Action});
+        setStep(Water,
+                {.enter = [this] { swapTools(Dig_Thumb, Can); },
+                 .tool = Can,
+                 .grip = canGrip,
+                 // Once the three are watered the can cannot be taken up again: no arrow shows it.
+                 .hint = [this] { pointAt(Watered_Count < spotCount() ? Can : nullptr, tallToolArrow); },
+                 .picked = &SugarMaking_View::startShower,
+                 .aim = [this] { aimCan(firstTagged(Seed_Place, Sown)); },
+                 .drag = &SugarMaking_View::Water_Action});
         setStep(Cut,
                 cutStep([this] { swapTools(Can, Cutter); }, Cutter, &SugarMaking_View::SugerCan_Cut_Action));
         setStep(Finale, {.enter = &SugarMaking_View::presentCanes});
@@ -206,9 +208,10 @@ private:
         pourPacket(seed, Seed_Particle, [this] { putSowerDown(++Sown_Count == spotCount(), packetHome); });
     }
 
+    Rect canStream() const override { return {dragBox().at({0, 0.5}) - Vec2{70, 40}, {100, 100}}; }
+
     void Water_Action() {
-        const Rect stream{dragBox().at({0, 0.5}) - Vec2{70, 40}, {100, 100}};
-        waterSeeds(stream, Waving::PostponesTheEnd, [this](int spot) {
+        waterSeeds(Waving::PostponesTheEnd, [this](int spot) {
             Frame_Animation_WO_SOUND(Cane[spot], 0, 1, 5, "SMV_Plants_", 1, 0.5);
         });
     }

@@ -121,6 +121,16 @@ TEST_F(Corn, TheHiddenBowlCannotBeResumedAsASpade) {
                 (view.carried().visible() && view.carried().pictureName() == "CMV_Dig_Thumb.png"));
 }
 
+TEST_F(Corn, ACanHeldOnTheArrowWatersEverySeed) {
+    reach(Water);
+    down(1, at("CMV_Water_Can_Thumb"));
+    for (int seed = 0; seed < 6; ++seed) {
+        awaitArrow();
+        move(1, *view.arrowTip());
+    }
+    EXPECT_FALSE(view.tagged("CMV_Corn_Seeds", 1));
+}
+
 TEST_F(Corn, WavingTheCanDoesNotPostponeTheEndOfTheWatering) {
     reach(Water);
     walker.playUntil([&] { return !view.tagged("CMV_Corn_Seeds", 1); });

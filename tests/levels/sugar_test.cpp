@@ -77,6 +77,15 @@ TEST_F(CaneField, ThePacketStaysWhereItSowedAndIsClearOfTheNextHole) {
     EXPECT_TRUE(view.toolInHand());
 }
 
+TEST_F(CaneField, TheCanLetGoAfterTheLastCaneIsNotPointedAtAgain) {
+    reach(Water);
+    walker.playUntil([&] { return !view.tagged("SMV_Sugarcan_Seeds", 1); });
+    up(Walker::finger);
+    wait(0.3);
+    EXPECT_FALSE(view.arrowTip());
+    EXPECT_NE(view.step(), Cut);
+}
+
 TEST_F(CaneField, WavingTheCanPostponesTheEndOfTheWatering) {
     reach(Water);
     walker.playUntil([&] { return !view.tagged("SMV_Sugarcan_Seeds", 1); });
