@@ -23,6 +23,7 @@ constexpr double reach = 300;        // what changes further from the finger's w
 constexpr double patience = 120;     // seconds in a scene without an answer
 constexpr double sceneBudget = 400;  // seconds in one scene at most
 constexpr int triesAtOneHint = 3;
+constexpr int mostMisses = 12;    // in a scene, before the child gives it up
 constexpr double samePlace = 15;  // a hint that moves less than this is the same hint; the arrow bobs 10
 constexpr double rubRadius = 15;
 constexpr double push = 40;  // how far past the arrow's tip a child who keeps missing pushes on
@@ -676,6 +677,8 @@ private:
             pushing_ = missesHere_ == triesAtOneHint;
             if (missesHere_ > triesAtOneHint)
                 giveUp("the hint at " + describe(action_.pressed) + " led nowhere");
+            else if (report_.missed >= mostMisses)
+                giveUp(std::to_string(mostMisses) + " hints led nowhere");
         }
         if (!shot_.empty()) {  // named by what came of it
             std::filesystem::path named = shot_;
