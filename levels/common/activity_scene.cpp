@@ -250,6 +250,15 @@ void ActivityScene::startShower() {
     Shower_Particle->restart();
 }
 
+void ActivityScene::aimCan(const Node* target, ArrowLook look) {
+    if (!target) return;
+    const Vec2 fall = canStream().centre() - Drag_Sprite->position();
+    const Vec2 finger = target->box().centre() - fall;
+    // The arrow hangs from its tail, turned upside down, so that its tip lies its length below.
+    const double length = gallery().picture("Arrow_Indication.png")->size.height * look.scale;
+    showArrow(finger + Vec2{0, length}, look);
+}
+
 void ActivityScene::sway(Node* plant, double degrees, double shortest, double longest, double longestFirst) {
     std::vector<Action> quarters{rotateBy(-degrees, dice().uniform(shortest, longestFirst))};
     for (const double turn : {degrees, degrees, -degrees})

@@ -215,6 +215,14 @@ protected:
     void startShower();
     /// Where the water from the usual can falls.
     Rect underRose() const { return {dragBox().x - 70, dragBox().centre().y, 100, 50}; }
+    /// Where the water from the steeply tipped can falls: a tall band along its left side.
+    Rect besideTippedCan() const { return {dragBox().origin() - Vec2{70, 100}, {70, 350}}; }
+    /// Where the water from the can in the hand falls, for the can where it is now.
+    virtual Rect canStream() const { return underRose(); }
+    /// Points the arrow's tip at the place for the finger from which the can's stream falls on the middle of
+    /// `target`: a child takes the finger to the tip, and the can then pours on the target.
+    void aimCan(const Node* target) { aimCan(target, setup_.arrowLook); }
+    void aimCan(const Node* target, ArrowLook look);
     /// Rocks a plant for ever. Each quarter of the swing takes a time of its own within these bounds.
     static void sway(Node* plant, double degrees, double shortest, double longest) {
         sway(plant, degrees, shortest, longest, longest);

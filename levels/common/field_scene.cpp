@@ -238,15 +238,6 @@ void FieldScene::putSowerDown(bool last, Vec2 home) {
     moveOn(last);
 }
 
-void FieldScene::aimCan(const Node* target, ArrowLook look) {
-    if (!target) return;
-    const Vec2 fall = canStream().centre() - Drag_Sprite->position();
-    const Vec2 finger = target->box().centre() - fall;
-    // The arrow hangs from its tail, turned upside down, so that its tip lies its length below.
-    const double length = gallery().picture("Arrow_Indication.png")->size.height * look.scale;
-    showArrow(finger + Vec2{0, length}, look);
-}
-
 void FieldScene::waterSeeds(Waving waving, const std::function<void(int)>& grow) {
     if (Sprite* seed = firstHit(Seed_Place, canStream(), Sown)) {
         seed->setTag(Watered);

@@ -104,11 +104,6 @@ protected:
     void putSowerDown(bool last, Vec2 home);
 
     enum class Waving { Harmless, PostponesTheEnd };
-    /// Where the water from the can in the hand falls, for the can where it is now.
-    virtual Rect canStream() const { return underRose(); }
-    /// Points the arrow's tip at the place for the finger from which the can's stream falls on the middle of
-    /// `target`: a child takes the finger to the tip, and the can then pours on the target.
-    void aimCan(const Node* target, ArrowLook look = {});
     /// Waters the first sown seed that the can's stream meets, and finishes the step a while after the last.
     /// It keeps Watered_Count, also called Water_Count.
     void waterSeeds(Waving waving, const std::function<void(int spot)>& grow);

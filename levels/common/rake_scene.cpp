@@ -10,8 +10,6 @@ namespace {
 constexpr double strokeTime = 1.8;
 constexpr int soilFade = 15;  // 17 hits a strip, and so 51 for the bar
 constexpr Vec2 overStrip{0, 100};
-constexpr Vec2 overSeed{0, 130};
-constexpr Rect seedAndArrow{-40, -20, 80, 160};  // from the seed
 
 bool isLevel(const ProgressTimer* strip) { return strip->percentage() == 100; }
 void fade(Node* node, int by) { node->setOpacity(node->opacity() - by); }
@@ -173,17 +171,6 @@ void RakeScene::digIn(ProgressTimer* strip) {
     strip->setTag(DugIn);
     Tool_Done_Particle(strip->position());
     Tap_Indication();
-}
-
-// Watering. The seeds are buried by now, but still have their boxes.
-
-void RakeScene::pointAtDrySeed() { pointAt(firstTagged(Seed, Untouched), overSeed); }
-
-// The water falls well to the left of the finger, and a small child takes the finger to the arrow.
-Sprite* RakeScene::seedToWater(const Rect& water) const {
-    if (Sprite* wet = firstHit(Seed, water, Untouched)) return wet;
-    Sprite* shown = firstTagged(Seed, Untouched);
-    return shown && seedAndArrow.contains(Touch_Point - shown->position()) ? shown : nullptr;
 }
 
 }  // namespace game

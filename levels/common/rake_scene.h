@@ -52,9 +52,11 @@ protected:
     /// Calls the packet back from wherever it has got to, and finishes the step.
     void finishSowing(Vec2 praiseAt);
 
-    void pointAtDrySeed();
-    /// The first dry seed that the water meets, or else the one on whose arrow the can is held; or null.
-    Sprite* seedToWater(const Rect& water) const;
+    /// Points the arrow at where the can's stream falls on the first dry seed.
+    void pointAtDrySeed() { aimCan(firstTagged(Seed, Untouched)); }
+    /// The first dry seed that the can's stream meets, or null. The seeds are buried by then, but keep their
+    /// boxes.
+    Sprite* seedToWater() const { return firstHit(Seed, canStream(), Untouched); }
 
     std::vector<Sprite*> Seed;
     ParticleSystem* Seed_Particle = nullptr;

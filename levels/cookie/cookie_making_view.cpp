@@ -136,7 +136,7 @@ private:
     }
 
     void PlantGrow_Action() {
-        Sprite* seed = seedToWater(underRose());
+        Sprite* seed = seedToWater();
         if (!seed) return;
         seed->setTag(Watered);
         Tap_Indication();

@@ -157,7 +157,7 @@ private:
     }
 
     void Water_Action() {
-        Sprite* seed = seedToWater({dragBox().origin() - Vec2{70, 100}, {70, 350}});
+        Sprite* seed = seedToWater();
         if (!seed) return;
         seed->setTag(Watered);
         if (dice().next() % 10 == 6) Tool_Done_Particle(seed->position());
@@ -170,6 +170,8 @@ private:
         Tool_End();
         finishStep(0.21);
     }
+
+    Rect canStream() const override { return besideTippedCan(); }
 
     void callBees() {
         Can->run(sound("Tool_Exit.mp3"), slidingOut(Left), hide());
