@@ -128,7 +128,7 @@ void ActivityScene::touchEnded(const Touch& touch) {
     if (!Tool_In_Hand) return;
     Touch_Point = fromStage(touch.location);
     Tool_End();
-    hintAfter(flyBackTime);
+    if (!stepFinished_) hintAfter(flyBackTime);  // a finished step points at nothing more
 }
 
 void ActivityScene::touchCancelled(int finger) {

@@ -146,15 +146,23 @@ Step RakeScene::trowelStep(Reaction enter, Sprite* trowel, std::optional<Vec2> t
             .toolArrow = toolArrow,
             .picked = openBarOnce,
             .aim = [this] { pointAt(firstTagged(Soil_Strip, Untouched), overStrip); },
-            .drag = &RakeScene::Trowel_Action};
+            .drag = &RakeScene::Trowel_Action,
+            .release = &RakeScene::releaseTrowel};
+}
+
+// A child who lifts the trowel as the last strip goes in is done: pointing it back at the trowel, only for a
+// move to end the step, would lead nowhere that the child can see.
+void RakeScene::releaseTrowel() {
+    returnTool();
+    Reset_Began();
+    if (progressFull()) finishStep();
 }
 
 // The step ends on the first move after the bar is seen to be full.
 void RakeScene::Trowel_Action() {
     if (Progress_Timer->busy()) return;
     if (progressFull()) {
-        Tool_End();
-        finishStep();
+        Tool_End();  // which finishes the step
     } else if (ProgressTimer* strip = firstHit(Soil_Strip, {dragBox().origin(), {70, 94}}, Untouched)) {
         digIn(strip);
     }

@@ -70,6 +70,7 @@ private:
     void stroke(int strip);
     void endStroke(int strip);
     void Trowel_Action();
+    void releaseTrowel();
     void digIn(ProgressTimer* strip);
 
     const RakeStyle style_;

@@ -26,7 +26,8 @@ constexpr int triesAtOneHint = 3;
 constexpr int mostMisses = 12;    // in a scene, before the child gives it up
 constexpr double samePlace = 15;  // a hint that moves less than this is the same hint; the arrow bobs 10
 constexpr double rubRadius = 15;
-constexpr double push = 40;  // how far past the arrow's tip a child who keeps missing pushes on
+constexpr double atTheFinger = 30;  // what is within so much of the finger is still held
+constexpr double push = 40;         // how far past the arrow's tip a child who keeps missing pushes on
 
 /// A picture as the eye sees it, on the stage.
 struct Thing {
@@ -323,10 +324,16 @@ private:
                 following.insert(thing.sprite);
         }
         moved_.reset();
-        if (phase_ == Tracing) return;  // what the finger pushes along its way is not carried
+        // What the finger pushes along its way is not carried, and a lifted finger holds nothing.
+        if (phase_ == Tracing || !game_.fingersDown().contains(finger)) return;
         if (action_.carried.empty()) action_.carried = following;
-        const bool holding =
-            std::ranges::any_of(action_.carried, [&](auto* s) { return following.contains(s); });
+        // What turns or plays as it is held may not keep step exactly; it is in the hand while it is at the
+        // finger.
+        const Vec2 finger = fingerAt();
+        const bool holding = std::ranges::any_of(action_.carried, [&](const Node* held) {
+            const Thing* thing = sight.find(held);
+            return following.contains(held) || (thing && grown(thing->box, atTheFinger).contains(finger));
+        });
         action_.stillMoves = holding ? 0 : action_.stillMoves + 1;
     }
 
