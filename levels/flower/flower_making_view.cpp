@@ -27,8 +27,8 @@ struct Bed {
 constexpr Bed beds[flowerCount]{{{388, 158}, {365, 210}, {454, 269}, {382, 220}, {361, 142}, 9},
                                 {{589, 245}, {568, 296}, {646, 346}, {567, 304}, {549, 228}, 6},
                                 {{835, 181}, {817, 237}, {889, 290}, {810, 242}, {817, 166}, 6}};
-// From just ahead of the tips to just behind the finger: either may be taken to the target.
-constexpr Rect tweezersReach{-50, 0, 200, 50};
+// Centred on the tips, which meet at the left edge of the short tweezers, 48 units left of the finger.
+constexpr Rect tweezersReach{-50, 0, 100, 50};
 constexpr Vec2 highArrow{0, 125};
 // The arrow goes by this, for a flower may be pulled before the bucket has come.
 constexpr Vec2 bucketPlace{128, 226};

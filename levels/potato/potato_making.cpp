@@ -32,8 +32,9 @@ constexpr double potatoScale = 0.7;
 constexpr Vec2 lowArrow{0, 90};
 constexpr Vec2 dustAboveHole{0, 40};
 constexpr ArrowLook canArrow{.wait = 0.1, .scale = 0.7};
-// Well short of the finger, but far enough back that a finger taken to the arrow meets the crawling beetle.
-constexpr Rect pluckerReach{-50, 0, 150, 50};
+// Around the tips of the short tongs, which end 72 units left of the finger: a beetle is caught where the
+// tips touch it, and one crawling under the arrow passes under them.
+constexpr Rect pluckerReach{-50, 0, 90, 50};
 
 /// Where a tool waits whose home keeps its distance from the window's left edge.
 Vec2 parked(Vec2 home) { return home - Vec2{toolSlide + Max_Gap_WIDTH, 0}; }

@@ -70,8 +70,9 @@ TEST_F(Potato, ASackPoursOnceAtEachSpotAndWaitsThere) {
         wait(0.1);
         EXPECT_THAT(at(sack), IsNear(aboveSecondHole, 5.01));
 
-        // By its foot, which brings it nearest to the row below.
-        down(1, at(sack) - Vec2(0, 64));
+        // By its foot, which brings it nearest to the row below. The sack is drawn 15 units high on its
+        // canvas, so that the arrow over it points at its top; its foot is 50 units below its middle.
+        down(1, at(sack) - Vec2(0, 49));
         move(1, hand());
         move(1, aboveSecondHole);
         EXPECT_TRUE(view.toolInHand());
