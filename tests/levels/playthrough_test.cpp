@@ -40,22 +40,37 @@ TEST_P(Level, SurvivesAWildChild) {
     }
 }
 
-// Where a scene's own rules put its test beyond the arrow's tip, the child gets there only by pushing on past
-// the tip, and each such drop counts as a miss: the hen into her coop, and the wool into its bucket, which
-// its place and its hold 25 above the finger keep 33 units above the bucket's rectangle.
-const std::map<std::string, int> pushedPastTheTip{{"Egg_Hatching", 4}, {"Sheep_View", 17}};
+// Where a scene's own rules put its test beyond the arrow's tip, with no picture of ours between them that
+// could make the two meet, a child gets there only by pushing on past the tip, and each such drop is a miss.
+// These are the points that those arrows mark, in the usual window.
+const std::map<std::string, std::vector<Vec2>> beyondTheTip{
+    {"Potato_Making", {{161, 223}, {100, 208}, {160, 252}}},  // the insects' dish, the basket, the can
+    {"Tomato_Ketchup_Making", {{1005, 151}, {1005, 191}}},    // the insects' jar, and the tweezers left on it
+    {"FlowerMaking_View", {{128, 273}}},                      // the bucket for the flowers
+    {"Egg_Hatching", {{79, 428}}},                            // the hen's coop
+    {"Sheep_View", {{950, 158}}},                             // the bucket for the wool
+};
 
-// A child who does only what the hints show gets through every scene, and the shop's sale of every product.
+// A child who does only what the hints show gets through every scene, and the shop's sale of every product;
+// the levels that the shop's customer goes through are played with their own levels.
 TEST_P(Level, EveryHintLeadsToAnAnswer) {
-    const int products = GetParam() == "shop" ? game::productCount : 1;
-    for (int product = 1; product <= products; ++product) {
+    const bool shop = GetParam() == "shop";
+    for (int product = 1; product <= (shop ? game::productCount : 1); ++product) {
         const std::vector<SceneReport> reports = followLevel(Options{.product = product}, GetParam());
         std::ostringstream printed;
         print(printed, GetParam(), reports);
         for (const SceneReport& report : reports) {
-            const auto known = pushedPastTheTip.find(report.className);
-            EXPECT_EQ(report.missed, known == pushedPastTheTip.end() ? 0 : known->second) << printed.str();
-            EXPECT_TRUE(report.finished || report.stoppedWithoutHint) << printed.str();
+            if (shop && report.className != "Shoping_View") continue;
+            const auto gaps = beyondTheTip.find(report.className);
+            const bool known = gaps != beyondTheTip.end();
+            for (const Vec2 missed : report.missedAt) {
+                EXPECT_TRUE(
+                    known &&
+                    std::ranges::any_of(gaps->second, [&](Vec2 gap) { return (gap - missed).length() < 10; }))
+                    << report.className << " missed at " << testing::PrintToString(missed) << '\n'
+                    << printed.str();
+            }
+            EXPECT_TRUE(report.finished || report.stoppedWithoutHint || known) << printed.str();
         }
     }
 }

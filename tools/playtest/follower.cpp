@@ -246,6 +246,7 @@ private:
         const Node* beacon = nullptr;  // the blinking silhouette that showed where it goes
         bool answered = false;         // the hint moved on, or went, while the finger was on its way
         std::optional<Vec2> pushed;    // the hint past whose tip the finger went
+        std::optional<Vec2> hintAt;    // the last hint that it followed
         std::set<const Node*> carried;
         int stillMoves = 0;  // moves of the finger that nothing followed
     };
@@ -389,11 +390,19 @@ private:
 
     // Where the child goes for a hint: its point, or past an arrow's tip once it has missed there.
     Vec2 pointOf(const Hint& hint) {
-        const bool learnt = std::ranges::any_of(
-            pushedAt_, [&](Vec2 place) { return (place - hint.point).length() < samePlace; });
-        if (!pushing_ && !learnt) return hint.point;
+        action_.hintAt = hint.point;
+        if (missesAt(hint.point) < triesAtOneHint) return hint.point;
         action_.pushed = hint.point;
         return hint.point + hint.way * push;
+    }
+
+    // How often the hint at this place has led nowhere; once it has led somewhere only past its tip, for
+    // good.
+    int& missesAt(Vec2 place) {
+        for (auto& [where, count] : misses_) {
+            if ((where - place).length() < samePlace) return count;
+        }
+        return misses_.emplace_back(place, 0).second;
     }
 
     bool newHint() const { return hint_ && (!pressedHint_ || hint_->since != pressedHint_->since); }
@@ -662,13 +671,16 @@ private:
         std::string line = "at " + std::to_string(int(action_.at)) + " s pressed " + action_.what + " at " +
                            describe(action_.pressed);
         if (action_.target) line += ", took it to " + describe(*action_.target);
-        // A tap that was answered, after which the finger wandered to what had come in, was still the hint's.
-        if (!action_.hinted || (action_.unhintedTarget && !action_.carried.empty())) {
+        // What came along and was taken where a hint showed was done by the hint, however it began; a tap
+        // that was answered, after which the finger wandered to what had come in, was still the hint's.
+        const bool carried = !action_.carried.empty();
+        const bool hinted = action_.hinted || (action_.targetShown && carried);
+        if (!hinted || (action_.unhintedTarget && carried)) {
             ++report_.unhinted;
             report_.notes.push_back("without a hint: " + line + (answered ? "" : "; nothing answered"));
         } else if (answered && action_.pushed) {
             ++report_.missed;  // and next time it goes there at once
-            if (pushing_) pushedAt_.push_back(*action_.pushed);
+            report_.missedAt.push_back(*action_.pushed);
             report_.notes.push_back("missed: " + line + "; answered only " + std::to_string(int(push)) +
                                     " units past the arrow's tip");
         } else if (answered) {
@@ -676,13 +688,11 @@ private:
         } else {
             ++report_.missed;
             report_.notes.push_back("missed: " + line + "; nothing answered");
-            // Where it missed: where the hint took what it held, or else where it pressed.
-            const Vec2 place = action_.pushed.value_or(action_.target.value_or(action_.pressed));
-            const bool again = lastMiss_ && (place - *lastMiss_).length() < samePlace;
-            missesHere_ = again ? missesHere_ + 1 : 1;
-            lastMiss_ = place;
-            pushing_ = missesHere_ == triesAtOneHint;
-            if (missesHere_ > triesAtOneHint)
+            // Where it missed: at the last hint that it followed.
+            const Vec2 place = action_.hintAt.value_or(action_.pressed);
+            report_.missedAt.push_back(place);
+            const int misses = ++missesAt(place);
+            if (misses > triesAtOneHint)
                 giveUp("the hint at " + describe(action_.pressed) + " led nowhere");
             else if (report_.missed >= mostMisses)
                 giveUp(std::to_string(mostMisses) + " hints led nowhere");
@@ -697,11 +707,8 @@ private:
             std::filesystem::rename(shot_, named);
         }
         shot_.clear();
-        if (answered) {
-            lastAnswer_ = now();
-            missesHere_ = 0;
-            pushing_ = false;
-        }
+        if (answered) lastAnswer_ = now();
+        if (answered && action_.hintAt && !action_.pushed) missesAt(*action_.hintAt) = 0;
     }
 
     void note(std::string line) { report_.notes.push_back(std::move(line)); }
@@ -753,10 +760,7 @@ private:
     std::map<const Node*, double> blinkingSince_;  // when it began to, after a still while
     std::map<const Node*, double> arrived_;
     std::map<const Node*, int> tried_;
-    std::optional<Vec2> lastMiss_;
-    int missesHere_ = 0;
-    bool pushing_ = false;        // past the tip of the arrow that has missed
-    std::vector<Vec2> pushedAt_;  // hints that have led somewhere only so
+    std::vector<std::pair<Vec2, int>> misses_;  // by the place of the hint
     bool gaveUp_ = false;
 };
 

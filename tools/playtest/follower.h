@@ -17,6 +17,7 @@ struct SceneReport {
     /// It was given up at a step that showed no hint and brought nothing in that could be touched.
     bool stoppedWithoutHint = false;
     std::vector<std::string> notes;  ///< A line for each miss and each touch without a hint.
+    std::vector<Vec2> missedAt;      ///< For each miss, the point that the hint marked.
 };
 
 /// Plays as a child of three who knows only what it sees: it never reads a scene's members, only the pictures
