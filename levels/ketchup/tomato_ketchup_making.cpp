@@ -191,7 +191,7 @@ private:
 
     // Watering.
 
-    Rect canStream() const override { return {dragBox().origin() - Vec2{70, 100}, {70, 350}}; }
+    Rect canStream() const override { return besideTippedCan(); }
 
     void Water_Action() {
         waterSeeds(Waving::PostponesTheEnd, [this](int spot) {
