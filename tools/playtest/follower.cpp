@@ -391,9 +391,10 @@ private:
     // Where the child goes for a hint: its point, or past an arrow's tip once it has missed there.
     Vec2 pointOf(const Hint& hint) {
         action_.hintAt = hint.point;
-        if (missesAt(hint.point) < triesAtOneHint) return hint.point;
+        const int misses = missesAt(hint.point);
+        if (misses < triesAtOneHint) return hint.point;
         action_.pushed = hint.point;
-        return hint.point + hint.way * push;
+        return hint.point + hint.way * push * (1 + misses - triesAtOneHint);  // further each time
     }
 
     // How often the hint at this place has led nowhere; once it has led somewhere only past its tip, for
@@ -681,7 +682,8 @@ private:
         } else if (answered && action_.pushed) {
             ++report_.missed;  // and next time it goes there at once
             report_.missedAt.push_back(*action_.pushed);
-            report_.notes.push_back("missed: " + line + "; answered only " + std::to_string(int(push)) +
+            report_.notes.push_back("missed: " + line + "; answered only " +
+                                    std::to_string(int((*action_.target - *action_.pushed).length())) +
                                     " units past the arrow's tip");
         } else if (answered) {
             ++report_.followed;
@@ -692,7 +694,7 @@ private:
             const Vec2 place = action_.hintAt.value_or(action_.pressed);
             report_.missedAt.push_back(place);
             const int misses = ++missesAt(place);
-            if (misses > triesAtOneHint)
+            if (misses > triesAtOneHint + 1)
                 giveUp("the hint at " + describe(action_.pressed) + " led nowhere");
             else if (report_.missed >= mostMisses)
                 giveUp(std::to_string(mostMisses) + " hints led nowhere");
