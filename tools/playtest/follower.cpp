@@ -18,13 +18,15 @@ constexpr double waitForHint = 0.8;  // a pressed finger waits so long for the h
 constexpr double rubbing = 1.5;      // it rubs so long where the hint was, once nothing more is shown
 constexpr double settling = 1.5;     // after letting go, the game has so long to answer
 constexpr double quiet = 3;          // no hint so long, and the child touches what has just come in
-constexpr double ambient = 1.5;      // what changed so shortly before a touch changes by itself
+constexpr double ambient = 1.5;      // what changed twice so shortly before a touch changes by itself
 constexpr double reach = 300;        // what changes further from the finger's way is not its answer
 constexpr double patience = 120;     // seconds in a scene without an answer
 constexpr double sceneBudget = 400;  // seconds in one scene at most
 constexpr int triesAtOneHint = 3;
-constexpr int mostMisses = 30;    // in a scene, before the child gives it up
-constexpr double samePlace = 15;  // a hint that moves less than this is the same hint; the arrow bobs 10
+constexpr int mostMisses = 30;  // in a scene, before the child gives it up
+constexpr double samePlace = 15;
+constexpr double highestBob = 45;  // of an arrow pointed several times over  // a hint that moves less than
+                                   // this is the same hint; the arrow bobs 10
 constexpr double rubRadius = 15;
 constexpr double atTheFinger = 30;  // what is within so much of the finger is still held
 constexpr double push = 40;         // how far past the arrow's tip a child who keeps missing pushes on
@@ -374,8 +376,7 @@ private:
             hint_.reset();
             return;
         }
-        const bool same = hint_ && hint_->kind == hint->kind &&
-                          (hint->moving || (hint->point - hint_->point).length() < samePlace);
+        const bool same = hint_ && hint_->kind == hint->kind && (hint->moving || bobs(*hint_, hint->point));
         if (same) {
             // An arrow keeps the point where it first showed, as it bobs back from there.
             if (hint->moving) {
@@ -404,6 +405,15 @@ private:
             if ((where - place).length() < samePlace) return count;
         }
         return misses_.emplace_back(place, 0).second;
+    }
+
+    // An arrow that is pointed again and again bobs the higher; it stays the same hint as long as it moves
+    // only along the way that it points.
+    static bool bobs(const Hint& hint, Vec2 point) {
+        const Vec2 moved = point - hint.point;
+        const double along = moved.x * hint.way.x + moved.y * hint.way.y;
+        const Vec2 sideways = moved - hint.way * along;
+        return sideways.length() < samePlace && std::abs(along) < highestBob;
     }
 
     bool newHint() const { return hint_ && (!pressedHint_ || hint_->since != pressedHint_->since); }
