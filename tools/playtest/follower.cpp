@@ -83,7 +83,9 @@ struct Sight {
             const std::string picture = animal ? "an animal" : sprite->pictureName();
             const Size size = node->size();
             if (picture == "Arrow_Indication.png") {
-                sight.arrowTip = node->toStage()({size.width / 2, size.height});  // it is drawn pointing up
+                // It is drawn pointing up. Its picture's edge lies a few units beyond the drawn point: there
+                // a finger lands that covers the point, as a child's does.
+                sight.arrowTip = node->toStage()({size.width / 2, size.height});
                 const Vec2 along = *sight.arrowTip - node->toStage()({size.width / 2, 0});
                 sight.arrowWay = along * (1 / std::max(along.length(), 1e-9));
             } else if (picture == "Hand_indication.png") {
