@@ -98,7 +98,39 @@ TEST_F(Sound, AnEffectThatHadToBeDecodedOnTheSpotIsNamedOnce) {
 TEST_F(Sound, VolumesAreRounded) {
     SdlAudio audio(files);
     audio.setMusicVolume(0.02);
-    EXPECT_EQ(Mix_VolumeMusic(-1), 3);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 10);  // lifted four times
+    EXPECT_EQ(audio.musicVolumeMixed(), 10);
+}
+
+// The music's volume as the mixer has it, from 0 to 128, once the mixer has had time to move it.
+int musicVolumeAfter(int milliseconds, const SdlAudio& audio) {
+    SDL_Delay(milliseconds);
+    return audio.musicVolumeMixed();
+}
+
+TEST_F(Sound, TheMusicGlidesToANewVolumeInsteadOfJumping) {
+    SdlAudio audio(files);
+    audio.setMusicVolume(0.05);
+    audio.loopMusic("MainBgSound.mp3");
+    EXPECT_EQ(musicVolumeAfter(100, audio), 26);
+    audio.setMusicVolume(0.02);
+    const int early = musicVolumeAfter(200, audio);
+    const int later = musicVolumeAfter(300, audio);
+    EXPECT_LT(early, 26);
+    EXPECT_LT(later, early);
+    EXPECT_GT(later, 10);
+    EXPECT_EQ(musicVolumeAfter(700, audio), 10);
+}
+
+TEST_F(Sound, TheMusicMakesWayForAVoiceAndComesBackAfterIt) {
+    SdlAudio audio(files);
+    audio.setMusicVolume(0.05);
+    audio.loopMusic("MainBgSound.mp3");
+    audio.playEffect("Tap_Button.mp3", false);  // not a voice
+    EXPECT_EQ(musicVolumeAfter(100, audio), 26);
+    audio.playEffect("Appriciation_perfect.mp3", false);
+    EXPECT_EQ(musicVolumeAfter(300, audio), 13);
+    EXPECT_EQ(musicVolumeAfter(2000, audio), 26);
 }
 
 TEST_F(Sound, WithNoDeviceTheGamePlaysOnInSilence) {
