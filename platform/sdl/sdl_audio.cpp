@@ -14,6 +14,7 @@ namespace {
 constexpr int allChannels = -1;
 constexpr int endlessly = -1;
 constexpr Uint64 instant = 8;  // milliseconds
+constexpr Uint64 soonAfter = 500;
 // A stopped effect fades out over this many frames, 10 ms, rather than ending in a click. The mixer halts a
 // channel only between its buffers, so it goes on in silence until then.
 constexpr int fadeFrames = 441;
@@ -125,15 +126,25 @@ EffectId SdlAudio::playEffect(const std::string& file, bool loop) {
     if (!open_) return ++lastId_;
 
     Effect& effect = *found->second;
-    if (!loop && clock_() - effect.startedAt < instant && channelOf(effect.id)) return effect.id;
+    const Uint64 since = clock_() - effect.startedAt;
+    if (!loop && since < instant && channelOf(effect.id)) return effect.id;
     ++lastId_;
     if (!effect.done()) waitedFor_.push_back(file);
     effect.finish();
     // Chosen first, so that the channel makes way for a voice from its first buffer on.
     int channel = Mix_GroupAvailable(allChannels);
     if (channel >= 0) {
-        ways_[channel].voice = effect.voice ? ++voices_ : 0;
-        ways_[channel].starting = true;
+        Way& way = ways_[channel];
+        way.voice = effect.voice ? ++voices_ : 0;
+        way.level = way.brightness = 1;
+        if (!loop && effect.startedAt != 0 && since < soonAfter) {
+            // Spread evenly, and never the same twice running.
+            const double spread = std::fmod(++repeats_ * 0.6180339887, 1.0);
+            way.level = float(0.55 + 0.45 * spread);
+            way.brightness = float(0.3 + 0.7 * std::fmod(spread * 2.3, 1.0));
+        }
+        way.dulled = {};
+        way.starting = true;
         Mix_RegisterEffect(channel, &SdlAudio::makeWay, nullptr, &ways_[channel]);
         channel = Mix_PlayChannel(channel, effect.chunk.get(), loop ? endlessly : 0);
     }
@@ -228,12 +239,15 @@ void SdlAudio::makeWay(int, void* stream, int bytes, void* data) {
     Way& way = *static_cast<Way*>(data);
     if (way.starting.exchange(false)) way.gain = way.target;
     const std::span samples(static_cast<Sint16*>(stream), bytes / sizeof(Sint16));
-    if (way.gain == 1 && way.target == 1) return;
+    if (way.gain == 1 && way.target == 1 && way.level == 1 && way.brightness == 1) return;
     const float speed = way.target < way.gain ? makingWay : comingBack;
     for (size_t i = 0; i + 1 < samples.size(); i += 2) {
         way.gain += (way.target - way.gain) * speed;
-        samples[i] = Sint16(std::lround(samples[i] * way.gain));
-        samples[i + 1] = Sint16(std::lround(samples[i + 1] * way.gain));
+        for (size_t side = 0; side < 2; ++side) {
+            float& dulled = way.dulled[side];
+            dulled += (samples[i + side] - dulled) * way.brightness;
+            samples[i + side] = Sint16(std::lround(dulled * way.gain * way.level));
+        }
     }
     if (std::abs(way.gain - way.target) < 1e-4f) way.gain = way.target;
 }

@@ -20,7 +20,8 @@ namespace platform {
 /// one fades out in 10 ms. A new music volume is reached in a glide, not a jump.
 ///
 /// A voice, a sound whose mp3 tag gives its genre as speech, is heard above the rest: while one speaks, the
-/// other effects and the music make way for it, and so does an older voice for a newer one.
+/// other effects and the music make way for it, and so does an older voice for a newer one. An effect started
+/// again soon after itself lands each time a little softer or duller, as a real thing would, and not as a machine.
 class SdlAudio : public engine::Audio {
 public:
     /// Milliseconds, from any start.
@@ -55,7 +56,7 @@ public:
     static constexpr double musicLift = 4;
     /// What is left of the rest under a voice, and of an older voice under a newer one.
     static constexpr double underAVoice = 0.5;
-    static constexpr double underANewerVoice = 0.35;
+    static constexpr double underANewerVoice = 0.2;
 
 private:
     struct Effect;
@@ -65,6 +66,10 @@ private:
         std::atomic<bool> starting = false;
         float gain = 1;
         float target = 1;
+        // Of a quick repeat: how strong, and how bright (1, or less for a low-pass over the frames).
+        float level = 1;
+        float brightness = 1;
+        std::array<float, 2> dulled{};
     };
 
     /// None once it has ended.
@@ -87,6 +92,7 @@ private:
     std::array<int, channels> framesLeft_{};  // of a channel's fade, counted down by the mixer
     std::array<Way, channels> ways_;
     uint64_t voices_ = 0;
+    uint32_t repeats_ = 0;
     // The mixer's thread's.
     double musicWay_ = 1;
     bool speaking_ = false;
