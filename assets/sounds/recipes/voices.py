@@ -50,7 +50,9 @@ def spoken(words, tune):
             source = buzz[span] * strength(mouth, pitches[frame]) / strength(mouth, f0[span].mean()) + 0.06 * source
         spectrum = np.fft.rfft(source * np.hanning(len(source)), size)
         sound[start : start + size] += np.fft.irfft(spectrum * response(mouth, np.fft.rfftfreq(size, 1 / RATE)))
-    sound = unit(filtered(sound, "highpass", 160))
+    # A presence lift, as for a voice that must carry: its consonants are what tell the words apart.
+    sound = filtered(sound, "highpass", 160)
+    sound = unit(sound + 2 * filtered(sound, "highpass", 2500))
     start, end = np.flatnonzero(np.abs(sound) > 0.02)[[0, -1]]
     return faded(sound[max(0, start - samples(0.03)) : end + samples(0.02)], 0.01, 0.09)
 
