@@ -40,9 +40,9 @@ def sparkle():
     return echoing(mix(chimes("G5 B5 D6 E6 G6 B6", 0.06, 0.7), at(0.2, 0.15 * glitter(0.55, 9, [1, 0.4]))))
 
 
-@once("tool_particle.mp3", 0.7, FREQUENT - 2)
+@once("tool_particle.mp3", 0.7, FREQUENT)  # the reward, a tenth of a second into a praise: above the voice's notes
 def twinkle():
-    return echoing(mix(chimes("D6 G6 D7", 0.065, 0.55), at(0.1, 0.2 * glitter(0.3, 5, 1))))
+    return echoing(mix(chimes("E7 B7 E8", 0.065, 0.55), at(0.1, 0.2 * glitter(0.3, 5, 1))))
 
 
 @once("View_Done_Particle.mp3", 1.8)
