@@ -21,7 +21,8 @@ namespace platform {
 ///
 /// A voice, a sound whose mp3 tag gives its genre as speech, is heard above the rest: while one speaks, the
 /// other effects and the music make way for it, and so does an older voice for a newer one. An effect started
-/// again soon after itself lands each time a little softer or duller, as a real thing would, and not as a machine.
+/// again soon after itself lands each time a little softer or duller, as a real thing would, and not as a
+/// machine.
 class SdlAudio : public engine::Audio {
 public:
     /// Milliseconds, from any start.

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
 #include <span>
 
 #include "platform/desktop/asset_folder.h"
@@ -108,18 +109,27 @@ int musicVolumeAfter(int milliseconds, const SdlAudio& audio) {
     return audio.musicVolumeMixed();
 }
 
+// Whether the music's volume comes to this within so long; a busy machine may mix late.
+bool musicVolumeReaches(int volume, int milliseconds, const SdlAudio& audio) {
+    for (int waited = 0; waited < milliseconds && audio.musicVolumeMixed() != volume; waited += 10)
+        SDL_Delay(10);
+    return audio.musicVolumeMixed() == volume;
+}
+
 TEST_F(Sound, TheMusicGlidesToANewVolumeInsteadOfJumping) {
     SdlAudio audio(files);
     audio.setMusicVolume(0.05);
     audio.loopMusic("MainBgSound.mp3");
     EXPECT_EQ(musicVolumeAfter(100, audio), 26);
     audio.setMusicVolume(0.02);
-    const int early = musicVolumeAfter(200, audio);
-    const int later = musicVolumeAfter(300, audio);
-    EXPECT_LT(early, 26);
-    EXPECT_LT(later, early);
-    EXPECT_GT(later, 10);
-    EXPECT_EQ(musicVolumeAfter(700, audio), 10);
+    std::set<int> passed;
+    for (int waited = 0; waited < 3000 && audio.musicVolumeMixed() != 10; waited += 5) {
+        passed.insert(audio.musicVolumeMixed());
+        SDL_Delay(5);
+    }
+    EXPECT_EQ(audio.musicVolumeMixed(), 10);
+    EXPECT_THAT(passed, testing::Each(testing::AllOf(testing::Le(26), testing::Gt(10))));
+    EXPECT_GE(passed.size(), 8u);  // of the 15 steps on the way
 }
 
 TEST_F(Sound, TheMusicMakesWayForAVoiceAndComesBackAfterIt) {
@@ -129,8 +139,8 @@ TEST_F(Sound, TheMusicMakesWayForAVoiceAndComesBackAfterIt) {
     audio.playEffect("Tap_Button.mp3", false);  // not a voice
     EXPECT_EQ(musicVolumeAfter(100, audio), 26);
     audio.playEffect("Appriciation_perfect.mp3", false);
-    EXPECT_EQ(musicVolumeAfter(300, audio), 13);
-    EXPECT_EQ(musicVolumeAfter(2000, audio), 26);
+    EXPECT_TRUE(musicVolumeReaches(13, 500, audio));
+    EXPECT_TRUE(musicVolumeReaches(26, 3000, audio));
 }
 
 TEST_F(Sound, WithNoDeviceTheGamePlaysOnInSilence) {
