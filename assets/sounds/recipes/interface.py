@@ -56,7 +56,7 @@ def put_down():
     return echoing(mix(0.6 * thud(230, 0.22), at(0.012, bubble(430)), 0.4 * knock(740)), 0.12)
 
 
-@once("Trash_Object.mp3", 0.4, FREQUENT)
+@once("Trash_Object.mp3", 0.4, FREQUENT + 2)
 def into_basket():
     wicker = crackle(0.24, 22, 1000, 4500, [1, 0.4, 0.1])
     return mix(0.8 * thud(200, 0.22), 0.4 * knock(440, 0.12), at(0.13, 0.35 * thud(290, 0.14)), 0.4 * wicker)

@@ -17,7 +17,7 @@ EVENT = -16  # something that happens now and then
 FREQUENT = -19  # something heard again and again, or beneath a voice
 STEADY = -21  # something that runs for many seconds
 
-EFFECT_PEAK = 0.4  # three effects at their very peaks, over the music, still fit under -1 dBTP
+EFFECT_PEAK = 0.5  # two effects at their very peaks, with the music and the praise ducking them, still fit under -1 dBTP
 VOICE_PEAK = 0.5
 MUSIC_PEAK = 0.87  # leaves room for the encoder's overshoot
 
