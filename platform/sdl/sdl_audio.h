@@ -56,7 +56,7 @@ public:
     /// balance between the two that they gave.
     static constexpr double musicLift = 4;
     /// What is left of the rest under a voice, and of an older voice under a newer one.
-    static constexpr double underAVoice = 0.5;
+    static constexpr double underAVoice = 0.3;
     static constexpr double underANewerVoice = 0.2;
 
 private:

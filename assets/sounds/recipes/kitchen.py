@@ -50,12 +50,12 @@ def set_down():
                at(0.12, 0.25 * ring(0.2, 1490, GLASS)))
 
 
-@once("door_close.mp3", 0.7)
+@once("door_close.mp3", 0.7, FREQUENT)  # often with a tap, whose knock its latch must not pile onto
 def door():
     latch = mix(knock(1900, 0.03), at(0.025, 0.6 * knock(1300, 0.03)))
     hinge = throat(0.36, [90, 160, 140], [(750, 70, 1), (1350, 90, 0.8), (2300, 150, 0.4)], 0.25, 0.2)
     swing = swish(0.4, [300, 700, 400], 0.6, 0.5)
-    return mix(0.8 * latch, at(0.05, mix(0.35 * shaped(hinge, [0, 1, 0.6, 0]), 0.4 * swing)),
+    return mix(0.5 * latch, at(0.05, mix(0.35 * shaped(hinge, [0, 1, 0.6, 0]), 0.4 * swing)),
                at(0.45, mix(0.3 * thud(220, 0.1), 0.5 * knock(700, 0.05), at(0.02, 0.45 * knock(1700, 0.03)))))
 
 
