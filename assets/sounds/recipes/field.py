@@ -71,7 +71,7 @@ def seed_packet():
 
 @once("DropItem.mp3", 0.15, FREQUENT + 2)  # each repeat is varied by the mixer
 def grain_lands():
-    return mix(0.4 * thud(300, 0.1), grains(0.14, 16, 800, 2600, [1, 0.7, 0.3]))
+    return mix(0.25 * thud(300, 0.1), grains(0.14, 24, 700, 2600, [1, 0.8, 0.4]))  # a spill, not a knock
 
 
 @loop("DropFood.mp3", 1.0)

@@ -30,7 +30,7 @@ def panel_out():
     return panel_in()[::-1]
 
 
-@once("Tool_Exit.mp3", 0.32, FREQUENT - 1)
+@once("Tool_Exit.mp3", 0.32, FREQUENT)
 def tool_slides():
     return swish(0.32, {0: 450, 0.4: 1500, 1: 650}, 0.45)
 
