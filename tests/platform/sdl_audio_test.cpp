@@ -139,7 +139,9 @@ TEST_F(Sound, TheMusicMakesWayForAVoiceAndComesBackAfterIt) {
     audio.playEffect("Tap_Button.mp3", false);  // not a voice
     EXPECT_EQ(musicVolumeAfter(100, audio), 26);
     audio.playEffect("Appriciation_perfect.mp3", false);
-    EXPECT_TRUE(musicVolumeReaches(13, 500, audio));
+    const int underTheVoice = std::lround(26 * SdlAudio::underAVoice);
+    EXPECT_LT(underTheVoice, 13);
+    EXPECT_TRUE(musicVolumeReaches(underTheVoice, 500, audio));
     EXPECT_TRUE(musicVolumeReaches(26, 3000, audio));
 }
 
