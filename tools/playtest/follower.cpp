@@ -288,6 +288,7 @@ private:
                 const Rect shown = thing.box.overlap(stageRect);
                 const bool atTheEdge = shown.width < thing.box.width || shown.height < thing.box.height;
                 if (time - start_ > 0.5 && !atTheEdge) arrived_[thing.sprite] = time;
+                journey->second.overTheEdge = atTheEdge;
                 continue;
             }
             if ((centre - journey->second.last).length() > 25) {  // more than a bob, a pulse or a sway
@@ -616,9 +617,13 @@ private:
         }
         const bool hintAsBefore = hint_ && pressedHint_ && hint_->since == pressedHint_->since;
         if (now() - action_.at < (hintAsBefore ? 0.2 : waitForHint)) return;
-        // Taken up again where it was left on its way, it goes on to where it was last shown to go.
-        const Thing* under = sight_.at(action_.pressed);
-        if (hintAsBefore && left_ && under && left_->things.contains(under->sprite)) {
+        // Taken up again, or come to the finger as it pressed, what was left on its way goes on to where it
+        // was last shown to go.
+        const bool takenUp = left_ && std::ranges::any_of(left_->things, [&](const Node* left) {
+                                 const Thing* under = sight_.at(action_.pressed);
+                                 return (under && under->sprite == left) || atTheFingertip(sight_, left);
+                             });
+        if (hintAsBefore && takenUp) {
             action_.target = pointOf(left_->hint);
             action_.targetHint = left_->hint;
             action_.targetShown = true;
@@ -751,8 +756,13 @@ private:
             if (changed != action.changedBefore.end() && changed->second.previous > action.at - ambient)
                 return false;  // it keeps changing by itself
             const auto journey = journeys_.find(sprite);
-            if (!was && journey != journeys_.end() && flewOn(journey->second, sprite))
-                return false;  // it flew in over the finger's way, and flies on
+            if (!was && journey != journeys_.end() &&
+                (journey->second.overTheEdge || flewOn(journey->second, sprite)))
+                return false;  // it drifted in over the window's edge, or flew in over the finger's way
+            const bool onlyItsSize = was && is && was->picture == is->picture &&
+                                     was->clearness == is->clearness && was->filled == is->filled;
+            if (onlyItsSize && journey != journeys_.end() && journey->second.driftedAt > action.at - glance)
+                return false;  // a cloud that drifts over the window's edge
             const Thing* thing = sight_.find(sprite);
             const auto before = action.boxesBefore.find(sprite);
             const Rect box = thing                                ? thing->box
@@ -883,7 +893,8 @@ private:
         Vec2 still;  // where it has kept still since `driftedAt`, as clouds do not
         double movedAt;
         double driftedAt;
-        Vec2 seenAt;  // where it first showed
+        Vec2 seenAt;               // where it first showed
+        bool overTheEdge = false;  // and it came in over the window's edge
     };
 
     // A bird that has come into view flies a long way; a picture that shows in place only plays its frames.
