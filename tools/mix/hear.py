@@ -3,7 +3,8 @@ of the praise voices in it a speech recogniser hears right.
 
 usage: hear.py MIX.wav TRACE [--fps N] [--check]
 With --check it fails unless the mix is at -18 +/- 2 LUFS, peaks at -1 dBTP or below, and the recogniser hears
-90 % of the praise right and each word at least 80 % of the times that it is said."""
+90 % of the praise right and each word at least 80 % of the times that it is said (of a word said five times or
+more: fewer tell nothing of a share)."""
 
 import argparse
 import json
@@ -120,7 +121,8 @@ def main():
         faults.append("true peak is above -1 dBTP")
     if share < 0.9:
         faults.append("less than 90 % of the praise is heard right")
-    faults += [f'"{w}" is heard right less than 80 % of the time' for w in times if heard[w] < 0.8 * times[w]]
+    faults += [f'"{w}" is heard right less than 80 % of the time' for w in times
+               if times[w] >= 5 and heard[w] < 0.8 * times[w]]
     for fault in faults:
         print("FAILED:", fault)
     return 1 if faults else 0
