@@ -11,7 +11,8 @@ def glitter(seconds, count, density):
 
 @once("Tap_Button.mp3", 0.15, FREQUENT - 2)  # sometimes played twice at once
 def tap():
-    return mix(struck(tone(0.11, {0: 420, 0.2: 760, 1: 790}, (1, 0.12)), 0.004), 0.3 * knock(1170, 0.03))
+    """A bright tick, high above a voice: a pitch that rises through the voice's own range sounds like a "w"."""
+    return mix(struck(tone(0.09, {0: 1300, 1: 1500}, (1, 0.2)), 0.004), 0.3 * knock(2600, 0.02))
 
 
 @once("Button_Scale.mp3", 0.22, FREQUENT)
