@@ -69,7 +69,7 @@ def seed_packet():
     return mix(0.35 * paper, shaped(grains(0.87, 85, 1500, 4200, [1, 1, 0.5, 0.2]), [1, 0.8, 0.5, 0.3]))
 
 
-@once("DropItem.mp3", 0.15, FREQUENT + 2)  # each repeat is varied by the mixer
+@once("DropItem.mp3", 0.15, FREQUENT + 1)  # each repeat is varied by the mixer
 def grain_lands():
     return mix(0.25 * thud(300, 0.1), grains(0.14, 24, 700, 2600, [1, 0.8, 0.4]))  # a spill, not a knock
 

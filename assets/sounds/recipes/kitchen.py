@@ -64,7 +64,7 @@ def oven_bell():
     return mix(ring(1.0, note("C6"), BELL), 0.5 * ring(0.8, note("C5"), BELL), 0.15 * knock(900, 0.03))
 
 
-@once("Eating.mp3", 0.6)
+@once("Eating.mp3", 0.6, FREQUENT)  # a sharp bite, which its peak holds to this
 def bite():
     def crunch(seconds, high):
         crumbs = shaped(crackle(seconds, int(seconds * 170), 700, high), [1, 0.9, 0.2])
