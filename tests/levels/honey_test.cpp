@@ -68,7 +68,8 @@ TEST(Bees, TheBobbingArrowPointsAtABee) {
                 if (!tip) continue;
                 ++looks;
                 const auto under = [&](const Sprite* bee) {
-                    return !bee->pictureName().starts_with("HM_Bee_Bucket") && play.view.box(*bee).contains(*tip);
+                    return !bee->pictureName().starts_with("HM_Bee_Bucket") &&
+                           play.view.box(*bee).contains(*tip);
                 };
                 EXPECT_TRUE(std::ranges::any_of(play.view.all("HM_Bee_"), under)) << tip->x << ", " << tip->y;
             }
