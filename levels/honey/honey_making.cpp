@@ -37,7 +37,7 @@ constexpr int flowersPerBee = 5;
 constexpr Vec2 overBee{0, 140};
 // A bee hovers a little above the point over its flower, so that neither it nor its bucket covers the face of
 // the flower it came for, and so that the tip of the arrow over it, bobbing, lies on the bee.
-constexpr Vec2 beeAnchor{0.5, -0.7};
+constexpr Vec2 beeAnchor{0.5, -0.78};
 
 std::string seedPicture(int kind) { return numbered("FMV_Flower_Seed_", kind); }
 std::string packetPicture(int kind) { return "FMV_Seed" + std::to_string(kind) + "_Thumb.png"; }
