@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "platform/desktop/arguments.h"
 #include "platform/desktop/desktop_game.h"
+#include "shell/preferences.h"
 #include "shop/shop.h"
 
 namespace {
@@ -23,7 +24,7 @@ Drag and tap with the mouse or on a touch screen. Esc is the back key.
 )";
 
 void play(const SdlRenderer::Options& window, const engine::SceneMaker& opening) {
-    DesktopGame desktop(window, std::random_device()());
+    DesktopGame desktop(window, std::random_device()(), game::isKeptSetting);
     engine::Application& application = game::tumbleroot_app_init(opening);
     if (application.didFinishLaunching()) desktop.host(application).run();
 }
