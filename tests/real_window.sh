@@ -129,3 +129,21 @@ music=$(peak "$loading") effects=$(peak)
 echo "the second run: music peak $music, effects peak $effects"
 ((music == 0)) || fail "the music is back on"
 ((effects > 300)) || fail "no effects on the second run"
+
+# A damaged picture, from the first screen: the game names it in a box that a parent sees, and ends.
+copy=$XDG_CONFIG_HOME/copy
+assets=$(realpath "$(dirname "$game")/assets")
+mkdir "$copy" && cp "$game" "$copy/" && cp -rs "$assets" "$copy/"
+rm "$copy/assets/LD_BG.png" && head -c 2000 "$assets/LD_BG.png" >"$copy/assets/LD_BG.png"
+"$copy/$(basename "$game")" --window 1136x640 >"$log" 2>&1 &
+pid=$!
+box=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tumbleroot cannot go on$') ||
+    fail "a damaged picture brought no message box"
+grep -q 'LD_BG.png: is cut short' "$log" || fail "standard error does not say what is wrong with the picture"
+sleep 0.5
+xdotool key --window "$box" Return
+status=0
+timeout 10 tail --pid "$pid" -f /dev/null || fail "the message box was not closed by Return"
+wait "$pid" || status=$?
+((status == 1)) || fail "the game with a damaged picture left with status $status"
+echo "a damaged picture was named in a message box"

@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "platform/desktop/arguments.h"
+#include "platform/desktop/damage_notice.h"
 #include "platform/desktop/desktop_game.h"
 #include "shell/preferences.h"
 #include "shop/shop.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv) try {
     play(window, opening);
     return 0;
 } catch (const std::exception& error) {
-    std::cerr << "tumbleroot: " << error.what() << '\n';
+    std::cerr << "tumbleroot: " << error.what() << std::endl;
+    if (const auto* damage = dynamic_cast<const engine::AssetError*>(&error))
+        showDamageNotice(*damage, AssetFolder());
     return dynamic_cast<const UsageError*>(&error) ? 2 : 1;
 }
