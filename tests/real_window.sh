@@ -137,8 +137,14 @@ mkdir "$copy" && cp "$game" "$copy/" && cp -rs "$assets" "$copy/"
 rm "$copy/assets/LD_BG.png" && head -c 2000 "$assets/LD_BG.png" >"$copy/assets/LD_BG.png"
 "$copy/$(basename "$game")" --window 1136x640 >"$log" 2>&1 &
 pid=$!
-box=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tumbleroot cannot go on$') ||
-    fail "a damaged picture brought no message box"
+# The box's window has only the newer kind of name, which xdotool does not search.
+box=
+for _ in {1..300}; do
+    box=$(xwininfo -root -tree | awk '/"Tumbleroot cannot go on"/ { print $1 }')
+    [[ -n $box ]] && break
+    sleep 0.1
+done
+[[ -n $box ]] || fail "a damaged picture brought no message box"
 grep -q 'LD_BG.png: is cut short' "$log" || fail "standard error does not say what is wrong with the picture"
 sleep 0.5
 xdotool key --window "$box" Return

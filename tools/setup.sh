@@ -7,7 +7,8 @@ game_packages=(
     librsvg2-dev libpng-dev libimagequant-dev fonts-quicksand fonts-liberation2 fonts-dseg
     libgl1 libgl1-mesa-dri libegl1 libegl-mesa0 xdg-utils
 )
-test_packages=(libgtest-dev libgmock-dev default-jdk-headless xvfb xauth xdotool)
+# xfonts-base and x11-utils for the message box: its lettering under Xvfb, and finding it.
+test_packages=(libgtest-dev libgmock-dev default-jdk-headless xvfb xauth xdotool xfonts-base x11-utils)
 
 install_missing() {
     local package missing=() as_root=()
