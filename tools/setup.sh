@@ -27,6 +27,15 @@ configure() {
     cmake -S . -B "$1" -G Ninja --log-level=WARNING "${@:2}"
 }
 
+# The real-window test takes a minute or more, and says what it is doing as it goes; its words are shown here.
 run_tests() {
-    ctest --test-dir "$1" --parallel "$(nproc)" --output-on-failure --no-tests=error
+    local progress status=0 shower
+    progress=$(mktemp)
+    tail -n +1 -f "$progress" &
+    shower=$!
+    TUMBLEROOT_PROGRESS=$progress ctest --test-dir "$1" --parallel "$(nproc)" --output-on-failure --no-tests=error ||
+        status=$?
+    kill "$shower"
+    rm -f "$progress"
+    return "$status"
 }
