@@ -25,7 +25,8 @@ std::string plainly(const std::string& file, const std::string& problem, const e
     if (problem.find("json.exception.parse_error") != std::string::npos) {
         try {
             if (cutShort(files.read(file))) return "is cut short";
-        } catch (const engine::AssetError& error) {
+        } catch (const engine::AssetError&) {
+            // Then the reader's own words must do.
         }
     }
     constexpr std::array<std::pair<std::string_view, std::string_view>, 3> sayings{{
@@ -47,7 +48,7 @@ std::string damageNotice(const engine::AssetError& error, const engine::Files& f
     const std::string file = what.substr(0, colon);
     const std::string problem =
         colon == std::string::npos ? "is damaged" : plainly(file, what.substr(colon + 2), files);
-    return "One of the game's files is damaged: " + file + " " + problem +
+    return "One of the game's files is missing or damaged: " + file + " " + problem +
            ".\n\nInstalling the game again mends it.";
 }
 
