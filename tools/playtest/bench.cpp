@@ -32,11 +32,12 @@ constexpr double openTarget = 100;
 constexpr double logicTarget = 0.1;
 constexpr double frameTarget = 16;
 constexpr double overBackdropsTarget = 1.5;
-// Where an animal fills the view, its own drawing costs more than the backdrops behind it: the cow's happy
-// dance alone holds the milking close-up at 1.7 times. Such a scene is held to the frame's target instead.
+// Where an animal fills the view, its own drawing costs more than the backdrops behind it: the milking
+// close-up draws at over twice their cost, and well inside a frame. Such a scene is held to the frame's
+// target.
 constexpr std::string_view closeUps[]{"MilkMaking3_View"};
 constexpr double memoryTarget = 200;  // MiB
-// A second round's peak moves by -0.7 to +1.7 MiB from run to run, and does not grow over four rounds.
+// A second round's peak differs from the first's by a MiB or so from run to run, with the decoders' timing.
 constexpr double secondRoundSlack = 2;  // MiB
 
 constexpr int framesBetweenSamples = 40;
