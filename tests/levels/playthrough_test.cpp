@@ -45,10 +45,12 @@ TEST_P(Level, SurvivesAWildChild) {
 // These are the points that those arrows mark, in the usual window.
 const std::map<std::string, std::vector<Vec2>> beyondTheTip{
     {"Potato_Making", {{161, 223}, {100, 208}, {160, 252}}},  // the insects' dish, the basket, the can
-    {"Tomato_Ketchup_Making", {{1005, 151}, {1005, 191}}},    // the insects' jar, and the tweezers left on it
-    {"FlowerMaking_View", {{128, 273}}},                      // the bucket for the flowers
-    {"Egg_Hatching", {{79, 428}}},                            // the hen's coop
-    {"Sheep_View", {{950, 158}}},                             // the bucket for the wool
+    // The insects' jar, and the tomatoes, which hang from their arrows' points.
+    {"Tomato_Ketchup_Making",
+     {{990, 155}, {842, 337}, {799, 245}, {562, 307}, {624, 396}, {400, 313}, {356, 220}}},
+    {"FlowerMaking_View", {{128, 273}}},  // the bucket for the flowers
+    {"Egg_Hatching", {{79, 428}}},        // the hen's coop
+    {"Sheep_View", {{950, 158}}},         // the bucket for the wool
 };
 
 // A child who does only what the hints show gets through every scene, and the shop's sale of every product;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <numbers>
 #include <ostream>
 
@@ -217,7 +218,10 @@ public:
                            ? "no hint, and nothing new to touch"
                            : "nothing answered for " + std::to_string(int(patience)) + " s");
             }
-            if (!gaveUp_ && now() - start_ > sceneBudget) giveUp("the scene went on for too long");
+            if (!gaveUp_ && now() - start_ > sceneBudget) {
+                report_.stoppedWithoutHint = now() - hintSeen_ > patience / 2;
+                giveUp("the scene went on for too long");
+            }
             if (gaveUp_) {
                 lift();
                 return false;
@@ -245,12 +249,18 @@ private:
         std::map<const Node*, double> movedBefore;     // when each last went far, before the touch
         Rect path;                                     // the finger's way
         std::optional<Vec2> target;
-        bool targetShown = false;      // a hint has shown where to take what came along
-        bool unhintedTarget = false;   // it was taken to what had come in, as no hint showed where
-        const Node* beacon = nullptr;  // the blinking silhouette that showed where it goes
-        bool answered = false;         // the hint moved on, or went, while the finger was on its way
-        std::optional<Vec2> pushed;    // the hint past whose tip the finger went
-        std::optional<Vec2> hintAt;    // the last hint that it followed
+        std::optional<Hint> targetHint;  // that showed where to take it
+        bool targetShown = false;        // a hint has shown where to take what came along
+        bool unhintedTarget = false;     // it was taken to what had come in, as no hint showed where
+        const Node* beacon = nullptr;    // the blinking silhouette that showed where it goes
+        bool answered = false;           // the hint moved on, or went, while the finger was on its way
+        std::optional<Vec2> pushed;      // the hint past whose tip the finger went
+        double pushedBy = 0;             // and how far
+        bool wiggled = false;            // a finger pressed down is never quite still
+        bool goesOn = false;             // with what the finger carried, after the hint moved on
+        bool empty = false;              // but nothing went on with it
+        int keptStep = 0;                // moves of the finger that what it carries kept step with
+        std::optional<Vec2> hintAt;      // the last hint that it followed
         std::set<const Node*> carried;
         int stillMoves = 0;  // moves of the finger that nothing followed
     };
@@ -272,12 +282,13 @@ private:
         for (const Thing& thing : sight.things) {
             const Vec2 centre = thing.box.centre();
             const auto [journey, first] =
-                journeys_.try_emplace(thing.sprite, Journey{centre, centre, centre, time, time});
+                journeys_.try_emplace(thing.sprite, Journey{centre, centre, centre, time, time, centre});
             if (first) {
                 // What comes in over the window's edge has come in only once it stops.
                 const Rect shown = thing.box.overlap(stageRect);
                 const bool atTheEdge = shown.width < thing.box.width || shown.height < thing.box.height;
                 if (time - start_ > 0.5 && !atTheEdge) arrived_[thing.sprite] = time;
+                journey->second.overTheEdge = atTheEdge;
                 continue;
             }
             if ((centre - journey->second.last).length() > 25) {  // more than a bob, a pulse or a sway
@@ -319,6 +330,8 @@ private:
 
     // Which things moved as the finger did in the last frame.
     void followed(const Sight& sight) {
+        // What keeps still keeps step with a move of a unit or two: such a move shows nothing.
+        if (moved_ && moved_->length() < 3) moved_.reset();
         if (!moved_) return;
         std::set<const Node*> following;
         for (const Thing& thing : sight.things) {
@@ -334,12 +347,41 @@ private:
         if (action_.carried.empty()) action_.carried = following;
         // What turns or plays as it is held may not keep step exactly; it is in the hand while it is at the
         // finger.
-        const Vec2 finger = fingerAt();
         const bool holding = std::ranges::any_of(action_.carried, [&](const Node* held) {
-            const Thing* thing = sight.find(held);
-            return following.contains(held) || (thing && grown(thing->box, atTheFinger).contains(finger));
+            return following.contains(held) || atTheFingertip(sight, held);
         });
         action_.stillMoves = holding ? 0 : action_.stillMoves + 1;
+        if (std::ranges::any_of(action_.carried, [&](const Node* held) { return following.contains(held); }))
+            ++action_.keptStep;
+    }
+
+    bool atTheFingertip(const Sight& sight, const Node* held) const {
+        const Thing* thing = sight.find(held);
+        return thing && grown(thing->box, atTheFinger).contains(fingerAt());
+    }
+
+    // An arrow placed over the thing in the hand a moment ago, as the hand went on with it; not one that
+    // shows again a place where things go.
+    bool pointsAtTheHeld(Vec2 point) const {
+        if (std::ranges::any_of(
+                misses_, [&](const auto& place) { return (place.first - point).length() < rubRadius; }))
+            return false;
+        return std::ranges::any_of(action_.carried, [&](const Node* held) {
+            const Thing* thing = sight_.find(held);
+            if (!thing) return false;
+            return std::ranges::any_of(fingerWay_, [&](const auto& past) {
+                const auto& [at, finger] = past;
+                const Rect then{thing->box.origin() + (finger - fingerAt()),
+                                {thing->box.width, thing->box.height}};
+                // An arrow shows up to 0.2 s after it was placed.
+                return now() - at <= 0.25 && now() - at >= 0.05 && grown(then, rubRadius).contains(point);
+            });
+        });
+    }
+
+    bool holdsSomething() const {
+        return std::ranges::any_of(action_.carried,
+                                   [&](const Node* held) { return atTheFingertip(sight_, held); });
     }
 
     // The hand, if it is moving or the only hint, else the arrow.
@@ -395,13 +437,53 @@ private:
     Vec2 pointOf(const Hint& hint) {
         action_.hintAt = hint.point;
         const int misses = missesAt(hint.point);
+        const Vec2 goal = goalFor(hint, misses);
+        if (misses >= triesAtOneHint) {
+            action_.pushed = hint.point;
+            action_.pushedBy = (goal - hint.point).length();
+        }
+        return goal;
+    }
+
+    static Vec2 goalFor(const Hint& hint, int misses) {
         if (misses < triesAtOneHint) return hint.point;
-        action_.pushed = hint.point;
         return hint.point + hint.way * push * (1 + misses - triesAtOneHint);  // further each time
+    }
+
+    // The hint moved on as the finger carried something: that much was answered, and what the finger
+    // carries on to the new hint is another action, which may miss.
+    void nextLeg() {
+        action_.answered = true;
+        judge();
+        Action next;
+        next.pressed = fingerAt();
+        next.what = action_.what;
+        next.carried = action_.carried;
+        next.targetShown = true;
+        next.goesOn = true;
+        action_ = std::move(next);
+        beginAction();
+        pressedHint_ = hint_;
+    }
+
+    // What the action's answer is measured against: how everything looks as it begins.
+    void beginAction() {
+        action_.at = now();
+        action_.before = looks_;
+        action_.changedBefore = changed_;
+        for (const auto& [sprite, journey] : journeys_) action_.movedBefore[sprite] = journey.movedAt;
+        for (const Thing& thing : sight_.things) action_.boxesBefore[thing.sprite] = thing.box;
+        action_.path = {action_.pressed, Size{}};
     }
 
     // How often the hint at this place has led nowhere; once it has led somewhere only past its tip, for
     // good.
+    int missesSoFar(Vec2 place) const {
+        const auto known = std::ranges::find_if(
+            misses_, [&](const auto& where) { return (where.first - place).length() < samePlace; });
+        return known == misses_.end() ? 0 : known->second;
+    }
+
     int& missesAt(Vec2 place) {
         for (auto& [where, count] : misses_) {
             if ((where - place).length() < samePlace) return count;
@@ -449,12 +531,7 @@ private:
         arrivedAt_.reset();
         action_.hinted = hinted;
         action_.pressed = insideWindow(point.value_or(hint_ ? pointOf(*hint_) : Vec2{}));
-        action_.at = now();
-        action_.before = looks_;
-        action_.changedBefore = changed_;
-        for (const auto& [sprite, journey] : journeys_) action_.movedBefore[sprite] = journey.movedAt;
-        for (const Thing& thing : sight_.things) action_.boxesBefore[thing.sprite] = thing.box;
-        action_.path = {action_.pressed, Size{}};
+        beginAction();
         const Thing* under = sight_.at(action_.pressed);
         action_.what = under ? under->picture : "nothing";
         pressedHint_ = hint_;
@@ -524,14 +601,35 @@ private:
 
     // The finger is down and still: does the hint move on to show where to take what came along?
     void pressing() {
+        if (!action_.wiggled && now() - action_.at >= 0.1) {
+            // Not a move of the child's: what it carries is seen by the moves that follow.
+            game_.move(finger, fingerAt() + Vec2{0, -1});
+            action_.wiggled = true;
+        }
+        if (pressedHint_ && !hint_) action_.answered = true;  // the hint went as it was pressed
         if (newHint()) {
+            nextLeg();  // the press was answered; where the finger takes what came along is judged apart
             action_.target = pointOf(*hint_);
+            action_.targetHint = hint_;
             action_.targetShown = true;
             phase_ = Carrying;
             return;
         }
         const bool hintAsBefore = hint_ && pressedHint_ && hint_->since == pressedHint_->since;
         if (now() - action_.at < (hintAsBefore ? 0.2 : waitForHint)) return;
+        // Taken up again, or come to the finger as it pressed, what was left on its way goes on to where it
+        // was last shown to go.
+        const bool takenUp = left_ && std::ranges::any_of(left_->things, [&](const Node* left) {
+                                 const Thing* under = sight_.at(action_.pressed);
+                                 return (under && under->sprite == left) || atTheFingertip(sight_, left);
+                             });
+        if (hintAsBefore && takenUp) {
+            action_.target = pointOf(left_->hint);
+            action_.targetHint = left_->hint;
+            action_.targetShown = true;
+            phase_ = Carrying;
+            return;
+        }
         if (const Thing* beacon = hintAsBefore ? nullptr : blinkingSinceThePress()) {
             action_.target = middleOf(*beacon);
             action_.beacon = beacon->sprite;
@@ -564,15 +662,24 @@ private:
             const Thing* beacon = sight_.find(action_.beacon);
             if (!beacon || now() - tinted_.at(action_.beacon) > 0.4) action_.answered = true;  // it stopped
         } else if (newHint() && !hint_->moving) {
-            if ((pointOf(*hint_) - *action_.target).length() >= samePlace) {
-                action_.answered = true;
+            if ((goalFor(*hint_, missesSoFar(hint_->point)) - *action_.target).length() >= samePlace) {
+                // It was taken from the hand, and the hint shows the next thing; or the hint shows the thing
+                // in the hand, to be taken up afresh.
+                if (!holdsSomething() || pointsAtTheHeld(hint_->point)) {
+                    action_.answered = true;
+                    letGo();
+                    return;
+                }
+                nextLeg();
                 action_.target = pointOf(*hint_);
+                action_.targetHint = hint_;
                 arrivedAt_.reset();
             }
         } else if (!hint_ && action_.targetShown) {
             action_.answered = true;  // the hint went as the tool met its target
         }
         if (action_.stillMoves >= 3) {  // the hand is empty: the tool was taken, or was never held
+            action_.empty = action_.goesOn && action_.keptStep == 0;
             letGo();
             return;
         }
@@ -611,6 +718,8 @@ private:
     void moveFinger(Vec2 next) {
         const Vec2 here = fingerAt();
         game_.move(finger, next);
+        fingerWay_.emplace_back(now(), next);
+        if (fingerWay_.size() > 60) fingerWay_.pop_front();
         action_.path = joined(action_.path, next);
         if ((next - here).length() >= 0.5) moved_ = next - here;
     }
@@ -646,6 +755,14 @@ private:
             const auto changed = action.changedBefore.find(sprite);
             if (changed != action.changedBefore.end() && changed->second.previous > action.at - ambient)
                 return false;  // it keeps changing by itself
+            const auto journey = journeys_.find(sprite);
+            if (!was && journey != journeys_.end() &&
+                (journey->second.overTheEdge || flewOn(journey->second, sprite)))
+                return false;  // it drifted in over the window's edge, or flew in over the finger's way
+            const bool onlyItsSize = was && is && was->picture == is->picture &&
+                                     was->clearness == is->clearness && was->filled == is->filled;
+            if (onlyItsSize && journey != journeys_.end() && journey->second.driftedAt > action.at - glance)
+                return false;  // a cloud that drifts over the window's edge
             const Thing* thing = sight_.find(sprite);
             const auto before = action.boxesBefore.find(sprite);
             const Rect box = thing                                ? thing->box
@@ -680,6 +797,7 @@ private:
     }
 
     void judge() {
+        if (action_.empty) return;  // what it carried was taken as the hint moved on: nothing more was done
         const bool answered = action_.answered || changedSince(action_);
         std::string line = "at " + std::to_string(int(action_.at)) + " s pressed " + action_.what + " at " +
                            describe(action_.pressed);
@@ -695,8 +813,7 @@ private:
             ++report_.missed;  // and next time it goes there at once
             report_.missedAt.push_back(*action_.pushed);
             report_.notes.push_back("missed: " + line + "; answered only " +
-                                    std::to_string(int((*action_.target - *action_.pushed).length())) +
-                                    " units past the arrow's tip");
+                                    std::to_string(int(action_.pushedBy)) + " units past the arrow's tip");
         } else if (answered) {
             ++report_.followed;
         } else {
@@ -722,6 +839,14 @@ private:
         }
         shot_.clear();
         if (answered) lastAnswer_ = now();
+        // What was let go short of its target, and still shows, may be taken up again to go on there.
+        const bool stillShows =
+            std::ranges::any_of(action_.carried, [&](const Node* held) { return sight_.find(held); });
+        if (answered) {
+            left_.reset();
+        } else if (carried && action_.targetHint && stillShows) {
+            left_ = LeftOnTheWay{action_.carried, *action_.targetHint};
+        }
         if (answered && action_.hintAt && !action_.pushed) missesAt(*action_.hintAt) = 0;
     }
 
@@ -768,13 +893,27 @@ private:
         Vec2 still;  // where it has kept still since `driftedAt`, as clouds do not
         double movedAt;
         double driftedAt;
+        Vec2 seenAt;               // where it first showed
+        bool overTheEdge = false;  // and it came in over the window's edge
     };
+
+    // A bird that has come into view flies a long way; a picture that shows in place only plays its frames.
+    bool flewOn(const Journey& journey, const Node* sprite) const {
+        const Thing* thing = sight_.find(sprite);
+        return thing && (thing->box.centre() - journey.seenAt).length() > 60;
+    }
     std::map<const Node*, Journey> journeys_;
     std::map<const Node*, double> tinted_;         // when each last changed its tint
     std::map<const Node*, double> blinkingSince_;  // when it began to, after a still while
     std::map<const Node*, double> arrived_;
     std::map<const Node*, int> tried_;
     std::vector<std::pair<Vec2, int>> misses_;  // by the place of the hint
+    struct LeftOnTheWay {
+        std::set<const Node*> things;
+        Hint hint;  // that showed where they were going
+    };
+    std::optional<LeftOnTheWay> left_;
+    std::deque<std::pair<double, Vec2>> fingerWay_;  // when it was where, lately
     bool gaveUp_ = false;
 };
 
