@@ -122,6 +122,12 @@ public:
     }
 
 private:
+    // A spot added to the field does not build until it has a beetle, a place in the dish and two in the
+    // basket.
+    static_assert(std::size(insectPlaces) == std::size(sixSpots) &&
+                  std::size(dishPlaces) == std::size(sixSpots));
+    static_assert(std::size(Bucket_Slot) == 2 * std::size(sixSpots));
+
     void layOutSpots() {
         for (int spot = 0; spot < spotCount(); ++spot) {
             addHole();
