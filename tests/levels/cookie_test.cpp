@@ -124,6 +124,23 @@ TEST_F(CookieEating, ABiteUncoversThePlateUnderTheFingerAndNowhereElse) {
     EXPECT_NE(colourAt(spared), sparedBefore);
 }
 
+TEST_F(CookieEating, ABiteLeavesTheCookiesCutSideRoundItsHoleAndSparesWhatLiesBeyond) {
+    constexpr Vec2 bitten{596, 208};  // the middle of a cookie
+    constexpr Vec2 edge = bitten + Vec2{0, 24};
+    constexpr Vec2 beyond = bitten + Vec2{0, 36};
+    reach(0);
+    const auto edgeBefore = colourAt(edge);
+    const auto beyondBefore = colourAt(beyond);
+    tap(bitten);
+    const auto cutSide = colourAt(edge);
+    EXPECT_NE(cutSide, edgeBefore);
+    EXPECT_EQ(colourAt(beyond), beyondBefore);
+
+    walker.playToStep(1);
+    wait(3);
+    EXPECT_NE(cutSide, colourAt(edge)) << "the edge was only the bare plate";
+}
+
 TEST_F(CookieEating, TwoMoreBitesStillCrunchButTheLevelEndsOnce) {
     constexpr Vec2 middle{586, 180};
     tap(middle);
