@@ -1,6 +1,7 @@
 // Six holes are dug, sown, covered and watered; a crow is scared off three times; twelve cobs go in the
 // basket.
 
+#include "levels/common/basket.h"
 #include "levels/common/field_scene.h"
 #include "levels/corn/corn.h"
 #include "shell/sky.h"
@@ -88,7 +89,7 @@ private:
             Bucket_Cob.push_back(
                 Bucket->addSprite("CMV_Corn_Bucket_Corn.png", {.at = place, .visible = false}));
         }
-        Bucket->addSprite("CMV_Corn_Bucket_Up.png", {.at = Bucket->size().centre()});
+        addBasketFront(*Bucket, "CMV_Corn_Bucket_Up.png");
 
         addTopBar();
         addShower();

@@ -1,6 +1,7 @@
 // Six holes are dug and cleared of beetles, then planted, fertilised, covered and watered; the plants are
 // pulled, and twelve potatoes go in the basket.
 
+#include "levels/common/basket.h"
 #include "levels/common/insect_scene.h"
 #include "levels/potato/potato.h"
 #include "shell/sky.h"
@@ -180,7 +181,7 @@ private:
             Bucket_Potato.push_back(
                 Potato_Bucket->addSprite("PMV_SeedPotato.png", {.at = {175, 75}, .visible = false}));
         }
-        Potato_Bucket->addSprite("CMVB_Corn_Bucket_Corn.png", {.at = Potato_Bucket->size().centre()});
+        addBasketFront(*Potato_Bucket, "CMVB_Corn_Bucket_Corn.png");
 
         addEdgeBar(Right);
         addDoneButton({.at = {55, 360}, .scale = Item_Scale, .z = -3, .visible = false});
