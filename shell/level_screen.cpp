@@ -22,8 +22,6 @@ constexpr std::array<Vec2, levelCount> slots{{{175, 620},
                                               {1375, 620},
                                               {1370, 360}}};
 constexpr int ketchupLevel = 8;
-/// The opacity of the view's own strip while it is shown in full.
-constexpr int stripOpacity = 110;
 constexpr size_t mostPieces = 54;
 
 // Tested byte by byte, so each byte of the three typographic signs is refused wherever it stands.
@@ -57,35 +55,6 @@ LevelScreen::Order LevelScreen::Split_Value_Call(const std::string& text) {
     return order;
 }
 
-// The view draws its bar last, as the one patch of flat colour among its pictures. The knob takes its place:
-// as long, on the same middle line and at its own height, with its round ends kept and its middle stretched,
-// and opaque while the strip is at its strongest.
-void ScrollList::draw(DrawList& quads, const Transform& parentToStage) const {
-    const size_t first = quads.size();
-    ScrollView::draw(quads, parentToStage);
-    const auto strip =
-        std::find_if(quads.rbegin(), quads.rend() - first, [](const Quad& quad) { return !quad.picture; });
-    if (strip == quads.rend() - first) return;
-    const Quad flat = *strip;
-    quads.erase(std::next(strip).base());
-
-    const Size knob = knob_->size;
-    const double end = std::min(knob.height / 2, flat.box.width / 2);
-    const double bottom = flat.box.y + flat.box.height / 2 - knob.height / 2;
-    const double endShare = end / knob.width;
-    const auto piece = [&](double from, double width, double shareFrom, double shareWidth) {
-        quads.push_back({.picture = knob_,
-                         .source = {shareFrom, 0, shareWidth, 1},
-                         .box = {from, bottom, width, knob.height},
-                         .transform = flat.transform,
-                         .opacity = std::min(255, flat.opacity * 255 / stripOpacity),
-                         .clip = flat.clip});
-    };
-    piece(flat.box.x, end, 0, endShare);
-    piece(flat.box.x + end, flat.box.width - 2 * end, endShare, 1 - 2 * endShare);
-    piece(flat.box.x + flat.box.width - end, end, 1 - endShare, endShare);
-}
-
 LevelScreen::LevelScreen() {
     BANNER_CALL = false;
     BridgeClass::Hide_Banner_Ad();
@@ -113,6 +82,7 @@ void LevelScreen::addCards(const Order& order) {
         card->setTag(level++);
     }
     for (int slot = 0; slot < levelCount; ++slot) cards[order[slot] - 1]->setPosition(slots[slot]);
+    list_->setBar(gallery().picture("LS_Scroll_Bar.png"));
     list_->setContentSize({3.45 * cards[0]->size().width, 2.5 * cards[0]->size().height});
     list_->jumpToRight();
 }

@@ -8,16 +8,6 @@
 
 namespace game {
 
-/// A scrolling view whose scroll bar is drawn as the game's own orange peg, not as a flat strip.
-class ScrollList : public ScrollView {
-public:
-    using ScrollView::ScrollView;
-    void draw(DrawList& quads, const Transform& parentToStage) const override;
-
-private:
-    PictureRef knob_ = gallery().picture("LS_Scroll_Bar.png");
-};
-
 /// Ten cards in a scrolling view, one for each level.
 class LevelScreen : public Screen {
 public:
@@ -47,7 +37,7 @@ private:
     void update(double seconds) override { Second_CNT += seconds; }
 
     Sprite* background_ = addBackdrop("LS_New_Level_Bg.png");
-    ScrollView* list_ = add<ScrollList>({}, Size{1136, 544});
+    ScrollView* list_ = add<ScrollView>({}, Size{1136, 544});
     ParticleSystem* clickBurst_ =
         list_->content().add<ParticleSystem>({.scale = Item_Scale, .z = 1}, "Level_Click_Particle.plist");
     Menu* backMenu_ = add<Menu>({.at = {50 - Max_Gap_WIDTH, 590}, .z = 1});
