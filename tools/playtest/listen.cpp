@@ -1,5 +1,6 @@
 #include "tools/playtest/listen.h"
 
+#include <chrono>
 #include <fstream>
 
 namespace playtest {
@@ -59,6 +60,11 @@ Recorder::~Recorder() {
         finished_ = true;
     }
     changed_.notify_all();
+    {
+        // Until the mixer's thread is past any call that it was making, the mixer must stay.
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, std::chrono::seconds(5), [&] { return stilled_; });
+    }
     mixer_.reset();
     writeWav(raw_, wav_, before_, frames);
     std::filesystem::remove(raw_);
@@ -79,8 +85,13 @@ void Recorder::afterBuffer(int frames) {
         if (before_ < 0) return;
         changed_.notify_all();
         changed_.wait(lock, [&] { return finished_ || gameTime_ * SdlAudio::rate >= double(mixed_); });
+        if (finished_) {  // what would come after the end is not heard
+            stilled_ = true;
+            changed_.notify_all();
+            return;
+        }
         const double start = double(mixed_) / SdlAudio::rate;
-        while (!calls_.empty() && (finished_ || calls_.front().time <= start)) {
+        while (!calls_.empty() && calls_.front().time <= start) {
             due.push_back(std::move(calls_.front()));
             calls_.pop_front();
         }

@@ -51,7 +51,8 @@ private:
     int64_t mixed_ = 0;      // frames, since the game began
     int64_t before_ = -1;    // the frames mixed before it did, while the sounds were decoded
     double gameTime_ = 0;    // what the mixer may mix up to
-    bool finished_ = false;  // it mixes on freely
+    bool finished_ = false;  // it mixes on freely, and touches the mixer no more
+    bool stilled_ = false;   // the mixer's thread has seen that it is finished
     Uint64 callTime_ = 0;    // milliseconds, the clock of the mixer's own
     engine::EffectId lastId_ = 0;
     std::vector<engine::EffectId> mixerIds_;  // by ours, from 1; the mixer's thread's alone
