@@ -27,7 +27,8 @@ using Clock = std::chrono::steady_clock;
 // What the game is held to, and where.
 constexpr Size drawingWindow{1920, 1080};
 constexpr Size memoryWindow{1136, 640};
-constexpr double firstFrameTarget = 300;  // ms from the start of the process
+constexpr Size largestWindow{3840, 2160};  // which shows the sharp pictures
+constexpr double firstFrameTarget = 300;   // ms from the start of the process
 constexpr double openTarget = 100;
 constexpr double logicTarget = 0.1;
 constexpr double frameTarget = 16;
@@ -233,6 +234,21 @@ std::ostream& operator<<(std::ostream& out, const Figure& figure) {
     return out << std::setw(11) << text.str();
 }
 
+// Last, so that what the other rounds held is gone.
+void printLargestWindowsPeak(const Options& options, std::ostream& out) {
+    const bool forgotten = forgetPeakMemory();
+    Bench bench(options, largestWindow, Bench::Samples);
+    bench.playLevels();
+    bench.takeCosts();
+    out << "at " << int(largestWindow.width) << "x" << int(largestWindow.height);
+    if (!forgotten) {
+        out << ", the peak cannot be told apart from the rounds before\n";
+    } else {
+        out << ", peak memory through all ten levels: " << Figure{peakMebibytes(), false}
+            << " MiB  (pictures twice as dense)\n";
+    }
+}
+
 }  // namespace
 
 void runBench(const Options& options, std::ostream& out) {
@@ -288,6 +304,7 @@ void runBench(const Options& options, std::ostream& out) {
             << "peak memory in the shop, after them:              "
             << Figure{peaks[2], peaks[2] >= memoryTarget} << " MiB\n";
     }
+    printLargestWindowsPeak(options, out);
 }
 
 }  // namespace playtest
