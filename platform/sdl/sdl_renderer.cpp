@@ -166,6 +166,9 @@ void SdlRenderer::openView(const std::string& title, const ContextAttributes& at
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     viewSize_ = {double(width), double(height)};
     density_ = zoom() > sharpAbove * bakedZoom ? 2 : 1;
+    // A sharp picture can be larger than some graphics chips take; it is made to fit, a little less sharp.
+    if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_.get(), &info) == 0)
+        longestSide_ = std::min(info.max_texture_width, info.max_texture_height);
     shrink_ = neededShrink();
 }
 
@@ -190,7 +193,7 @@ double SdlRenderer::neededShrink() const {
 }
 
 Need SdlRenderer::needOf(const Picture& picture) const {
-    if (picture.size != backdropSize || !hasView()) return {.shrink = shrink_};
+    if (picture.size != backdropSize || !hasView()) return {.shrink = shrink_, .longestSide = longestSide_};
     // A fitted scene stays centred across, and rests on the bottom edge or is centred there too.
     constexpr double margin = 4;
     const double zoom = std::min(viewSize_.width / stageSize.width, viewSize_.height / stageSize.height);
@@ -198,7 +201,7 @@ Need SdlRenderer::needOf(const Picture& picture) const {
     const double spare = viewSize_.height / zoom - stageSize.height + 2 * margin;
     const Rect inView{-side, -spare / 2, stageSize.width + 2 * side, stageSize.height + 1.5 * spare};
     const Rect backdrop{stageCentre - backdropSize.centre(), backdropSize};
-    return {fitting(backdrop, {0, 0, 1, 1}).hull(inView.overlap(backdrop)), shrink_};
+    return {fitting(backdrop, {0, 0, 1, 1}).hull(inView.overlap(backdrop)), shrink_, longestSide_};
 }
 
 Vec2 SdlRenderer::toStage(Vec2 share) const {

@@ -79,6 +79,7 @@ private:
     Options options_;
     engine::Size viewSize_;
     int density_ = 1;
+    int longestSide_ = 0;
     double shrink_ = 1;
     Handle<SDL_Window, SDL_DestroyWindow> window_;
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;

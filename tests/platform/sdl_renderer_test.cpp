@@ -64,6 +64,30 @@ TEST(SharpPictures, AreTakenWhenTheWindowWouldShowTheUsualOnesMuchLargerThanThey
     }
 }
 
+TEST(SharpPictures, FitTheLongestTextureThatTheGraphicsTake) {
+    struct Case {
+        int width, height;
+        platform::Need need;
+        int shownWidth, shownHeight;
+    };
+    const Case cases[]{
+        {900, 300, {.longestSide = 512}, 512, 171},                 // large and too long
+        {90, 30, {.longestSide = 64}, 64, 22},                      // too long, however small
+        {900, 300, {.shrink = 0.5, .longestSide = 512}, 450, 150},  // shrunk further for the window
+        {900, 300, {.shrink = 0.5}, 450, 150},
+        {90, 30, {.shrink = 0.5, .longestSide = 512}, 90, 30},  // too small to be worth shrinking
+    };
+    for (const auto& [width, height, need, shownWidth, shownHeight] : cases) {
+        platform::Surface surface(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+        SDL_FillRect(surface.get(), nullptr, 0xff4080ff);
+        const platform::Pixels pixels = platform::preparePixels(std::move(surface), need);
+        EXPECT_EQ(pixels.surface->w, shownWidth) << width << "x" << height << " to " << need.longestSide;
+        EXPECT_EQ(pixels.surface->h, shownHeight) << width << "x" << height << " to " << need.longestSide;
+        EXPECT_EQ(pixels.part, (Rect{0, 0, 1, 1})) << "all of it, whatever its pixels";
+    }
+}
+
 // A frame of the cow, whose parts come from an atlas: where each quad goes, and what the window shows.
 struct CowFrame {
     struct Placed {
