@@ -7,7 +7,8 @@ game_packages=(
     librsvg2-dev libpng-dev libimagequant-dev fonts-quicksand fonts-liberation2 fonts-dseg
     libgl1 libgl1-mesa-dri libegl1 libegl-mesa0 xdg-utils
 )
-test_packages=(libgtest-dev libgmock-dev default-jdk-headless xvfb xauth xdotool)
+test_packages=(libgtest-dev libgmock-dev default-jdk-headless xvfb xauth xdotool
+    lame python3-numpy python3-scipy pocketsphinx pocketsphinx-en-us)
 
 install_missing() {
     local package missing=() as_root=()

@@ -26,6 +26,30 @@ TEST(HoneyField, ThePacketComesBackWithEachKindAndSowsOnlyThat) {
     }
 }
 
+// Whichever flowers the bees choose, neither a bee nor its bucket hides the face of the flower it came for.
+TEST(HoneyField, EachBeeAndItsBucketHoverAboveTheFlowerItCameFor) {
+    for (const int seed : {1, 2, 3, 4}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Play play("Honey_Making", {.seed = seed});
+        play.reach(6);
+        std::vector<const Sprite*> flowers;
+        for (const Sprite* sprite : play.view.all("FMV_Flower_"))
+            if (!sprite->pictureName().starts_with("FMV_Flower_Seed")) flowers.push_back(sprite);
+        int bees = 0;
+        for (const Sprite* sprite : play.view.all("HM_Bee_")) {
+            const bool isBucket = sprite->pictureName().starts_with("HM_Bee_Bucket");
+            const Node* bee = isBucket ? sprite->parent() : sprite;
+            const auto below = std::ranges::find_if(flowers, [&](const Sprite* flower) {
+                return (flower->position() + Vec2{0, 180} - bee->position()).length() < 1;
+            });
+            ASSERT_NE(below, flowers.end());
+            EXPECT_GE(play.view.box(*sprite).y, play.view.box(**below).top()) << sprite->pictureName();
+            bees += !isBucket;
+        }
+        EXPECT_EQ(bees, 5);
+    }
+}
+
 TEST(HoneyField, TheWaitingBeesAreOutOfSightInAWideWindow) {
     Play play("Honey_Making", {.window = {2520, 1080}});
     play.wait(2);

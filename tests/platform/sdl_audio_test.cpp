@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
 #include <span>
 
 #include "platform/desktop/asset_folder.h"
@@ -98,7 +99,50 @@ TEST_F(Sound, AnEffectThatHadToBeDecodedOnTheSpotIsNamedOnce) {
 TEST_F(Sound, VolumesAreRounded) {
     SdlAudio audio(files);
     audio.setMusicVolume(0.02);
-    EXPECT_EQ(Mix_VolumeMusic(-1), 3);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 10);  // lifted four times
+    EXPECT_EQ(audio.musicVolumeMixed(), 10);
+}
+
+// The music's volume as the mixer has it, from 0 to 128, once the mixer has had time to move it.
+int musicVolumeAfter(int milliseconds, const SdlAudio& audio) {
+    SDL_Delay(milliseconds);
+    return audio.musicVolumeMixed();
+}
+
+// Whether the music's volume comes to this within so long; a busy machine may mix late.
+bool musicVolumeReaches(int volume, int milliseconds, const SdlAudio& audio) {
+    for (int waited = 0; waited < milliseconds && audio.musicVolumeMixed() != volume; waited += 10)
+        SDL_Delay(10);
+    return audio.musicVolumeMixed() == volume;
+}
+
+TEST_F(Sound, TheMusicGlidesToANewVolumeInsteadOfJumping) {
+    SdlAudio audio(files);
+    audio.setMusicVolume(0.05);
+    audio.loopMusic("MainBgSound.mp3");
+    EXPECT_EQ(musicVolumeAfter(100, audio), 26);
+    audio.setMusicVolume(0.02);
+    std::set<int> passed;
+    for (int waited = 0; waited < 3000 && audio.musicVolumeMixed() != 10; waited += 5) {
+        passed.insert(audio.musicVolumeMixed());
+        SDL_Delay(5);
+    }
+    EXPECT_EQ(audio.musicVolumeMixed(), 10);
+    EXPECT_THAT(passed, testing::Each(testing::AllOf(testing::Le(26), testing::Gt(10))));
+    EXPECT_GE(passed.size(), 8u);  // of the 15 steps on the way
+}
+
+TEST_F(Sound, TheMusicMakesWayForAVoiceAndComesBackAfterIt) {
+    SdlAudio audio(files);
+    audio.setMusicVolume(0.05);
+    audio.loopMusic("MainBgSound.mp3");
+    audio.playEffect("Tap_Button.mp3", false);  // not a voice
+    EXPECT_EQ(musicVolumeAfter(100, audio), 26);
+    audio.playEffect("Appriciation_perfect.mp3", false);
+    const int underTheVoice = std::lround(26 * SdlAudio::underAVoice);
+    EXPECT_LT(underTheVoice, 13);
+    EXPECT_TRUE(musicVolumeReaches(underTheVoice, 500, audio));
+    EXPECT_TRUE(musicVolumeReaches(26, 3000, audio));
 }
 
 TEST_F(Sound, WithNoDeviceTheGamePlaysOnInSilence) {

@@ -5,6 +5,7 @@
 #include "shop/shop.h"
 #include "tools/playtest/bench.h"
 #include "tools/playtest/follower.h"
+#include "tools/playtest/listen.h"
 #include "tools/playtest/monkey.h"
 #include "tools/playtest/photographer.h"
 #include "tools/playtest/real.h"
@@ -20,6 +21,7 @@ constexpr const char* help =
 
 usage: playtest walk LEVEL|all [--shots DIR [--every MILLISECONDS]]
        playtest follow LEVEL|all [--shots DIR [--every MILLISECONDS]]
+       playtest listen LEVEL|all --out FILE.wav
        playtest monkey LEVEL [--events N]
        playtest script [--scene CLASS] < lines
        playtest bench
@@ -31,6 +33,9 @@ follow:  plays as a small child who does only what the hints show, and looks onl
          --product N). It fails if a hinted action missed or a scene could not be finished so. --shots
          keeps the window as it was when the finger let go, for each action, and with --every a strip
          of the window while the finger is down.
+
+listen:  walks as walk does, and mixes what the game plays through the desktop game's own mixer, faster than
+         real time, into a 16-bit stereo WAV file at 44100 Hz as long as the walk.
 
 real:    from the loading screen, plays the level, or its first N scenes, in a window by moving and pressing
          the X pointer with xdotool, then leaves the game running to be quit; it says when each scene begins.
@@ -47,6 +52,7 @@ struct Command {
     std::string scene;
     std::string shots;
     std::string trace;
+    std::string out;
     int every = 0;
     int events = 2000;
     bool productGiven = false;
@@ -59,7 +65,7 @@ Command parse(platform::Arguments arguments) {
     Command command;
     command.verb = arguments.nextOption().value_or("");
     if (command.verb == "walk" || command.verb == "monkey" || command.verb == "real" ||
-        command.verb == "follow")
+        command.verb == "follow" || command.verb == "listen")
         command.level = arguments.text();
     while (const auto option = arguments.nextOption()) {
         if (option == "--window") {
@@ -75,6 +81,8 @@ Command parse(platform::Arguments arguments) {
             command.productGiven = true;
         } else if (option == "--trace") {
             command.trace = arguments.text();
+        } else if (option == "--out") {
+            command.out = arguments.text();
         } else if (option == "--scene") {
             command.scene = arguments.text();
         } else if (option == "--shots") {
@@ -93,8 +101,18 @@ Command parse(platform::Arguments arguments) {
 }
 
 void walk(const Command& command) {
-    Session session(command.options);
+    const Session* playing = nullptr;
+    std::optional<Recorder> recorder;
+    Options options = command.options;
+    if (command.verb == "listen") {
+        if (command.out.empty()) throw UsageError("say where the mix goes with --out FILE.wav");
+        recorder.emplace(command.out, [&] { return playing ? playing->time() : 0; });
+        options.speaker = &*recorder;
+    }
+    Session session(options);
+    playing = &session;
     Walker walker(session);
+    if (recorder) walker.watcher = [&] { recorder->catchUp(); };
     if (command.level == "all") {
         session.launch();
     } else {
@@ -107,6 +125,7 @@ void walk(const Command& command) {
     for (int level = 1; command.level == "all" && level <= game::levelCount; ++level) walker.playLevel(level);
     if (photographer) photographer->finish();
     std::cout << command.level << ": finished after " << int(session.time()) << " s of play\n";
+    playing = nullptr;  // what the game asks as it closes is past the end of the mix
 }
 
 /// Answers whether every hinted action was answered and every scene finished.
@@ -156,7 +175,7 @@ bool run(Command command) {
         if (!trace) throw std::runtime_error("cannot write " + command.trace);
         command.options.trace = &trace;
     }
-    if (command.verb == "walk") {
+    if (command.verb == "walk" || command.verb == "listen") {
         walk(command);
     } else if (command.verb == "follow") {
         return follow(command);
@@ -172,7 +191,7 @@ bool run(Command command) {
     } else if (command.verb == "--help") {
         std::cout << help;
     } else {
-        throw UsageError("say walk, follow, monkey, script, bench or real; try --help");
+        throw UsageError("say walk, follow, listen, monkey, script, bench or real; try --help");
     }
     return true;
 }

@@ -198,19 +198,43 @@ void Session::requireSound(const std::string& file) {
     if (soundsFound_.insert(file).second) files_.read(file);
 }
 
+void Session::loopMusic(const std::string& file) {
+    requireSound(file);
+    if (options_.speaker) options_.speaker->loopMusic(file);
+}
+
 EffectId Session::playEffect(const std::string& file, bool loop) {
     requireSound(file);
-    write(options_.trace, frames_, "sound", {{"file", file}, {"loop", loop}});
     sounds.push_back({file, loop});
-    return sounds.size();
+    const auto id = EffectId(sounds.size());
+    write(options_.trace, frames_, "sound", {{"file", file}, {"loop", loop}, {"id", id}});
+    if (options_.speaker) speakerIds_.push_back(options_.speaker->playEffect(file, loop));
+    return id;
 }
 
 void Session::stopEffect(EffectId id) {
-    if (id != 0) sounds.at(id - 1).stopped = true;
+    write(options_.trace, frames_, "stop", {{"id", id}});
+    if (id == 0) return;
+    sounds.at(id - 1).stopped = true;
+    if (options_.speaker) options_.speaker->stopEffect(speakerIds_.at(id - 1));
 }
 
 void Session::stopAllEffects() {
+    write(options_.trace, frames_, "stop all", Json::object());
     for (Sound& sound : sounds) sound.stopped = true;
+    if (options_.speaker) options_.speaker->stopAllEffects();
+}
+
+void Session::setMusicVolume(double volume) {
+    write(options_.trace, frames_, "volume", {{"music", volume}});
+    musicVolume = volume;
+    if (options_.speaker) options_.speaker->setMusicVolume(volume);
+}
+
+void Session::setEffectsVolume(double volume) {
+    write(options_.trace, frames_, "volume", {{"effects", volume}});
+    effectsVolume = volume;
+    if (options_.speaker) options_.speaker->setEffectsVolume(volume);
 }
 
 int Session::timesPlayed(const std::string& file) const {

@@ -22,6 +22,8 @@ struct Options {
     bool online = false;
     int product = 1;  ///< What the shop's customer wants.
     std::ostream* trace = nullptr;
+    /// Hears all that the game asks of its sound, in the order it asks, besides the session.
+    Audio* speaker = nullptr;
 };
 
 /// The real game on the real assets, with no window, no sound card and empty settings. Time passes only when
@@ -93,12 +95,12 @@ private:
     void traceStep();
     void requireSound(const std::string& file);
 
-    void loopMusic(const std::string& file) override { requireSound(file); }
+    void loopMusic(const std::string& file) override;
     EffectId playEffect(const std::string& file, bool loop) override;
     void stopEffect(EffectId id) override;
     void stopAllEffects() override;
-    void setMusicVolume(double volume) override { musicVolume = volume; }
-    void setEffectsVolume(double volume) override { effectsVolume = volume; }
+    void setMusicVolume(double volume) override;
+    void setEffectsVolume(double volume) override;
     std::optional<JavaValue> call(const JavaMethod& method, const std::vector<JavaValue>& arguments) override;
     void log(const std::string&, const std::string& line) override { logLines.push_back(line); }
     void openUrl(const std::string& address) override { openedUrls.push_back(address); }
@@ -114,6 +116,7 @@ private:
     std::chrono::duration<double, std::milli> lastFrameCost_{};
     std::map<int, Vec2> fingers_;
     std::set<std::string> soundsFound_;
+    std::vector<EffectId> speakerIds_;  ///< The speaker's id for each of ours.
     std::optional<int> tracedStep_;
     const Scene* tracedScene_ = nullptr;
 };

@@ -67,8 +67,12 @@ def crow():
 def moo():
     mouth = [({0: 240, 0.17: 280, 0.36: 560, 0.7: 520, 1: 300}, 110, 1),  # closed, open, and rounding again
              ({0: 650, 0.17: 700, 0.36: 980, 0.7: 880, 1: 650}, 120, 0.7), (2200, 250, 0.12)]
-    voice = throat(1.4, {0: 98, 0.15: 118, 0.33: 158, 0.65: 152, 0.85: 128, 1: 96}, mouth, 0.1, 0.6)
-    return echoing(shaped(voice, {0: 0, 0.07: 0.45, 0.2: 0.55, 0.38: 1, 0.75: 0.85, 1: 0}), 0.2, 0.12)
+    pitch = {0: 98, 0.15: 118, 0.33: 158, 0.5: 150, 0.65: 154, 0.85: 126, 1: 92}
+    voice = throat(1.4, pitch, mouth, 0.45, 0.6) * (1 + 0.12 * wander(1.4, 6))
+    breath = shaped(rough(noise(1.4, 250, 1400), 30, 0.5), {0: 0, 0.3: 0.5, 0.8: 0.6, 1: 0.3})
+    grunt = pulsing(throat(0.3, [80, 92, 78], mouth[:2], 0.7, 0.8), 12, 0.6)  # the voice catching as it starts
+    moo = mix(voice, 0.25 * breath, 0.5 * at(0.0, grunt))
+    return echoing(shaped(moo, {0: 0, 0.07: 0.45, 0.2: 0.55, 0.38: 1, 0.75: 0.85, 1: 0}), 0.2, 0.12)
 
 
 @loop("Cow_walk.mp3", 1.0)
@@ -108,7 +112,8 @@ def milking():
 
 @once("Kill_Insect.mp3", 0.32, FREQUENT)
 def beetle_squeaks():
-    def squeak(seconds, pitch):
-        return shaped(pulsing(tone(seconds, pitch, (1, 0.35, 0.15)), round(seconds * 45), 0.4), [0, 1, 0.8, 0])
-
-    return mix(squeak(0.1, [950, 1450, 1350]), at(0.12, squeak(0.18, [1200, 1850, 1700, 1150])))
+    """Snatched off the leaf: a scrabble of little legs and one cross chirp, not a whistle."""
+    pluck = mix(knock(1600, 0.02), 0.7 * puff(0.05, 1500, 5000), at(0.01, 0.5 * thud(400, 0.05)))
+    legs = scatter(0.2, 14, lambda: knock(between(2800, 5200), 0.008))
+    chirp = pulsing(mix(noise(0.12, 3500, 6500), 0.5 * tone(0.12, [4200, 5200, 4600])), 9, 0.9)
+    return mix(pluck, at(0.05, 0.6 * legs), at(0.16, 0.6 * shaped(chirp, [0, 1, 0.7, 0])))

@@ -69,9 +69,9 @@ def seed_packet():
     return mix(0.35 * paper, shaped(grains(0.87, 85, 1500, 4200, [1, 1, 0.5, 0.2]), [1, 0.8, 0.5, 0.3]))
 
 
-@once("DropItem.mp3", 0.15, FREQUENT - 3)
+@once("DropItem.mp3", 0.15, FREQUENT + 1)  # each repeat is varied by the mixer
 def grain_lands():
-    return mix(0.7 * thud(300, 0.07), 0.8 * grains(0.11, 9, 900, 2600, [1, 0.4]))
+    return mix(0.25 * thud(300, 0.1), grains(0.14, 24, 700, 2600, [1, 0.8, 0.4]))  # a spill, not a knock
 
 
 @loop("DropFood.mp3", 1.0)
@@ -88,5 +88,6 @@ def watering_can():
 
 @once("add_powder.mp3", 2.0, STEADY)  # restarted as it ends, so it keeps its strength throughout
 def spray():
-    hiss = mix(rough(noise(2, 2400, 8000), 70, 0.2), 0.2 * noise(2, 600, 2000), 0.45 * bubbles(2, 200, 2200, 6000))
-    return faded(hiss, 0.025, 0.015)  # a hiss that leaps to its full strength sounds like a tick
+    drops = mix(bubbles(2, 260, 900, 3200), 0.6 * scatter(2, 120, lambda: knock(between(2500, 4500), 0.01)))
+    splash = mix(0.5 * rough(noise(2, 500, 2500), 25, 0.8), 0.2 * rough(noise(2, 3000, 7000), 40, 0.5))
+    return faded(mix(drops, splash), 0.025, 0.015)  # a sound that leaps to its full strength sounds like a tick

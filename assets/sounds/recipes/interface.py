@@ -11,7 +11,8 @@ def glitter(seconds, count, density):
 
 @once("Tap_Button.mp3", 0.15, FREQUENT - 2)  # sometimes played twice at once
 def tap():
-    return mix(struck(tone(0.11, {0: 420, 0.2: 760, 1: 790}, (1, 0.12)), 0.004), 0.3 * knock(1170, 0.03))
+    """A bright tick, high above a voice: a pitch that rises through the voice's own range sounds like a "w"."""
+    return mix(struck(tone(0.09, {0: 1300, 1: 1500}, (1, 0.2)), 0.004), 0.3 * knock(2600, 0.02))
 
 
 @once("Button_Scale.mp3", 0.22, FREQUENT)
@@ -30,7 +31,7 @@ def panel_out():
     return panel_in()[::-1]
 
 
-@once("Tool_Exit.mp3", 0.32, FREQUENT - 1)
+@once("Tool_Exit.mp3", 0.32, FREQUENT)
 def tool_slides():
     return swish(0.32, {0: 450, 0.4: 1500, 1: 650}, 0.45)
 
@@ -40,9 +41,9 @@ def sparkle():
     return echoing(mix(chimes("G5 B5 D6 E6 G6 B6", 0.06, 0.7), at(0.2, 0.15 * glitter(0.55, 9, [1, 0.4]))))
 
 
-@once("tool_particle.mp3", 0.7, FREQUENT - 2)
+@once("tool_particle.mp3", 0.7, FREQUENT)  # the reward, a tenth of a second into a praise: above the voice's notes
 def twinkle():
-    return echoing(mix(chimes("D6 G6 D7", 0.065, 0.55), at(0.1, 0.2 * glitter(0.3, 5, 1))))
+    return echoing(mix(chimes("E7 B7 E8", 0.065, 0.55), at(0.1, 0.2 * glitter(0.3, 5, 1))))
 
 
 @once("View_Done_Particle.mp3", 1.8)
@@ -56,7 +57,7 @@ def put_down():
     return echoing(mix(0.6 * thud(230, 0.22), at(0.012, bubble(430)), 0.4 * knock(740)), 0.12)
 
 
-@once("Trash_Object.mp3", 0.4, FREQUENT)
+@once("Trash_Object.mp3", 0.4, FREQUENT + 2)
 def into_basket():
     wicker = crackle(0.24, 22, 1000, 4500, [1, 0.4, 0.1])
     return mix(0.8 * thud(200, 0.22), 0.4 * knock(440, 0.12), at(0.13, 0.35 * thud(290, 0.14)), 0.4 * wicker)

@@ -50,19 +50,21 @@ def set_down():
                at(0.12, 0.25 * ring(0.2, 1490, GLASS)))
 
 
-@once("door_close.mp3", 0.7)
+@once("door_close.mp3", 0.7, FREQUENT)  # often with a tap, whose knock its latch must not pile onto
 def door():
-    hinge = throat(0.44, [70, 150, 125, 210], [(750, 70, 1), (1350, 90, 0.8), (2300, 150, 0.4)], 0.25, 0.2)
-    return mix(0.6 * shaped(hinge, [0, 1, 0.7, 1, 0]), at(0.45, mix(0.8 * thud(150), 0.7 * knock(360, 0.12))),
-               at(0.51, 0.35 * knock(1500, 0.04)))
+    latch = mix(knock(1900, 0.03), at(0.025, 0.6 * knock(1300, 0.03)))
+    hinge = throat(0.36, [90, 160, 140], [(750, 70, 1), (1350, 90, 0.8), (2300, 150, 0.4)], 0.25, 0.2)
+    swing = swish(0.4, [300, 700, 400], 0.6, 0.5)
+    return mix(0.5 * latch, at(0.05, mix(0.35 * shaped(hinge, [0, 1, 0.6, 0]), 0.4 * swing)),
+               at(0.45, mix(0.3 * thud(220, 0.1), 0.5 * knock(700, 0.05), at(0.02, 0.45 * knock(1700, 0.03)))))
 
 
 @once("oven_ok.mp3", 1.0)
 def oven_bell():
-    return mix(ring(1.0, note("G6"), BELL), 0.15 * knock(900, 0.03))
+    return mix(ring(1.0, note("C6"), BELL), 0.5 * ring(0.8, note("C5"), BELL), 0.15 * knock(900, 0.03))
 
 
-@once("Eating.mp3", 0.6)
+@once("Eating.mp3", 0.6, FREQUENT)  # a sharp bite, which its peak holds to this
 def bite():
     def crunch(seconds, high):
         crumbs = shaped(crackle(seconds, int(seconds * 170), 700, high), [1, 0.9, 0.2])

@@ -13,16 +13,17 @@ def motor(seconds, pitch, brightness):
     return rough(tone(seconds, turns, harmonics), 12, 0.08)
 
 
-@loop("Freezer running.mp3", 2.0)
+@loop("Freezer running.mp3", 2.0, STEADY - 4)  # under the pour that it starts with
 def grinder():
-    return mix(pulsing(motor(2, 98, 0.75), 10, 0.25), 0.5 * pulsing(noise(2, 300, 1800), 10, 0.6),
-               0.8 * crackle(2, 70, 700, 3000))
+    crunch = mix(crackle(2, 220, 500, 2400), 0.6 * grains(2, 160, 300, 1200))
+    return mix(0.5 * pulsing(motor(2, 55, 0.7), 4, 0.5), pulsing(crunch, 4, 0.8), 0.3 * pulsing(noise(2, 150, 700), 4, 0.7))
 
 
-@loop("Mixer run.mp3", 2.0)
+@loop("Mixer run.mp3", 2.0, STEADY - 4)  # under the pour that it starts with
 def mixer():
-    return mix(pulsing(motor(2, 196, 0.66), 24, 0.3), 0.12 * pulsing(motor(2, 1176, 0.2), 4, 0.5),
-               0.45 * pulsing(noise(2, 700, 3500), 24, 0.6))
+    whine = mix(motor(2, 330, 0.8), 0.4 * tone(2, 1320, (1, 0.3)))
+    swirl = pulsing(mix(rush(2, [900, 1400, 900], 0.5), 0.5 * bubbles(2, 40, 500, 1600)), 6, 0.6)
+    return mix(0.55 * whine, swirl)
 
 
 @loop("Trimmer.mp3", 1.0)

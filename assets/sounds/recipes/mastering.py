@@ -9,14 +9,16 @@ from scipy import ndimage, signal
 from toolbox import RATE, faded, filtered, reseed, samples
 
 # Loudness, in decibels below full scale. The game turns the music down by 27 to 33 dB and the effects not at
-# all, so the music is made as loud as it can be and everything else far quieter than is usual.
+# all, so the music is made as loud as it can be. A level's mix of effects then comes to about -18 LUFS, as a
+# tablet's games usually are, with the praise a few decibels above the rest, so that a child understands it.
 MUSIC = -6.5
-VOICE = -25
-EVENT = -28  # something that happens now and then
-FREQUENT = -31  # something heard again and again, or beneath a voice
-STEADY = -33  # something that runs for many seconds
+VOICE = -14
+EVENT = -16  # something that happens now and then
+FREQUENT = -19  # something heard again and again, or beneath a voice
+STEADY = -21  # something that runs for many seconds
 
-EFFECT_PEAK = 0.16  # five effects at their very peaks, over the music, still fit
+EFFECT_PEAK = 0.5  # two effects at their very peaks, with the music and the praise ducking them, still fit under -1 dBTP
+VOICE_PEAK = 0.5
 MUSIC_PEAK = 0.87  # leaves room for the encoder's overshoot
 
 RECIPES = {}
@@ -43,7 +45,7 @@ class Recipe:
             sound = faded(filtered(sound[:length], "highpass", 70), 0.003, 0.015)
         for _ in range(4):  # limiting takes a little loudness away
             sound = sound * 10 ** ((self.level - loudness(sound)) / 20)
-            sound = limited(sound, MUSIC_PEAK if self.level == MUSIC else EFFECT_PEAK)
+            sound = limited(sound, {MUSIC: MUSIC_PEAK, VOICE: VOICE_PEAK}.get(self.level, EFFECT_PEAK))
         return sound
 
 

@@ -6,7 +6,7 @@ from pathlib import Path
 import numpy as np
 
 import animals, field, interface, kitchen, machines, music, voices  # noqa: F401 (they fill RECIPES)
-from mastering import RECIPES, loudness
+from mastering import RECIPES, VOICE, loudness
 from studio import decode, encode
 from toolbox import RATE, samples
 
@@ -34,7 +34,7 @@ def main(names):
         return f"No recipe for {', '.join(unknown)}"
     failed = []
     for recipe in map(recipes.get, wanted):
-        encode(recipe.render(), FOLDER / recipe.name)
+        encode(recipe.render(), FOLDER / recipe.name, speech=recipe.level == VOICE)
         sound = decode(FOLDER / recipe.name)
         found = ", ".join(faults(recipe, sound))
         print(f"{recipe.name:28} {'loop' if recipe.loops else 'once'} {len(sound) / RATE:5.2f} s"

@@ -42,14 +42,16 @@ def articulated(words):
         return np.fromfile(f"{folder}/mouth", np.float32).reshape(len(pitches), -1), pitches
 
 
-def encode(sound, path):
-    """Only lame's own header tells the player where an mp3 really starts and ends, as a loop needs."""
+def encode(sound, path, speech=False):
+    """Only lame's own header tells the player where an mp3 really starts and ends, as a loop needs. Speech is
+    tagged as such: the game lets a voice be heard above the rest."""
     with tempfile.NamedTemporaryFile(suffix=".wav") as wav:
         wavfile.write(wav.name, RATE, np.round(sound * 32767).astype(np.int16))
         if path.suffix == ".ogg":
             run("oggenc", "-q", 3, "--serial", 1, "-o", path, wav.name)
         else:
-            run("lame", "-V", 5, "--resample", RATE / 1000, wav.name, path)
+            tag = ["--add-id3v2", "--tg", "Speech"] if speech else []
+            run("lame", "-V", 5, "--resample", RATE / 1000, *tag, wav.name, path)
 
 
 def decode(path):

@@ -6,12 +6,14 @@ from toolbox import *
 
 # The words, and their tune from the first voiced sound to the last. Left to itself the voice is a monotone; a
 # delighted grown-up leaps up on the stressed syllable and glides down from it. Any higher and the vowels blur.
+# The two words that end in whispered consonants are said lower, where the voice has more harmonics to show its
+# vowels by: over the other sounds of a scene a listener then still tells them apart.
 PRAISE = {
-    "Superb": ("Sue perb!", {0: 190, 0.2: 180, 0.5: 265, 0.85: 180, 1: 170}),  # clearer spelt so
+    "Superb": ("Sue perb!", {0: 150, 0.2: 145, 0.5: 200, 0.85: 140, 1: 125}),  # clearer spelt so
     "Well_Done": ("Well done!", {0: 180, 0.18: 220, 0.38: 192, 0.57: 268, 0.85: 168, 1: 152}),
     "fantastic": ("Fantastic!", {0: 188, 0.25: 184, 0.4: 244, 0.52: 276, 0.85: 176, 1: 156}),
     "good_job": ("Good job!", {0: 200, 0.12: 228, 0.3: 188, 0.54: 260, 0.85: 168, 1: 152}),
-    "perfect": ("Perfect!", {0: 210, 0.2: 252, 0.45: 225, 0.8: 176, 1: 156}),
+    "perfect": ("Perfect!", {0: 150, 0.3: 170, 1: 120}),
 }
 
 FRAME = 0.005  # the voice's own time step, highest pitch and mel warping
@@ -48,7 +50,9 @@ def spoken(words, tune):
             source = buzz[span] * strength(mouth, pitches[frame]) / strength(mouth, f0[span].mean()) + 0.06 * source
         spectrum = np.fft.rfft(source * np.hanning(len(source)), size)
         sound[start : start + size] += np.fft.irfft(spectrum * response(mouth, np.fft.rfftfreq(size, 1 / RATE)))
-    sound = unit(filtered(sound, "highpass", 160))
+    # A presence lift, as for a voice that must carry: its consonants are what tell the words apart.
+    sound = filtered(sound, "highpass", 160)
+    sound = unit(sound + 2 * filtered(sound, "highpass", 2500))
     start, end = np.flatnonzero(np.abs(sound) > 0.02)[[0, -1]]
     return faded(sound[max(0, start - samples(0.03)) : end + samples(0.02)], 0.01, 0.09)
 

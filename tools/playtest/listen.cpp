@@ -1,0 +1,124 @@
+#include "tools/playtest/listen.h"
+
+#include <fstream>
+
+namespace playtest {
+namespace {
+
+using platform::SdlAudio;
+
+void put(std::ostream& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.put(char(value >> (8 * i) & 0xff));
+}
+
+void writeWav(const std::filesystem::path& raw, const std::filesystem::path& wav, int64_t skipped,
+              int64_t frames) {
+    std::ifstream in(raw, std::ios::binary);
+    in.seekg(skipped * 4);
+    std::string samples(frames * 4, '\0');
+    in.read(samples.data(), std::streamsize(samples.size()));
+    samples.resize(in.gcount());
+    std::ofstream out(wav, std::ios::binary);
+    const auto bytes = uint32_t(samples.size());
+    out << "RIFF";
+    put(out, 36 + bytes, 4);
+    out << "WAVEfmt ";
+    put(out, 16, 4);
+    put(out, 1, 2);  // whole numbers
+    put(out, 2, 2);
+    put(out, SdlAudio::rate, 4);
+    put(out, SdlAudio::rate * 4, 4);
+    put(out, 4, 2);
+    put(out, 16, 2);
+    out << "data";
+    put(out, bytes, 4);
+    out.write(samples.data(), std::streamsize(samples.size()));
+    if (!out) throw std::runtime_error("cannot write " + wav.string());
+}
+
+}  // namespace
+
+Recorder::Recorder(const std::filesystem::path& wav, std::function<double()> now)
+    : wav_(wav), raw_(std::filesystem::path(wav) += ".raw"), now_(std::move(now)) {
+    setenv("SDL_DISKAUDIOFILE", raw_.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
+    mixer_.emplace(files_, [this] { return callTime_; });
+    mixer_->afterEachBuffer = [this](int frames) { afterBuffer(frames); };
+    mixer_->decodeAll();
+    const std::scoped_lock lock(mutex_);
+    before_ = mixed_;
+    mixed_ = 0;
+}
+
+Recorder::~Recorder() {
+    int64_t frames = 0;
+    {
+        const std::scoped_lock lock(mutex_);
+        frames = std::llround(gameTime_ * SdlAudio::rate);
+        finished_ = true;
+    }
+    changed_.notify_all();
+    mixer_.reset();
+    writeWav(raw_, wav_, before_, frames);
+    std::filesystem::remove(raw_);
+}
+
+void Recorder::catchUp() {
+    std::unique_lock lock(mutex_);
+    gameTime_ = now_();
+    changed_.notify_all();
+    changed_.wait(lock, [&] { return mixed_ >= std::llround(gameTime_ * SdlAudio::rate); });
+}
+
+void Recorder::afterBuffer(int frames) {
+    std::deque<Call> due;
+    {
+        std::unique_lock lock(mutex_);
+        mixed_ += frames;
+        if (before_ < 0) return;
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return finished_ || gameTime_ * SdlAudio::rate >= double(mixed_); });
+        const double start = double(mixed_) / SdlAudio::rate;
+        while (!calls_.empty() && (finished_ || calls_.front().time <= start)) {
+            due.push_back(std::move(calls_.front()));
+            calls_.pop_front();
+        }
+    }
+    for (Call& call : due) {
+        callTime_ = std::llround(call.time * 1000);
+        call.work();
+    }
+}
+
+void Recorder::ask(std::function<void()> work) {
+    const std::scoped_lock lock(mutex_);
+    calls_.push_back({now_(), std::move(work)});
+}
+
+void Recorder::loopMusic(const std::string& file) {
+    ask([=, this] { mixer_->loopMusic(file); });
+}
+
+engine::EffectId Recorder::playEffect(const std::string& file, bool loop) {
+    ask([=, this] { mixerIds_.push_back(mixer_->playEffect(file, loop)); });
+    return ++lastId_;
+}
+
+void Recorder::stopEffect(engine::EffectId id) {
+    if (id != 0) ask([=, this] { mixer_->stopEffect(mixerIds_.at(id - 1)); });
+}
+
+void Recorder::stopAllEffects() {
+    ask([this] { mixer_->stopAllEffects(); });
+}
+
+void Recorder::setMusicVolume(double volume) {
+    ask([=, this] { mixer_->setMusicVolume(volume); });
+}
+
+void Recorder::setEffectsVolume(double volume) {
+    ask([=, this] { mixer_->setEffectsVolume(volume); });
+}
+
+}  // namespace playtest
