@@ -234,17 +234,21 @@ std::ostream& operator<<(std::ostream& out, const Figure& figure) {
     return out << std::setw(11) << text.str();
 }
 
-// Last, so that what the other rounds held is gone.
-void printLargestWindowsPeak(const Options& options, std::ostream& out) {
-    const bool forgotten = forgetPeakMemory();
+// After the rounds at the small window have let go of what they held. None if the peak cannot be reset here.
+std::optional<double> largestWindowsPeak(const Options& options) {
+    if (!forgetPeakMemory()) return {};
     Bench bench(options, largestWindow, Bench::Samples);
     bench.playLevels();
     bench.takeCosts();
+    return peakMebibytes();
+}
+
+void printLargestWindowsPeak(std::optional<double> peak, std::ostream& out) {
     out << "at " << int(largestWindow.width) << "x" << int(largestWindow.height);
-    if (!forgotten) {
+    if (!peak) {
         out << ", the peak cannot be told apart from the rounds before\n";
     } else {
-        out << ", peak memory through all ten levels: " << Figure{peakMebibytes(), false}
+        out << ", peak memory through all ten levels: " << Figure{*peak, false}
             << " MiB  (pictures twice as dense)\n";
     }
 }
@@ -269,6 +273,7 @@ void runBench(const Options& options, std::ostream& out) {
         bench.playShop();
         peaks.push_back(forgotten ? peakMebibytes() : 0);
     }
+    const std::optional<double> largestPeak = largestWindowsPeak(options);
 
     out << std::fixed << std::setprecision(1)
         << "first frame after launch: " << Figure{firstFrame, firstFrame > firstFrameTarget}
@@ -304,7 +309,7 @@ void runBench(const Options& options, std::ostream& out) {
             << "peak memory in the shop, after them:              "
             << Figure{peaks[2], peaks[2] >= memoryTarget} << " MiB\n";
     }
-    printLargestWindowsPeak(options, out);
+    printLargestWindowsPeak(largestPeak, out);
 }
 
 }  // namespace playtest
