@@ -87,15 +87,36 @@ void ScrollView::draw(DrawList& quads, const Transform& parentToStage) const {
     Menu::draw(quads, parentToStage);
 
     const Transform toStage = parentToStage * toParent();
-    if (const int opacity = 110 * std::clamp(2 - 3 * restTime_, 0.0, 1.0); opacity > 0) {
+    if (const double shown = std::clamp(2 - 3 * restTime_, 0.0, 1.0); shown > 0) {
         const double unit = (size().width - 2 * barMargin) / (size().width + range_);
-        quads.push_back(
-            {.box = {barMargin + offset() * unit, barMargin / 2, size().width * unit, barThickness},
-             .transform = toStage,
-             .tint = {52, 65, 87},
-             .opacity = opacity});
+        const Rect strip{barMargin + offset() * unit, barMargin / 2, size().width * unit, barThickness};
+        if (bar_) {
+            drawBar(quads, strip, toStage, int(255 * shown));
+        } else {
+            quads.push_back(
+                {.box = strip, .transform = toStage, .tint = {52, 65, 87}, .opacity = int(110 * shown)});
+        }
     }
     for (size_t i = first; i < quads.size(); ++i) quads[i].clip = toStage.hull(bounds());
+}
+
+// As long as the strip and on its middle line, at the picture's own height: the round ends as drawn, the
+// middle stretched between them.
+void ScrollView::drawBar(DrawList& quads, const Rect& strip, const Transform& toStage, int opacity) const {
+    const Size drawn = bar_->size;
+    const double end = std::min(drawn.height / 2, strip.width / 2);
+    const double bottom = strip.y + strip.height / 2 - drawn.height / 2;
+    const double endShare = end / drawn.width;
+    const auto piece = [&](double from, double width, double shareFrom, double shareWidth) {
+        quads.push_back({.picture = bar_,
+                         .source = {shareFrom, 0, shareWidth, 1},
+                         .box = {from, bottom, width, drawn.height},
+                         .transform = toStage,
+                         .opacity = opacity});
+    };
+    piece(strip.x, end, 0, endShare);
+    piece(strip.x + end, strip.width - 2 * end, endShare, 1 - 2 * endShare);
+    piece(strip.right() - end, end, 1 - endShare, endShare);
 }
 
 }  // namespace engine

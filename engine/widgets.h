@@ -42,6 +42,9 @@ public:
     void jumpToRight();
     /// Slows down towards the end. A finger stops it.
     void scrollToLeft(double seconds);
+    /// Draws the scroll bar as this picture, its round ends kept and its middle stretched, in place of a
+    /// strip.
+    void setBar(PictureRef picture) { bar_ = std::move(picture); }
 
     Transform toParent() const override { return Transform::of(position(), rotation(), scale()); }
     void draw(DrawList& quads, const Transform& parentToStage) const override;
@@ -58,6 +61,7 @@ private:
     void setOffset(double offset) { content_->setPosition({-offset, content_->position().y}); }
     /// How far the content is beyond an end; negative at the left.
     double overshoot() const;
+    void drawBar(DrawList& quads, const Rect& strip, const Transform& toStage, int opacity) const;
 
     Node* content_ = add<Node>();
     double range_ = 0;
@@ -67,6 +71,7 @@ private:
     double lastOffset_ = 0;
     double speed_ = 0;
     double restTime_ = 1e9;  // since the content last moved; the scroll bar fades with it
+    PictureRef bar_;
 };
 
 }  // namespace engine

@@ -82,6 +82,7 @@ void LevelScreen::addCards(const Order& order) {
         card->setTag(level++);
     }
     for (int slot = 0; slot < levelCount; ++slot) cards[order[slot] - 1]->setPosition(slots[slot]);
+    list_->setBar(gallery().picture("LS_Scroll_Bar.png"));
     list_->setContentSize({3.45 * cards[0]->size().width, 2.5 * cards[0]->size().height});
     list_->jumpToRight();
 }

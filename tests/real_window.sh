@@ -11,6 +11,11 @@ log=$XDG_CONFIG_HOME/log
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
 
 fail() { echo "FAILED: $*"; cat "$log"; exit 1; }
+# Says what the test is waiting for, also to TUMBLEROOT_PROGRESS if that names a file.
+say() {
+    echo "$*"
+    [[ -z ${TUMBLEROOT_PROGRESS:-} ]] || echo "real window: $*" >>"$TUMBLEROOT_PROGRESS"
+}
 
 # The mix is 16-bit stereo at 44100 Hz.
 second=176400
@@ -93,11 +98,16 @@ quit() {
 }
 
 begun=$(date +%s)
+say "the player plays the $level level${4:+ to the end of its scene $4} under Xvfb, with the music on"
 launch "$playtest" real "$level" "${scenes[@]}"
 # The loading, title and level screens come first.
 entered=
-for _ in {1..1500}; do
-    [[ -z $entered ]] && (($(grep -c ' s: ' "$log") > 3)) && entered=$(mixed)
+for turn in {1..1500}; do
+    if [[ -z $entered ]] && (($(grep -c ' s: ' "$log") > 3)); then
+        entered=$(mixed)
+        say "the level has begun"
+    fi
+    ((turn % 75)) || say "still playing, $(($(date +%s) - begun)) s after the start"
     grep -qs -e 'finished after' -e 'scenes played' "$log" && break
     has_quit && fail "the player stopped"
     sleep 0.2
@@ -105,6 +115,7 @@ done
 played=$(mixed)
 ((played - ${entered:-$played} > 10 * second)) || fail "the level was not played"
 [[ -z ${scenes[*]} ]] || repeat_until level_screen_is_up escape_and_yes_in_the_level
+say "it goes back to the title screen, switches the music off and quits"
 repeat_until title_is_up escape
 repeat_until music_is_off switch_music_off
 click 1074 460 # closes the settings
@@ -112,7 +123,7 @@ sleep 1
 after=$(mixed)
 sleep 4
 quit
-echo "$level played in $(($(date +%s) - begun)) s, $(((played - entered) / second)) s of it in the level"
+say "$level played in $(($(date +%s) - begun)) s, $(((played - entered) / second)) s of it in the level"
 
 read -r music beneath mix silence < <(listen "$loading" "$entered" "$played" "$after" $((after + 3 * second)))
 echo "music alone: RMS $music; in the level: RMS $beneath in its quietest tenth, peak $mix; after it: peak $silence"
@@ -122,10 +133,36 @@ echo "music alone: RMS $music; in the level: RMS $beneath in its quietest tenth,
 ((mix < 32767)) || fail "the mix clips"
 ((silence == 0)) || fail "a sound goes on after the level with the music off"
 
+say "the game is started again, and must not play the music"
 launch "$game"
 repeat_until key_is_heard press_a_key
 quit
 music=$(peak "$loading") effects=$(peak)
-echo "the second run: music peak $music, effects peak $effects"
+say "the second run: music peak $music, effects peak $effects"
 ((music == 0)) || fail "the music is back on"
 ((effects > 300)) || fail "no effects on the second run"
+
+# A damaged picture, from the first screen: the game names it in a box that a parent sees, and ends.
+say "a copy with a damaged picture must name it in a message box"
+copy=$XDG_CONFIG_HOME/copy
+assets=$(realpath "$(dirname "$game")/assets")
+mkdir "$copy" && cp "$game" "$copy/" && cp -rs "$assets" "$copy/"
+rm "$copy/assets/LD_BG.png" && head -c 2000 "$assets/LD_BG.png" >"$copy/assets/LD_BG.png"
+"$copy/$(basename "$game")" --window 1136x640 >"$log" 2>&1 &
+pid=$!
+# The box's window has only the newer kind of name, which xdotool does not search.
+box=
+for _ in {1..300}; do
+    box=$(xwininfo -root -tree | awk '/"Tumbleroot cannot go on"/ { print $1 }')
+    [[ -n $box ]] && break
+    sleep 0.1
+done
+[[ -n $box ]] || fail "a damaged picture brought no message box"
+grep -q 'LD_BG.png: is cut short' "$log" || fail "standard error does not say what is wrong with the picture"
+sleep 0.5
+xdotool key --window "$box" Return
+status=0
+timeout 10 tail --pid "$pid" -f /dev/null || fail "the message box was not closed by Return"
+wait "$pid" || status=$?
+((status == 1)) || fail "the game with a damaged picture left with status $status"
+say "done: a damaged picture was named in a message box"

@@ -7,7 +7,9 @@ game_packages=(
     librsvg2-dev libpng-dev libimagequant-dev fonts-quicksand fonts-liberation2 fonts-dseg
     libgl1 libgl1-mesa-dri libegl1 libegl-mesa0 xdg-utils
 )
-test_packages=(libgtest-dev libgmock-dev default-jdk-headless xvfb xauth xdotool
+# xfonts-base and x11-utils for the message box: its lettering under Xvfb, and finding it. The rest measure the
+# mix: its loudness and whether the praise is understood.
+test_packages=(libgtest-dev libgmock-dev default-jdk-headless xvfb xauth xdotool xfonts-base x11-utils
     lame python3-numpy python3-scipy pocketsphinx pocketsphinx-en-us)
 
 install_missing() {
@@ -27,6 +29,15 @@ configure() {
     cmake -S . -B "$1" -G Ninja --log-level=WARNING "${@:2}"
 }
 
+# The real-window test takes a minute or more, and says what it is doing as it goes; its words are shown here.
 run_tests() {
-    ctest --test-dir "$1" --parallel "$(nproc)" --output-on-failure --no-tests=error
+    local progress status=0 shower
+    progress=$(mktemp)
+    tail -n +1 -f "$progress" &
+    shower=$!
+    TUMBLEROOT_PROGRESS=$progress ctest --test-dir "$1" --parallel "$(nproc)" --output-on-failure --no-tests=error ||
+        status=$?
+    kill "$shower"
+    rm -f "$progress"
+    return "$status"
 }

@@ -1,6 +1,9 @@
 #include "levels/common/activity_scene.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "shell/bridge_class.h"
@@ -29,6 +32,20 @@ ActivityScene::ActivityScene(Setup setup)
     listen(Listening::OneTouch);
     schedule(&ActivityScene::Enter_Effect, 0.5);
     schedule(&ActivityScene::Tool_Entry_Exit, 1);
+}
+
+std::string ActivityScene::className() const {
+    if (parent()) return parent()->name();
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> spelt(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    const std::string name = spelt ? spelt.get() : mangled;
+    return name.substr(name.rfind("::") == std::string::npos ? 0 : name.rfind("::") + 2);
+}
+
+void ActivityScene::tablesDisagree(const std::string& how) const {
+    throw std::logic_error(className() + ": " + how);
 }
 
 void ActivityScene::onEnter() {

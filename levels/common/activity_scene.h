@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
+#include <span>
 
 #include "shell/effects.h"
 #include "shell/hand_indication.h"
@@ -109,6 +111,29 @@ protected:
     /// A sprite at the usual scale.
     Sprite* addItem(const std::string& picture, Vec2 at) {
         return addSprite(picture, {.at = at, .scale = Item_Scale});
+    }
+
+    // Tables that belong together.
+
+    /// The class of the scene, for an error that names it; also while it is being built.
+    std::string className() const;
+    /// Stops the game: a table of this scene does not match another.
+    [[noreturn]] void tablesDisagree(const std::string& how) const;
+    /// Where a node stands among them, from 0. One that is not among them stops the game.
+    int indexOf(const auto& nodes, const Node* node) const {
+        const auto found = std::ranges::find(nodes, node);
+        if (found == std::ranges::end(nodes))
+            tablesDisagree("a node was looked for in a table that lacks it");
+        return int(found - std::ranges::begin(nodes));
+    }
+    /// A row of a table whose size the scene's own tables may not follow; past its end, the game stops.
+    template <class Row>
+    const Row& rowOf(std::span<const Row> rows, size_t index, const char* table) const {
+        if (index >= rows.size()) {
+            tablesDisagree(std::string("the table of ") + table + " has " + std::to_string(rows.size()) +
+                           " rows, and row " + std::to_string(index + 1) + " was asked for");
+        }
+        return rows[index];
     }
 
     // The steps.
@@ -318,13 +343,6 @@ auto firstHit(const auto& nodes, const Rect& probe, int tag) {
         if (node->tag() == tag && node->box().intersects(probe)) return node;
     }
     return static_cast<std::ranges::range_value_t<decltype(nodes)>>(nullptr);
-}
-
-/// Where a node stands among them, from 0.
-int indexOf(const auto& nodes, const Node* node) {
-    int index = 0;
-    while (nodes[index] != node) ++index;
-    return index;
 }
 
 }  // namespace game

@@ -20,16 +20,28 @@ FieldScene::FieldScene(Setup setup, FieldStyle style)
     : ActivityScene(std::move(setup)), style_(std::move(style)) {}
 
 void FieldScene::addHole() {
-    Hole.push_back(addSprite("CMV_Hole.png", {.at = style_.spots[Hole.size()].hole, .scale = 0}));
+    Hole.push_back(addSprite("CMV_Hole.png", {.at = spot(Hole.size()).hole, .scale = 0}));
 }
 
 void FieldScene::addMarker() {
-    Dig_Marker.push_back(
-        addSprite("CMV_Dig.png", {.at = style_.spots[Dig_Marker.size()].hole, .scale = Item_Scale}));
+    Dig_Marker.push_back(addSprite("CMV_Dig.png", {.at = spot(Dig_Marker.size()).hole, .scale = Item_Scale}));
 }
 
 void FieldScene::addPile() {
-    Soil_Pile.push_back(addSprite("CMV_Sand.png", {.at = style_.spots[Soil_Pile.size()].pile, .scale = 0}));
+    Soil_Pile.push_back(addSprite("CMV_Sand.png", {.at = spot(Soil_Pile.size()).pile, .scale = 0}));
+}
+
+void FieldScene::onEnter() {
+    ActivityScene::onEnter();
+    for (const auto& [things, name] : {std::pair{&Hole, "holes"},
+                                       {&Dig_Marker, "markers"},
+                                       {&Soil_Pile, "piles"},
+                                       {&Seed_Place, "seeds"}}) {
+        if (std::ssize(*things) != spotCount()) {
+            tablesDisagree("the field has " + std::to_string(spotCount()) + " spots, and " +
+                           std::to_string(things->size()) + " " + name);
+        }
+    }
 }
 
 void FieldScene::addCutMarker(Vec2 at) {
@@ -42,6 +54,8 @@ Sprite* FieldScene::addSpade(Vec2 home, int z) {
     Dig_Thumb =
         addSprite("CMV_Dig_Thumb.png",
                   {.at = home - Vec2{toolSlide, 0}, .scale = spadeScale, .anchor = spadeHandle, .z = z});
+    // Under the tip of its blade; it goes with the spade, and not into the hand.
+    Dig_Thumb->addSprite("CMV_Dig_Shadow.png", {.at = {40, 4}, .z = -1});
     Spade_Soil = Drag_Sprite->addSprite("CMV_Dig_Sand.png", {.at = {44.2, 29.67}, .visible = false});
     Dust_Particle = add<ParticleSystem>({.at = farAway, .scale = Item_Scale, .z = 1},
                                         "DIG_DUST_Particle.plist", ParticleSystem::Grouped);
@@ -66,7 +80,7 @@ Step FieldScene::spadeStep(Reaction enter, Vec2 SpotPlaces::*restPoint, const in
     };
     const auto release = [=, this, &spotsDone] {
         if (midJob()) {
-            Drag_Sprite->run(moveTo(style_.spots[Current_Spot].*restPoint, 0.2));
+            Drag_Sprite->run(moveTo(spot(Current_Spot).*restPoint, 0.2));
         } else if (spotsDone == spotCount()) {
             Drag_Sprite->run(moveTo({-1500, 0}, 0.2), hide());
         } else {
@@ -125,7 +139,7 @@ void FieldScene::beginStroke(const std::string& sound, Vec2 SpotPlaces::*snapPoi
     if (hideArrow) Hand->HideArrow1();
     Dig_Thumb->setName("NO_END");
     if (!sound.empty()) playToolSound(sound);
-    Drag_Sprite->setPosition(style_.spots[Current_Spot].*snapPoint);
+    Drag_Sprite->setPosition(spot(Current_Spot).*snapPoint);
 }
 
 void FieldScene::openHole(int spot) {

@@ -116,6 +116,8 @@ protected:
     void cutPlants(const std::function<void(int spot)>& topple);
 
     int spotCount() const { return style_.spots.size(); }
+    /// Checks that the scene has laid out each spot's hole, marker, pile and seed.
+    void onEnter() override;
 
     std::vector<Sprite*> Hole;
     std::vector<Sprite*> Dig_Marker;
@@ -144,6 +146,7 @@ private:
     void beginStroke(const std::string& sound, Vec2 SpotPlaces::*snapPoint, bool hideArrow = true);
     void tipSoil(int& spotsDone, bool& soilInHand);
     void liftedSoil(bool covering);
+    const SpotPlaces& spot(size_t index) const { return rowOf(style_.spots, index, "spots"); }
     Rect bladeBox() const { return style_.blade ? Rect(dragBox().origin(), *style_.blade) : dragBox(); }
     bool midJob() const { return Dig_Thumb->name() == "NO_END"; }
 

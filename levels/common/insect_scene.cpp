@@ -34,6 +34,14 @@ void InsectScene::addSidePanel(const std::string& picture) {
     }
 }
 
+void InsectScene::onEnter() {
+    FieldScene::onEnter();
+    if (Dish_Insect.size() != Field_Insect.size()) {
+        tablesDisagree("the field has " + std::to_string(Field_Insect.size()) +
+                       " insects, and the dish room for " + std::to_string(Dish_Insect.size()));
+    }
+}
+
 void InsectScene::bringTweezers() {
     constexpr double wait = 0.52;
     swapTools(Dig_Thumb, Plucker_Thumb, wait, 1.2);

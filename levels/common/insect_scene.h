@@ -38,6 +38,9 @@ protected:
     /// The Pluker comes in place of the spade, and with the panel.
     void bringTweezers();
 
+    /// Checks that the dish has a place for each insect.
+    void onEnter() override;
+
     std::vector<Sprite*> Field_Insect;
     std::vector<Sprite*> Dish_Insect;  ///< Or Panel_Insect. Hidden; they show in this order.
     Sprite* Insect_Dish = nullptr;     ///< The Side_Panel of the beds.

@@ -1,5 +1,6 @@
 // The cookies are eaten. What the child sees is a copy of the full plate over a bare one, and each bite
-// erases its shape from the copy.
+// erases its shape from the copy. Between the two lies the cookies' cut side: a bite takes a little less
+// from it, so that a band of it edges the hole, and drops crumbs into it.
 
 #include "levels/common/activity_scene.h"
 #include "levels/cookie/cookie.h"
@@ -38,7 +39,11 @@ public:
         addToppings(Full_Plate, Filled::Yes);
         Uneaten->capture(*Full_Plate);
         Full_Plate->setVisible(false);
+        addCookieInsides(Insides);
+        Bitten_Edge->capture(*Insides);
+        Insides->setVisible(false);
         Bite_Brush->setBlend(Blend::Erase);
+        Edge_Brush->setBlend(Blend::Erase);
         Tap_Prompt->run(repeat(forEver, press(Item_Scale + 0.7, Item_Scale + 0.6, 0.3)));
         for (const Vec2 place : bitePlaces) {
             Bite_Spot.push_back(addSprite("Eat.png", {.at = place, .scale = large, .visible = false}));
@@ -60,9 +65,15 @@ private:
         Tap_Prompt->setVisible(false);
         Bite_Brush->setPosition(Touch_Point);
         Uneaten->capture(*Bite_Brush);
+        Edge_Brush->setPosition(Touch_Point);
+        Bitten_Edge->capture(*Edge_Brush);
+        Crumbs->setPosition(Touch_Point);
+        Crumbs->setRotation(Bite_Count * 137.5);  // no two bites drop theirs alike
+        Bitten_Edge->capture(*Crumbs);
 
         if (++Bite_Count != bitesInAll) return;
         Uneaten->clear();
+        Bitten_Edge->clear();
         Tool_Done_Particle(Bare_Plate->position());
         // Not finishStep: a child in full swing still gets a crunch from the two spots that are left.
         schedule(&CookieMaking4_View::Tool_Entry_Exit, 0.22);
@@ -78,8 +89,14 @@ private:
     Sprite* Background = addBackdrop("COMV2_BG.png");
     Sprite* Bare_Plate = addSprite("COMV3_Plate.png", platePlace);
     Sprite* Full_Plate = addSprite("COMV3_Plate.png", platePlace);
+    // Only its cookies are drawn: the plate itself is the bare one.
+    Sprite* Insides = addSprite("COMV3_Plate.png", {.at = platePlace.at, .scale = large, .opacity = 0});
+    RenderTexture* Bitten_Edge = add<RenderTexture>({.at = stageCentre});
     RenderTexture* Uneaten = add<RenderTexture>({.at = stageCentre});
-    Sprite* Bite_Brush = addSprite("Eat.png", {.scale = large, .z = -1});  // behind the backdrop
+    // Never seen on screen: behind the backdrop.
+    Sprite* Bite_Brush = addSprite("Eat.png", {.scale = large, .z = -1});
+    Sprite* Edge_Brush = addSprite("Eat.png", {.scale = large * 0.8, .z = -1});
+    Sprite* Crumbs = addSprite("COMV3_Crumbs.png", {.scale = large, .z = -1});
     Sprite* Tap_Prompt = addSprite("TapToEat.png", {.at = {599, 283}, .scale = Item_Scale + 0.6});
     std::vector<Sprite*> Bite_Spot;
     int Bite_Count = 0;

@@ -43,6 +43,10 @@ std::vector<Sprite*> addCookies(Sprite* plate, Filled filled) {
     return addEach(plate, "COMV3_Cookie.png", cookiePlaces, filled == Filled::Yes);
 }
 
+std::vector<Sprite*> addCookieInsides(Sprite* plate) {
+    return addEach(plate, "COMV3_Cookie_Bitten.png", cookiePlaces, true);
+}
+
 std::vector<Sprite*> addToppings(Sprite* plate, Filled filled) {
     std::vector<Sprite*> toppings;
     for (const auto& onOneCookie : toppingPlaces) {

@@ -16,6 +16,8 @@ std::vector<Sprite*> addMoulds(Sprite* tray, Filled filled);
 
 /// A plate's four cookies, hidden unless filled.
 std::vector<Sprite*> addCookies(Sprite* plate, Filled filled);
+/// The cut side of each of a plate's four cookies, in their places.
+std::vector<Sprite*> addCookieInsides(Sprite* plate);
 /// Six bits of candied fruit for each of them, transparent unless filled.
 std::vector<Sprite*> addToppings(Sprite* plate, Filled filled);
 

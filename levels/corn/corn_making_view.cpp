@@ -1,6 +1,7 @@
 // Six holes are dug, sown, covered and watered; a crow is scared off three times; twelve cobs go in the
 // basket.
 
+#include "levels/common/basket.h"
 #include "levels/common/field_scene.h"
 #include "levels/corn/corn.h"
 #include "shell/sky.h"
@@ -14,8 +15,12 @@ Hand_Indication* CMV_Hand = nullptr;
 enum { Dig, Sow, Cover, Water, Scare, Harvest, Finale };
 
 // clang-format off
-constexpr Vec2 seedPlaces[]{{384, 218}, {660, 217}, {904, 218}, {348, 70}, {666, 70}, {929, 71}};
-constexpr Vec2 plantPlaces[]{{381, 207}, {656, 210}, {896, 206}, {345, 59}, {652, 59}, {922, 57}};
+/// What each spot of the field has besides its hole and pile.
+struct CornSpot {
+    Vec2 seed, plant;
+};
+constexpr CornSpot cornSpots[]{{{384, 218}, {381, 207}}, {{660, 217}, {656, 210}}, {{904, 218}, {896, 206}},
+                               {{348, 70}, {345, 59}},   {{666, 70}, {652, 59}},   {{929, 71}, {922, 57}}};
 constexpr Vec2 bucketPlaces[]{{281.5, 133.17}, {248.17, 154.84}, {206.5, 173.17}, {149.83, 184.84},
                               {98.17, 181.5},  {66.5, 181.5},    {91.5, 159.84},  {121.5, 149.84},
                               {163.17, 141.5}, {203.17, 129.84}, {231.5, 124.84}, {134.83, 128.17}};
@@ -60,17 +65,22 @@ public:
     }
 
 private:
+    // A spot added to the field does not build until it has a row here and places for its two cobs in the
+    // bucket.
+    static_assert(std::size(cornSpots) == std::size(sixSpots) &&
+                  std::size(bucketPlaces) == 2 * std::size(sixSpots));
+
     void layOut() {
         Leaf_Particle = add<ParticleSystem>({.at = {1400, 800}}, "leaf_particls.plist");
         Leaf_Particle->restart();
         for (int spot = 0; spot < spotCount(); ++spot) {
             addHole();
             addPile();
-            Seed_Place.push_back(
-                addSprite("CMV_Corn_Seeds.png", {.at = seedPlaces[spot], .scale = Item_Scale, .opacity = 0}));
+            Seed_Place.push_back(addSprite("CMV_Corn_Seeds.png",
+                                           {.at = cornSpots[spot].seed, .scale = Item_Scale, .opacity = 0}));
             addMarker();
             Sprite* plant = Plant.emplace_back(
-                addSprite("", {.at = plantPlaces[spot], .scale = Item_Scale, .anchor = {0.5, 0}}));
+                addSprite("", {.at = cornSpots[spot].plant, .scale = Item_Scale, .anchor = {0.5, 0}}));
             Cob.push_back(
                 plant->addSprite("CMV_Corn.png", {.at = {115, 166.67}, .scale = 0, .anchor = {0.1, 0}}));
             Cob.push_back(plant->addSprite(
@@ -88,7 +98,7 @@ private:
             Bucket_Cob.push_back(
                 Bucket->addSprite("CMV_Corn_Bucket_Corn.png", {.at = place, .visible = false}));
         }
-        Bucket->addSprite("CMV_Corn_Bucket_Up.png", {.at = Bucket->size().centre()});
+        addBasketFront(*Bucket, "CMV_Corn_Bucket_Up.png");
 
         addTopBar();
         addShower();

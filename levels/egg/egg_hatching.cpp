@@ -5,6 +5,7 @@
 
 #include "engine/skeleton.h"
 #include "levels/common/animal_care.h"
+#include "levels/common/basket.h"
 #include "levels/common/turn_taking_scene.h"
 #include "levels/egg/egg.h"
 
@@ -129,7 +130,7 @@ private:
         Egg_Basket->setScale(basketScale);
         for (Sprite*& egg : Basket_Egg)
             egg = Egg_Basket->addSprite("EHV_Egg.png", {.at = {175, 75}, .visible = false});
-        Egg_Basket->addSprite("CMVB_Corn_Bucket_Corn.png", {.at = Egg_Basket->size().centre()});
+        addBasketFront(*Egg_Basket, "CMVB_Corn_Bucket_Corn.png");
 
         addEdgeBar(Left);
         guard({Progress_Bar, Progress_Timer});

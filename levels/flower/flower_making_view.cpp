@@ -78,6 +78,8 @@ public:
     }
 
 private:
+    static_assert(std::size(beds) == std::size(threeSpots), "a bed for each spot of the field");
+
     void layOutBeds() {
         Leaf_Particle->restart();
         for (int number = 1; const Bed& bed : beds) {

@@ -1,10 +1,12 @@
 #include "levels/flower/props.h"
 
+#include "levels/common/basket.h"
+
 namespace game::flower {
 
 Sprite* addBucket(Node& scene, Vec2 at) {
     Sprite* bucket = scene.addSprite("CMV_Corn_Bucket_Back.png", {.at = at, .scale = Item_Scale});
-    bucket->addSprite("CMV_Corn_Bucket_Up.png", {.at = bucket->size().centre(), .z = 1});
+    addBasketFront(*bucket, "CMV_Corn_Bucket_Up.png", 1);
     return bucket;
 }
 

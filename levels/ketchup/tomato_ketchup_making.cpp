@@ -101,6 +101,8 @@ public:
     }
 
 private:
+    static_assert(std::size(beds) == std::size(threeSpots), "a bed for each spot of the field");
+
     void layOutBeds() {
         for (const Bed& bed : beds) {
             addHole();

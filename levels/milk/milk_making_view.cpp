@@ -68,6 +68,8 @@ public:
     }
 
 private:
+    static_assert(std::size(plots) == std::size(threeSpots), "a plot for each spot of the field");
+
     void layOut() {
         for (const Plot& plot : plots) {
             addHole();

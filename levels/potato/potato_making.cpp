@@ -1,6 +1,7 @@
 // Six holes are dug and cleared of beetles, then planted, fertilised, covered and watered; the plants are
 // pulled, and twelve potatoes go in the basket.
 
+#include "levels/common/basket.h"
 #include "levels/common/insect_scene.h"
 #include "levels/potato/potato.h"
 #include "shell/sky.h"
@@ -121,6 +122,12 @@ public:
     }
 
 private:
+    // A spot added to the field does not build until it has a beetle, a place in the dish and two in the
+    // basket.
+    static_assert(std::size(insectPlaces) == std::size(sixSpots) &&
+                  std::size(dishPlaces) == std::size(sixSpots));
+    static_assert(std::size(Bucket_Slot) == 2 * std::size(sixSpots));
+
     void layOutSpots() {
         for (int spot = 0; spot < spotCount(); ++spot) {
             addHole();
@@ -180,7 +187,7 @@ private:
             Bucket_Potato.push_back(
                 Potato_Bucket->addSprite("PMV_SeedPotato.png", {.at = {175, 75}, .visible = false}));
         }
-        Potato_Bucket->addSprite("CMVB_Corn_Bucket_Corn.png", {.at = Potato_Bucket->size().centre()});
+        addBasketFront(*Potato_Bucket, "CMVB_Corn_Bucket_Corn.png");
 
         addEdgeBar(Right);
         addDoneButton({.at = {55, 360}, .scale = Item_Scale, .z = -3, .visible = false});

@@ -14,10 +14,17 @@ AssetFolder::AssetFolder() {
 }
 
 std::string AssetFolder::read(const std::string& name) const {
+    const fs::path file = folder_ / name;
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (!fs::exists(status)) throw engine::AssetError(name, "is missing from " + folder_.string());
+    if (!fs::is_regular_file(status)) throw engine::AssetError(name, "is not a file");
+    std::ifstream stream(file, std::ios::binary);
     std::ostringstream bytes;
-    if (!(bytes << std::ifstream(folder_ / name, std::ios::binary).rdbuf())) {
-        throw engine::AssetError(name, "cannot be read from " + folder_.string());
-    }
+    // Inserting nothing fails too, so an empty file is told apart first.
+    if (stream.peek() == std::ifstream::traits_type::eof() && !stream.bad() && stream.is_open())
+        throw engine::AssetError(name, "is empty");
+    if (!(bytes << stream.rdbuf())) throw engine::AssetError(name, "cannot be read from " + folder_.string());
     return std::move(bytes).str();
 }
 

@@ -11,9 +11,10 @@ namespace platform {
 /// settings file, and no Java.
 class DesktopGame {
 public:
-    DesktopGame(const SdlRenderer::Options& window, uint32_t seed)
+    DesktopGame(const SdlRenderer::Options& window, uint32_t seed, const SettingsFile::Keeps& keeps)
         : renderer_(files_, window),
           audio_(files_),
+          settings_(keeps),
           system_(files_),
           engine_({files_, renderer_, audio_, settings_, noJava_, system_}, seed) {}
 

@@ -3,7 +3,9 @@
 
 #include "app/app.h"
 #include "platform/desktop/arguments.h"
+#include "platform/desktop/damage_notice.h"
 #include "platform/desktop/desktop_game.h"
+#include "shell/preferences.h"
 #include "shop/shop.h"
 
 namespace {
@@ -23,7 +25,7 @@ Drag and tap with the mouse or on a touch screen. Esc is the back key.
 )";
 
 void play(const SdlRenderer::Options& window, const engine::SceneMaker& opening) {
-    DesktopGame desktop(window, std::random_device()());
+    DesktopGame desktop(window, std::random_device()(), game::isKeptSetting);
     engine::Application& application = game::tumbleroot_app_init(opening);
     if (application.didFinishLaunching()) desktop.host(application).run();
 }
@@ -53,6 +55,8 @@ int main(int argc, char** argv) try {
     play(window, opening);
     return 0;
 } catch (const std::exception& error) {
-    std::cerr << "tumbleroot: " << error.what() << '\n';
+    std::cerr << "tumbleroot: " << error.what() << std::endl;
+    if (const auto* damage = dynamic_cast<const engine::AssetError*>(&error))
+        showDamageNotice(*damage, AssetFolder());
     return dynamic_cast<const UsageError*>(&error) ? 2 : 1;
 }

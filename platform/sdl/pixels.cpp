@@ -134,18 +134,26 @@ struct Lettering {
 // Through libpng itself, because SDL_image spells a palette with transparency out in full colour.
 Surface readImage(const engine::Files& files, const std::string& name) {
     const std::string bytes = files.read(name);
+    constexpr size_t signatureSize = 8;
+    if (bytes.size() < signatureSize ||
+        png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, signatureSize))
+        throw engine::AssetError(name, "is not a picture");
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     const Handle<png_image, png_image_free> reading(&png);
-    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
-        throw engine::AssetError(name, png.message);
+    const auto damaged = [&] {
+        const std::string_view problem = png.message;
+        return engine::AssetError(name, problem.find("beyond end") != problem.npos
+                                            ? "is cut short"
+                                            : "is damaged: " + std::string(problem));
+    };
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) throw damaged();
 
     const bool indexed = png.format & PNG_FORMAT_FLAG_COLORMAP;
     png.format = indexed ? PNG_FORMAT_RGBA_COLORMAP : PNG_FORMAT_RGBA;
     Surface surface = blank(png.width, png.height, indexed ? SDL_PIXELFORMAT_INDEX8 : SDL_PIXELFORMAT_RGBA32);
     SDL_Color* palette = indexed ? surface->format->palette->colors : nullptr;
-    if (!png_image_finish_read(&png, nullptr, surface->pixels, surface->pitch, palette))
-        throw engine::AssetError(name, png.message);
+    if (!png_image_finish_read(&png, nullptr, surface->pixels, surface->pitch, palette)) throw damaged();
     return surface;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <span>
 
 namespace platform {
@@ -88,7 +89,10 @@ SdlAudio::SdlAudio(const engine::Files& files, Clock clock) : files_(files), clo
     }
     // No format changes allowed: SDL then resamples the mix, not each loop on its own.
     open_ = Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
-    if (!open_) return;
+    if (!open_) {
+        std::cerr << "tumbleroot: playing without sound: " << SDL_GetError() << std::endl;
+        return;
+    }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     Mix_AllocateChannels(channels);
     Mix_SetPostMix(&SdlAudio::mixed, this);

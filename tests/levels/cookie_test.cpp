@@ -124,6 +124,23 @@ TEST_F(CookieEating, ABiteUncoversThePlateUnderTheFingerAndNowhereElse) {
     EXPECT_NE(colourAt(spared), sparedBefore);
 }
 
+TEST_F(CookieEating, ABiteLeavesTheCookiesCutSideRoundItsHoleAndSparesWhatLiesBeyond) {
+    constexpr Vec2 middle{596, 208};  // of a cookie
+    // Straight up from there: the rim of the hole, and the cookie just outside it.
+    const std::array points{middle + Vec2{0, 24}, middle + Vec2{0, 36}};
+    const auto look = [&] { return std::array{colourAt(points[0]), colourAt(points[1])}; };
+    reach(0);
+    const auto whole = look();
+    tap(middle);
+    const auto bitten = look();
+    EXPECT_NE(bitten[0], whole[0]);
+    EXPECT_EQ(bitten[1], whole[1]);
+
+    walker.playToStep(1);
+    wait(3);
+    EXPECT_NE(bitten[0], look()[0]) << "the rim showed only the bare plate";
+}
+
 TEST_F(CookieEating, TwoMoreBitesStillCrunchButTheLevelEndsOnce) {
     constexpr Vec2 middle{586, 180};
     tap(middle);

@@ -112,5 +112,43 @@ TEST(Milking, OneTapOnTheUdderCountsAndNoneBeforeOrAfter) {
     EXPECT_NEAR(play.time() - start, 4 + 0.22 + 1 + 0.51 + 2, 0.04);
 }
 
+// Where her head is drawn now, on the stage: the top and the middle of its part.
+struct Head {
+    Vec2 crown, middle;
+};
+
+Head headOf(const Skeleton& cow) {
+    const Rig rig = Rig::read("Cow.json", "Cow.atlas");
+    const auto head = std::ranges::find(rig.slots, "head", &Rig::Slot::name);
+    const Rect atRest = rig.parts[size_t(rig.rest[head->part].x)].box;
+    DrawList quads;
+    cow.draw(quads, cow.parent()->toStage());
+    const auto drawn = std::ranges::find(quads, atRest, &Quad::box);
+    const Vec2 middle{atRest.x + atRest.width / 2, atRest.y + atRest.height / 2};
+    return {drawn->transform({middle.x, atRest.y + atRest.height}), drawn->transform(middle)};
+}
+
+// Every window sees the stage from x 0 to 1136 and from y 0 to 640.
+TEST(Milking, HerHornsAndFaceStayOnEveryScreenFromTheWaitToTheShine) {
+    Play play("MilkMaking3_View");
+    const Skeleton* cow = nullptr;
+    for (const Node* node : play.view.nodes()) {
+        if (const auto* found = dynamic_cast<const Skeleton*>(node)) cow = found;
+    }
+    ASSERT_TRUE(cow);
+    play.wait(1);
+    play.tap({691, 340});
+    double highest = 0;
+    double leftmost = stageSize.width;
+    while (play.sceneName() == "MilkMaking3_View") {
+        const Head head = headOf(*cow);
+        highest = std::max(highest, head.crown.y);
+        leftmost = std::min(leftmost, head.middle.x);
+        play.frame();
+    }
+    EXPECT_LE(highest, stageSize.height);
+    EXPECT_GE(leftmost, 0);
+}
+
 }  // namespace
 }  // namespace playtest

@@ -209,6 +209,33 @@ TEST(LevelChoice, TheJavaSideOrdersTheCards) {
     EXPECT_EQ(View().tagged("LS_New_Level_", 3)->position(), Vec2(175, 620));
 }
 
+TEST(LevelChoice, TheScrollBarIsAPegWithRoundEndsThatShowsOnlyWhileTheCardsMove) {
+    Session session;
+    session.open("LevelScreen");
+    double now = 0;
+    for (const auto& [at, moving] : {std::pair(1.0, true), {1.6, true}, {4.5, false}}) {
+        session.wait(at - now);
+        now = at;
+        SCOPED_TRACE(at);
+        const DrawList frame = director().frame();
+        std::vector<Quad> knob;
+        std::ranges::copy_if(frame, std::back_inserter(knob), [](const Quad& quad) {
+            return quad.picture && quad.picture->name == "LS_Scroll_Bar.png";
+        });
+        EXPECT_FALSE(std::ranges::any_of(frame, [](const Quad& quad) { return !quad.picture; }));
+        ASSERT_EQ(knob.size(), moving ? 3 : 0);
+        if (!moving) continue;
+        // The ends keep their shape, half as long as the peg is tall, and the middle joins them.
+        const double end = knob[0].box.height / 2;
+        EXPECT_DOUBLE_EQ(knob[0].box.width, end);
+        EXPECT_DOUBLE_EQ(knob[2].box.width, end);
+        EXPECT_DOUBLE_EQ(knob[0].box.x + end, knob[1].box.x);
+        EXPECT_DOUBLE_EQ(knob[1].box.x + knob[1].box.width, knob[2].box.x);
+        EXPECT_GT(knob[1].box.width, 10 * end);
+        EXPECT_DOUBLE_EQ(knob[0].source.width + knob[1].source.width + knob[2].source.width, 1);
+    }
+}
+
 TEST(LevelChoice, InputWaitsOutThePauseAndStaysOffOnceALevelIsChosen) {
     Play play("MainScreen");
     play.walker.playToLevelScreen();

@@ -42,6 +42,18 @@ TEST_F(CommandLine, WhatCannotBeDoneIsSaidInOneLine) {
     }
 }
 
+TEST_F(CommandLine, APlayWithoutSoundIsToldWhyInOneLine) {
+    for (const char* driver : {"nonesuch", "disk SDL_DISKAUDIOFILE=/proc/mix.raw"}) {
+        run(std::string("SDL_AUDIODRIVER=") + driver + " SDL_VIDEODRIVER=dummy tumbleroot");
+        const std::string errors = folder.read("errors");
+        EXPECT_THAT(errors.substr(0, errors.find('\n') + 1),
+                    testing::MatchesRegex("tumbleroot: playing without sound: [^\n]+\n"))
+            << driver;
+    }
+    EXPECT_EQ(run("SDL_VIDEODRIVER=dummy tumbleroot"), 1);
+    EXPECT_THAT(folder.read("errors"), testing::Not(testing::HasSubstr("sound")));
+}
+
 TEST_F(CommandLine, AMissingOrBrokenAssetIsNamed) {
     ASSERT_EQ(run("cp $programs/tumbleroot . && cp -rs $programs/assets . && rm assets/LD_BG.png"), 0);
     for (int round = 0; round < 2; ++round) {

@@ -16,8 +16,9 @@ std::map<std::string, Guide::Advice>& guides() {
 Plan shovel(const View& view, std::string_view from, int waiting, int begun, std::string_view to) {
     constexpr Vec2 blade{0.25, 0.2};
     const Sprite* started = view.tagged(from, begun);
-    const Sprite* target =
-        started ? view.all(to)[game::indexOf(view.all(from), started)] : view.tagged(from, waiting);
+    const std::vector<const Sprite*> froms = view.all(from);
+    const Sprite* target = started ? view.all(to).at(std::ranges::find(froms, started) - froms.begin())
+                                   : view.tagged(from, waiting);
     return carry(view, view.seen("CMV_Dig_Thumb"), view.fingerFor(view.middle(target), blade));
 }
 

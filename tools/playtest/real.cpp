@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "platform/desktop/desktop_game.h"
+#include "shell/preferences.h"
 #include "tools/playtest/walker.h"
 
 namespace playtest {
@@ -112,7 +113,7 @@ void playForReal(std::string_view level, std::optional<int> scenes, Size window,
     const auto name = std::ranges::find(levelNames, level);
     if (name == std::end(levelNames)) throw std::runtime_error("there is no level " + std::string(level));
 
-    platform::DesktopGame desktop({.size = window, .icon = "Icon.png"}, seed);
+    platform::DesktopGame desktop({.size = window, .icon = "Icon.png"}, seed, game::isKeptSetting);
     engine::Application& application = game::tumbleroot_app_init(game::Loading_Screen::createScene);
     if (!application.didFinishLaunching()) throw std::runtime_error("the game did not start");
     platform::Host host = desktop.host(application);

@@ -81,6 +81,8 @@ Session::Session(const Options& options)
       frameTimes_(options.seed) {
     if (options.online) javaAnswers["isConnectedToInternet"] = true;
     engine_.sceneCreated = [this](const std::string& className) {
+        // The scene that this one replaces may have changed its step in the same moment.
+        traceStepChange();
         tracedScene_ = nullptr;
         write(options_.trace, frames_, "scene", {{"class", className}});
     };
@@ -137,6 +139,10 @@ void Session::traceStep() {
     write(options_.trace, frames_, "step", {{"value", *tracedStep_}});
 }
 
+void Session::traceStepChange() {
+    if (tracedScene_ && tracedScene_ == director().runningScene()) traceStep();
+}
+
 void Session::traceInput(const std::string& verb, int finger, std::optional<Vec2> point) {
     if (!options_.trace) return;
     std::string line = verb + " " + std::to_string(finger);
@@ -147,27 +153,32 @@ void Session::traceInput(const std::string& verb, int finger, std::optional<Vec2
 void Session::down(int finger, Vec2 point) {
     traceInput("down", finger, point);
     director().touchDown(finger, fingers_[finger] = point);
+    traceStepChange();
 }
 
 void Session::move(int finger, Vec2 point) {
     traceInput("move", finger, point);
     if (fingers_.contains(finger)) director().touchMove(finger, fingers_[finger] = point);
+    traceStepChange();
 }
 
 void Session::up(int finger) {
     traceInput("up", finger);
     if (const auto lifted = fingers_.extract(finger)) director().touchUp(finger, lifted.mapped());
+    traceStepChange();
 }
 
 void Session::cancel(int finger) {
     traceInput("cancel", finger);
     fingers_.erase(finger);
     director().touchCancel(finger);
+    traceStepChange();
 }
 
 void Session::back() {
     write(options_.trace, frames_, "input", {{"line", "back"}});
     director().keyDown(backKey);
+    traceStepChange();
 }
 
 void Session::tap(Vec2 point) {

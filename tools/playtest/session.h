@@ -92,7 +92,10 @@ private:
 
     void start(SceneMaker opening);
     void traceInput(const std::string& verb, int finger, std::optional<Vec2> point = {});
+    /// Step_No, in a scene's first frame and whenever it has changed.
     void traceStep();
+    /// Only a change, of the scene already traced: one that has not yet had its first frame waits for it.
+    void traceStepChange();
     void requireSound(const std::string& file);
 
     void loopMusic(const std::string& file) override;

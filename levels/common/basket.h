@@ -1,0 +1,13 @@
+#pragma once
+
+// The wicker basket into which the corn, potatoes, eggs and flowers are gathered.
+
+#include "shell/globals.h"
+
+namespace game {
+
+/// The basket's front wall, laid at its centre over whatever it holds, with the basket's shadow under it
+/// on the ground. The shadow goes, hides and shows with the basket, but is not part of its box.
+Sprite* addBasketFront(Sprite& basket, const std::string& picture, int z = 0);
+
+}  // namespace game
