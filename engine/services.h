@@ -38,6 +38,8 @@ public:
     /// Notice that a picture may soon be drawn.
     virtual void preload(const PictureRef& picture) = 0;
     virtual Size measure(const Text& text) = 0;
+    /// How many pixels each way the pictures that are drawn have for each of those that the catalogue counts.
+    virtual int pictureDensity() const { return 1; }
     /// Draws a whole frame, with the stage stretched over the view.
     virtual void draw(const DrawList& quads) = 0;
 };

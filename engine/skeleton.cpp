@@ -20,8 +20,9 @@ double zoomOf(const Transform& toStage) {
 
 // The smallest copy that is still sharp; a larger one would sparkle.
 Rect cutFor(const Rig::Part& part, double zoom) {
+    const int density = services().renderer.pictureDensity();
     const auto sharp = std::find_if(part.cuts.rbegin(), part.cuts.rend(), [&](const Rect& cut) {
-        return cut.width >= part.box.width * zoom * sharpness;
+        return cut.width * density >= part.box.width * zoom * sharpness;
     });
     return sharp == part.cuts.rend() ? part.cuts.front() : *sharp;
 }

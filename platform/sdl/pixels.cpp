@@ -109,8 +109,9 @@ template <class Pixel, class ColourOf>
 Pixels cutOut(const SDL_Surface& surface, const Need& need, ColourOf colourOf) {
     const Source<Pixel, ColourOf> source{surface, colourOf};
     const SDL_Rect area = source.paintedArea(need.part);
-    Surface cut = need.shrink < 1 && area.w * area.h > largePicture ? source.shrunk(area, need.shrink)
-                                                                    : source.copy(area);
+    const double fit = need.longestSide > 0 ? (need.longestSide - 0.5) / std::max(area.w, area.h) : 1;
+    const double shrink = area.w * area.h > largePicture ? std::min(need.shrink, fit) : fit;
+    Surface cut = shrink < 1 ? source.shrunk(area, shrink) : source.copy(area);
     const std::span all(row<Uint32>(*cut, 0).data(), size_t(cut->w) * cut->h);
     const double width = surface.w, height = surface.h;
     return {.surface = std::move(cut),

@@ -22,7 +22,8 @@ Surface drawText(const engine::Files& files, const engine::Text& text, double zo
 /// How much of a picture this screen has a use for.
 struct Need {
     engine::Rect part{0, 0, 1, 1};
-    double shrink = 1;  ///< How small a large picture can be made without loss.
+    double shrink = 1;    ///< How small a large picture can be made without loss.
+    int longestSide = 0;  ///< That a texture can have, if there is a limit.
 };
 
 Pixels preparePixels(Surface surface, const Need& need);

@@ -19,6 +19,11 @@ namespace {
 
 constexpr double bakedZoom = 1080 / stageSize.height;  // pixels to a stage unit that pictures are made for
 constexpr double textZoom = 2;
+// Pictures with two by two pixels for each of the usual ones, under the same names. A window that would show
+// the usual pictures this much larger than they are made for takes these instead, and shrinks the large ones
+// as it needs.
+constexpr std::string_view sharpFolder = "2x/";
+constexpr double sharpAbove = 1.15;
 
 SDL_BlendMode blendMode(Blend blend) {
     const SDL_BlendFactor source = blend == Blend::Erase ? SDL_BLENDFACTOR_ZERO : SDL_BLENDFACTOR_ONE;
@@ -68,8 +73,8 @@ Size mostOfTheScreen() {
 
 /// Decoding is a job for any thread; the texture is made on the main one, when it is first drawn.
 struct SdlRenderer::Texture : Job {
-    Texture(const Files& files, const PictureRef& picture, const Need& need)
-        : files(files), picture(picture), file(picture->name), need(need) {}
+    Texture(const Files& files, const PictureRef& picture, std::string file, const Need& need)
+        : files(files), picture(picture), file(std::move(file)), need(need) {}
     void work() override { pixels = preparePixels(readImage(files, file), need); }
 
     const Files& files;
@@ -160,6 +165,10 @@ void SdlRenderer::openView(const std::string& title, const ContextAttributes& at
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     viewSize_ = {double(width), double(height)};
+    density_ = zoom() > sharpAbove * bakedZoom ? 2 : 1;
+    // A sharp picture can be larger than some graphics chips take; it is made to fit, a little less sharp.
+    if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_.get(), &info) == 0)
+        longestSide_ = std::min(info.max_texture_width, info.max_texture_height);
     shrink_ = neededShrink();
 }
 
@@ -172,14 +181,19 @@ SDL_Rect SdlRenderer::viewport() const {
     return {(width - w) / 2, (height - h) / 2, w, h};
 }
 
-double SdlRenderer::neededShrink() const {
+// Pixels to a stage unit.
+double SdlRenderer::zoom() const {
     const SDL_Rect area = viewport();
-    const double shrink = std::min(area.w / stageSize.width, area.h / stageSize.height) / bakedZoom;
+    return std::min(area.w / stageSize.width, area.h / stageSize.height);
+}
+
+double SdlRenderer::neededShrink() const {
+    const double shrink = zoom() / (bakedZoom * density_);
     return shrink > 0.9 ? 1 : std::max(shrink, 0.5);
 }
 
 Need SdlRenderer::needOf(const Picture& picture) const {
-    if (picture.size != backdropSize || !hasView()) return {.shrink = shrink_};
+    if (picture.size != backdropSize || !hasView()) return {.shrink = shrink_, .longestSide = longestSide_};
     // A fitted scene stays centred across, and rests on the bottom edge or is centred there too.
     constexpr double margin = 4;
     const double zoom = std::min(viewSize_.width / stageSize.width, viewSize_.height / stageSize.height);
@@ -187,7 +201,7 @@ Need SdlRenderer::needOf(const Picture& picture) const {
     const double spare = viewSize_.height / zoom - stageSize.height + 2 * margin;
     const Rect inView{-side, -spare / 2, stageSize.width + 2 * side, stageSize.height + 1.5 * spare};
     const Rect backdrop{stageCentre - backdropSize.centre(), backdropSize};
-    return {fitting(backdrop, {0, 0, 1, 1}).hull(inView.overlap(backdrop)), shrink_};
+    return {fitting(backdrop, {0, 0, 1, 1}).hull(inView.overlap(backdrop)), shrink_, longestSide_};
 }
 
 Vec2 SdlRenderer::toStage(Vec2 share) const {
@@ -205,8 +219,10 @@ Size SdlRenderer::measure(const Text& text) {
 
 const std::shared_ptr<SdlRenderer::Texture>& SdlRenderer::entryFor(const PictureRef& picture) {
     std::shared_ptr<Texture>& entry = textures_[picture.get()];
-    if (!entry || entry->picture.expired())
-        entry = std::make_shared<Texture>(files_, picture, needOf(*picture));
+    if (!entry || entry->picture.expired()) {
+        const std::string file = density_ == 1 ? picture->name : std::string(sharpFolder) + picture->name;
+        entry = std::make_shared<Texture>(files_, picture, file, needOf(*picture));
+    }
     return entry;
 }
 
@@ -240,7 +256,7 @@ void SdlRenderer::upload(const PictureRef& picture) {
         return;
     }
     if (const auto* text = std::get_if<Text>(&picture->content)) {
-        texture.pixels = preparePixels(drawText(files_, *text, textZoom), {});
+        texture.pixels = preparePixels(drawText(files_, *text, textZoom * density_), {});
     } else {
         if (!texture.done()) waitedFor_.push_back(picture->name);
         texture.finish();

@@ -28,6 +28,8 @@ public:
     engine::Size viewSize() const override { return viewSize_; }
     void preload(const engine::PictureRef& picture) override;
     engine::Size measure(const engine::Text& text) override;
+    /// 2 where the window, as it opened, shows pictures so large that it takes the sharp set.
+    int pictureDensity() const override { return density_; }
     void draw(const engine::DrawList& quads) override;
     /// Draws a frame that is not one of the game's, such as a measurement: quad by quad, neither using nor
     /// changing what the game's frames have shown to stand still.
@@ -57,6 +59,7 @@ private:
     };
 
     SDL_Rect viewport() const;
+    double zoom() const;
     double neededShrink() const;
     Need needOf(const engine::Picture& picture) const;
     const std::shared_ptr<Texture>& entryFor(const engine::PictureRef& picture);
@@ -75,6 +78,8 @@ private:
     const engine::Files& files_;
     Options options_;
     engine::Size viewSize_;
+    int density_ = 1;
+    int longestSide_ = 0;
     double shrink_ = 1;
     Handle<SDL_Window, SDL_DestroyWindow> window_;
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;

@@ -53,5 +53,111 @@ TEST_F(StillPicture, ShowsWhatStoodStillAsItIsAndNothingThatChanged) {
     EXPECT_EQ(renderer().stillShown(), (QuadRun{0, middle - 1}));
 }
 
+TEST(SharpPictures, AreTakenWhenTheWindowWouldShowTheUsualOnesMuchLargerThanTheyAreMade) {
+    const std::pair<Size, int> cases[]{
+        {{1136, 640}, 1},  {{1920, 1080}, 1}, {{2048, 1536}, 1}, {{1920, 1200}, 1},
+        {{2560, 1440}, 2}, {{2560, 1600}, 2}, {{3840, 2160}, 2}, {{3440, 1440}, 2},
+    };
+    for (const auto& [window, density] : cases) {
+        Session session({.window = window});
+        EXPECT_EQ(session.renderer().pictureDensity(), density) << window.width << "x" << window.height;
+    }
+}
+
+TEST(SharpPictures, FitTheLongestTextureThatTheGraphicsTake) {
+    struct Case {
+        int width, height;
+        platform::Need need;
+        int shownWidth, shownHeight;
+    };
+    const Case cases[]{
+        {900, 300, {.longestSide = 512}, 512, 171},                 // large and too long
+        {90, 30, {.longestSide = 64}, 64, 22},                      // too long, however small
+        {900, 300, {.shrink = 0.5, .longestSide = 512}, 450, 150},  // shrunk further for the window
+        {900, 300, {.shrink = 0.5}, 450, 150},
+        {90, 30, {.shrink = 0.5, .longestSide = 512}, 90, 30},  // too small to be worth shrinking
+    };
+    for (const auto& [width, height, need, shownWidth, shownHeight] : cases) {
+        platform::Surface surface(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+        SDL_FillRect(surface.get(), nullptr, 0xff4080ff);
+        const platform::Pixels pixels = platform::preparePixels(std::move(surface), need);
+        EXPECT_EQ(pixels.surface->w, shownWidth) << width << "x" << height << " to " << need.longestSide;
+        EXPECT_EQ(pixels.surface->h, shownHeight) << width << "x" << height << " to " << need.longestSide;
+        EXPECT_EQ(pixels.part, (Rect{0, 0, 1, 1})) << "all of it, whatever its pixels";
+    }
+}
+
+// A frame of the cow, whose parts come from an atlas: where each quad goes, and what the window shows.
+struct CowFrame {
+    struct Placed {
+        std::string picture;
+        Rect box;
+        Transform transform;
+        bool operator==(const Placed&) const = default;
+    };
+
+    explicit CowFrame(Size window) {
+        Play play("MilkMaking2_View", {.window = window});
+        play.reach(0);
+        play.renderer();  // opened, as the game's is before its first frame
+        const DrawList frame = director().frame();
+        for (const Quad& quad : frame) {
+            quads.push_back({quad.picture ? quad.picture->name : "", quad.box, quad.transform});
+            if (quad.picture && quad.picture->name == "Cow_Atlas.png") {
+                // Pixels of the sheet that one pixel of the window shows, across.
+                const double shown = quad.box.width *
+                                     std::hypot(quad.transform.xAxis.x, quad.transform.xAxis.y) *
+                                     window.width / stageSize.width;
+                sheetPixelsToOne.push_back(quad.source.width * quad.picture->size.width *
+                                           play.renderer().pictureDensity() / shown);
+            }
+        }
+        play.renderer().draw(frame);
+        shown = play.renderer().readBack();
+        density = play.renderer().pictureDensity();
+    }
+    std::vector<Placed> quads;
+    std::vector<double> sheetPixelsToOne;
+    platform::Surface shown;
+    int density;
+};
+
+TEST(SharpPictures, PutEveryPictureInTheSamePlaceAndShowTheSameFrame) {
+    const CowFrame usual({1136, 640});
+    const CowFrame sharp({2272, 1280});
+    ASSERT_EQ(usual.density, 1);
+    ASSERT_EQ(sharp.density, 2);
+    ASSERT_GT(usual.quads.size(), 20u);
+    EXPECT_TRUE(usual.quads == sharp.quads);
+    // Each part is drawn from the smallest of its copies that is still sharp, which a pixel too many
+    // sparkles.
+    ASSERT_FALSE(usual.sheetPixelsToOne.empty());
+    for (const CowFrame* frame : {&usual, &sharp}) {
+        EXPECT_THAT(frame->sheetPixelsToOne, testing::Each(testing::Lt(2.5)))
+            << "with pictures " << frame->density << "x as dense";
+    }
+
+    // Each pixel of the usual frame against the mean of the four that the sharp one has there.
+    const SDL_Surface &small = *usual.shown, &large = *sharp.shown;
+    ASSERT_EQ(large.w, 2 * small.w);
+    double difference = 0;
+    int far = 0;
+    for (int y = 0; y < small.h; ++y) {
+        for (int x = 0; x < small.w * 3; ++x) {
+            const auto at = [&](int dx, int dy) {
+                const auto* row = static_cast<const uint8_t*>(large.pixels) + (2 * y + dy) * large.pitch;
+                return row[(2 * (x / 3) + dx) * 3 + x % 3];
+            };
+            const int mean = (at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4;
+            const int away = std::abs(mean - static_cast<const uint8_t*>(small.pixels)[y * small.pitch + x]);
+            difference += away;
+            far += away > 48;
+        }
+    }
+    EXPECT_LT(difference / (small.w * small.h * 3), 1.25);
+    EXPECT_LT(far, small.w * small.h * 3 / 1000) << "a picture a unit out of place strays more";
+}
+
 }  // namespace
 }  // namespace playtest

@@ -73,6 +73,45 @@ TEST_F(Baking, EachCutOfAnAtlasShowsItsOwnPartAndTwinsShareTheirs) {
     EXPECT_EQ(parts["hind-leg"]["cuts"], parts["leg"]["cuts"]);
 }
 
+TEST_F(Baking, ASharpPictureIsTheSamePictureWithTwoByTwoPixelsForEachOfItsOwn) {
+    // Edges that fall inside the usual picture's pixels, on a canvas of whole pixels and on one of fractions.
+    for (const char* size : {R"(width="10" height="10")", R"(width="7.3" height="19")"}) {
+        const Drawing drawing =
+            read(size, R"(<rect x="0.3" y="1.2" width="6.1" height="8.3" fill="#00f"/>)").at(0);
+        const Bitmap usual = paint(drawing), sharp = paint(drawing, 2);
+        ASSERT_EQ(sharp.width, 2 * usual.width) << size;
+        ASSERT_EQ(sharp.height, 2 * usual.height) << size;
+        for (int y = 0; y < usual.height; ++y) {
+            for (int x = 0; x < usual.width; ++x) {
+                const int mean =
+                    ((sharp.at(2 * x, 2 * y) >> 24) + (sharp.at(2 * x + 1, 2 * y) >> 24) +
+                     (sharp.at(2 * x, 2 * y + 1) >> 24) + (sharp.at(2 * x + 1, 2 * y + 1) >> 24)) /
+                    4;
+                ASSERT_NEAR(mean, int(usual.at(x, y) >> 24), 3) << size << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST_F(Baking, TheSharpSheetHasEveryCutAtTwiceItsPlaceOnTheSheet) {
+    const Atlas atlas = pack(R"(<rect data-part="body" fill="red" x="-80" y="-60" width="120" height="70"/>
+        <circle data-part="eye" fill="blue" cx="40" cy="50" r="11"/>)");
+    ASSERT_EQ(atlas.sharpSheet.width, 2 * atlas.sheet.width);
+    ASSERT_EQ(atlas.sharpSheet.height, 2 * atlas.sheet.height);
+    const nlohmann::json parts = nlohmann::json::parse(atlas.index).at("parts");
+    for (const auto& [name, colour] : {std::pair("body", 0xffff0000), {"eye", 0xff0000ff}}) {
+        for (const nlohmann::json& cut : parts[name]["cuts"]) {
+            const auto [left, top, width, height] = cut.get<std::array<int, 4>>();
+            EXPECT_EQ(atlas.sharpSheet.at(2 * left + width, 2 * top + height), colour) << name;
+            for (int i = 0; i < 4 * width * height; ++i) {
+                const uint32_t pixel =
+                    atlas.sharpSheet.at(2 * left + i % (2 * width), 2 * top + i / (2 * width));
+                ASSERT_EQ(pixel & ~colour, 0) << name;
+            }
+        }
+    }
+}
+
 TEST_F(Baking, AnAtlasNamesThePartThatIsWrong) {
     for (const char* parts : {R"(<circle data-part="paw" r="9"/><circle data-part="paw" r="5"/>)",
                               R"(<circle data-part="paw" data-twin="nobody" r="9"/>)",

@@ -31,6 +31,7 @@ struct Area {
 struct Cut {
     std::string part;
     Bitmap bitmap;
+    Bitmap sharp;  // twice as wide and as high
     int x = 0;
     int y = 0;
 };
@@ -114,7 +115,9 @@ Bitmap pack(std::vector<Cut>& cuts) {
     return sheet;
 }
 
-Bitmap paintPart(const Drawing& part) try { return paint(part); } catch (const std::exception& error) {
+Bitmap paintPart(const Drawing& part, int scale) try {
+    return paint(part, scale);
+} catch (const std::exception& error) {
     throw std::runtime_error(part.name + ": " + error.what());
 }
 
@@ -137,17 +140,23 @@ Atlas packAtlas(const std::vector<Drawing>& parts, const std::string& picture) {
     std::vector<Cut> cuts;
     for (const Drawing& part : parts) {
         if (index["parts"].contains(part.name)) throw std::runtime_error("two parts are named " + part.name);
-        const Bitmap canvas = paintPart(part);
+        const Bitmap canvas = paintPart(part, 1);
         const Area area = paintedArea(canvas);
         const double across = view.width / canvas.width, down = view.height / canvas.height;
         index["parts"][part.name]["box"] = {view.left + area.x * across, view.top + area.y * down,
                                             area.width * across, area.height * down};
         if (!part.twin.empty()) continue;
-        cuts.push_back({part.name, Bitmap(area.width, area.height)});
+        // The sharp cut is taken from the same place, so that the part's box is the same with either sheet.
+        cuts.push_back({part.name, Bitmap(area.width, area.height), Bitmap(2 * area.width, 2 * area.height)});
         copy(canvas, cuts.back().bitmap, -area.x, -area.y);
-        for (int size = 1; size < sizes; ++size) cuts.push_back({part.name, halved(cuts.back().bitmap)});
+        copy(paintPart(part, 2), cuts.back().sharp, -2 * area.x, -2 * area.y);
+        for (int size = 1; size < sizes; ++size) {
+            cuts.push_back({part.name, halved(cuts.back().bitmap), halved(cuts.back().sharp)});
+        }
     }
     Bitmap sheet = pack(cuts);
+    Bitmap sharpSheet(2 * sheet.width, 2 * sheet.height);
+    for (const Cut& cut : cuts) copy(cut.sharp, sharpSheet, 2 * cut.x, 2 * cut.y);
     index["size"] = {sheet.width, sheet.height};
     for (const Cut& cut : cuts) {
         index["parts"][cut.part]["cuts"].push_back({cut.x, cut.y, cut.bitmap.width, cut.bitmap.height});
@@ -155,7 +164,7 @@ Atlas packAtlas(const std::vector<Drawing>& parts, const std::string& picture) {
     for (const Drawing& part : parts) {
         if (!part.twin.empty()) shareCuts(index["parts"], part);
     }
-    return {std::move(sheet), index.dump()};
+    return {std::move(sheet), std::move(sharpSheet), index.dump()};
 }
 
 }  // namespace bake

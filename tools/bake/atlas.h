@@ -11,6 +11,8 @@ namespace bake {
 /// The parts of a skeleton on one sheet.
 struct Atlas {
     Bitmap sheet;
+    /// The same sheet painted with two by two pixels for each of its own, so that the index serves both.
+    Bitmap sharpSheet;
     /// JSON: the sheet's `picture` and `size`, the drawing's `box` and `scale`, and for each of the `parts`
     /// its `box` in the drawing and its `cuts` from the sheet, each half the size of the one before.
     /// Rectangles are [left, top, width, height].

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -25,6 +26,10 @@ namespace fs = std::filesystem;
 // Part of every cache key: raise it when the same drawing would be painted differently.
 constexpr int painterVersion = 1;
 
+// Every picture again, with two by two pixels for each of the usual one's, under the same name in this
+// folder: for windows that show the pictures at more than their own size.
+const fs::path sharpFolder = "2x";
+
 std::vector<fs::path> filesBelow(const fs::path& folder, std::initializer_list<std::string_view> extensions) {
     std::vector<fs::path> files;
     if (!fs::exists(folder)) return files;
@@ -45,7 +50,7 @@ class Bakery {
 public:
     Bakery(fs::path sources, fs::path output, fs::path cache)
         : sources_(std::move(sources)), output_(std::move(output)), cache_(std::move(cache)) {
-        fs::create_directories(output_);
+        fs::create_directories(output_ / sharpFolder);
         fs::create_directories(cache_);
     }
 
@@ -65,8 +70,10 @@ public:
         }
         paintAll();
         deliver("pictures.json", catalogue_.dump());
-        for (const fs::path& file : fs::directory_iterator(output_)) {
-            if (!delivered_.contains(file.filename())) fs::remove(file);
+        for (const fs::directory_entry& file : fs::recursive_directory_iterator(output_)) {
+            if (!file.is_directory() && !delivered_.contains(file.path().lexically_relative(output_))) {
+                fs::remove(file);
+            }
         }
         return !failed_;
     }
@@ -108,40 +115,58 @@ private:
         deliver(name + ".atlas", index);
         deliver(picture,
                 contents(cached(source, picture, [&](const fs::path& to) { writePng(packed().sheet, to); })));
+        deliver(sharpFolder / picture, contents(cached(source, picture, 2, [&](const fs::path& to) {
+                    writePng(packed().sharpSheet, to);
+                })));
         const nlohmann::json size = nlohmann::json::parse(index).at("size");
         catalogue_[picture] = {{"width", size[0]}, {"height", size[1]}, {"album", "skeletons/" + name}};
     }
 
     void paintAll() {
+        struct Job {
+            const Drawing* drawing;
+            int scale;
+            double pixels() const {
+                return drawing->width * drawing->height * std::pow(drawing->density * scale, 2);
+            }
+        };
+        std::vector<Job> jobs;
+        for (const Drawing& drawing : drawings_) jobs.insert(jobs.end(), {{&drawing, 1}, {&drawing, 2}});
         // The largest first, so that no core is left alone with a backdrop at the end.
-        std::ranges::sort(drawings_, std::greater{},
-                          [](const Drawing& d) { return d.width * d.height * d.density * d.density; });
+        std::ranges::sort(jobs, std::greater{}, &Job::pixels);
         std::atomic<size_t> next = 0;
         std::vector<std::jthread> painters(std::max(1u, std::thread::hardware_concurrency()));
         for (std::jthread& painter : painters) {
             painter = std::jthread([&] {
-                for (size_t i; (i = next++) < drawings_.size();) {
-                    attempt(drawings_[i].name,
-                            [&] { deliver(drawings_[i].name, contents(painted(drawings_[i]))); });
+                for (size_t i; (i = next++) < jobs.size();) {
+                    const auto [drawing, scale] = jobs[i];
+                    const fs::path name = scale == 1 ? fs::path(drawing->name) : sharpFolder / drawing->name;
+                    attempt(name, [&] { deliver(name, contents(painted(*drawing, scale))); });
                 }
             });
         }
     }
 
-    fs::path painted(const Drawing& drawing) {
-        return cached(drawing.svg, drawing.name,
-                      [&](const fs::path& file) { writePng(paint(drawing), file); });
+    fs::path painted(const Drawing& drawing, int scale) {
+        return cached(drawing.svg, drawing.name, scale,
+                      [&](const fs::path& file) { writePng(paint(drawing, scale), file); });
     }
 
-    /// The cache's file of what `source` describes. If it is not there, `write` makes it now.
     fs::path cached(const std::string& source, const std::string& name, const auto& write) {
-        const std::string key = std::to_string(painterVersion) + source;
+        return cached(source, name, 1, write);
+    }
+
+    /// The cache's file of what `source` describes, painted at `scale`. If it is not there, `write` makes it
+    /// now.
+    fs::path cached(const std::string& source, const std::string& name, int scale, const auto& write) {
+        const std::string key =
+            std::to_string(painterVersion) + (scale == 1 ? "" : "x" + std::to_string(scale)) + source;
         gchar* digest = g_compute_checksum_for_string(G_CHECKSUM_SHA1, key.data(), key.size());
         const fs::path file = cache_ / (digest + fs::path(name).extension().string());
         g_free(digest);
         if (fs::exists(file)) return file;
 
-        const fs::path draft = cache_ / (std::to_string(getpid()) + name);
+        const fs::path draft = cache_ / (std::to_string(getpid()) + 'x' + std::to_string(scale) + name);
         write(draft);
         fs::rename(draft, file);
         if (const int count = ++paintedCount_; count % 100 == 0) {

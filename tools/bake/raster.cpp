@@ -31,9 +31,9 @@ liq_color withoutPremultiplication(uint32_t argb) {
 
 }  // namespace
 
-Bitmap paint(const Drawing& drawing) {
-    const int width = std::ceil(drawing.width * drawing.density);
-    const int height = std::ceil(drawing.height * drawing.density);
+Bitmap paint(const Drawing& drawing, int scale) {
+    const int width = scale * int(std::ceil(drawing.width * drawing.density));
+    const int height = scale * int(std::ceil(drawing.height * drawing.density));
     Bitmap bitmap(width, height);
     const auto surface =
         own(cairo_image_surface_create_for_data(reinterpret_cast<uint8_t*>(bitmap.pixels.data()),

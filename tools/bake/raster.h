@@ -18,8 +18,9 @@ struct Bitmap {
     std::vector<uint32_t> pixels;  ///< Premultiplied ARGB, from the top row down.
 };
 
-/// Throws if nothing at all was painted. Safe to call from several threads.
-Bitmap paint(const Drawing& drawing);
+/// Throws if nothing at all was painted. Safe to call from several threads. With a `scale` of 2, each pixel
+/// of the usual picture becomes two by two, for windows that show pictures larger than they are made for.
+Bitmap paint(const Drawing& drawing, int scale = 1);
 
 /// Writes a palette PNG, which is a third of the size of a full-colour one and decodes five times as fast.
 void writePng(const Bitmap& bitmap, const std::filesystem::path& file);

@@ -27,7 +27,8 @@ using Clock = std::chrono::steady_clock;
 // What the game is held to, and where.
 constexpr Size drawingWindow{1920, 1080};
 constexpr Size memoryWindow{1136, 640};
-constexpr double firstFrameTarget = 300;  // ms from the start of the process
+constexpr Size largestWindow{3840, 2160};  // which shows the sharp pictures
+constexpr double firstFrameTarget = 300;   // ms from the start of the process
 constexpr double openTarget = 100;
 constexpr double logicTarget = 0.1;
 constexpr double frameTarget = 16;
@@ -239,6 +240,25 @@ std::ostream& operator<<(std::ostream& out, const Figure& figure) {
     return out << std::setw(11) << text.str();
 }
 
+// After the rounds at the small window have let go of what they held. None if the peak cannot be reset here.
+std::optional<double> largestWindowsPeak(const Options& options) {
+    if (!forgetPeakMemory()) return {};
+    Bench bench(options, largestWindow, Bench::Samples);
+    bench.playLevels();
+    bench.takeCosts();
+    return peakMebibytes();
+}
+
+void printLargestWindowsPeak(std::optional<double> peak, std::ostream& out) {
+    out << "at " << int(largestWindow.width) << "x" << int(largestWindow.height);
+    if (!peak) {
+        out << ", the peak cannot be told apart from the rounds before\n";
+    } else {
+        out << ", peak memory through all ten levels: " << Figure{*peak, false}
+            << " MiB  (pictures twice as dense)\n";
+    }
+}
+
 }  // namespace
 
 void runBench(const Options& options, std::ostream& out) {
@@ -259,6 +279,7 @@ void runBench(const Options& options, std::ostream& out) {
         bench.playShop();
         peaks.push_back(forgotten ? peakMebibytes() : 0);
     }
+    const std::optional<double> largestPeak = largestWindowsPeak(options);
 
     out << std::fixed << std::setprecision(1)
         << "first frame after launch: " << Figure{firstFrame, firstFrame > firstFrameTarget}
@@ -299,6 +320,7 @@ void runBench(const Options& options, std::ostream& out) {
             << "peak memory in the shop, after them:              "
             << Figure{peaks[2], peaks[2] >= memoryTarget} << " MiB\n";
     }
+    printLargestWindowsPeak(largestPeak, out);
 }
 
 }  // namespace playtest
