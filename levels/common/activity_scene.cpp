@@ -332,11 +332,22 @@ void ActivityScene::lingeringFinale(Node* product, Scale scale) {
 }
 
 void ActivityScene::View_Done() {
+    const Ending& ending = setup_.ending;
     Panel->Icon_Hide();
-    Panel->Hide_All_Btn();
-    Panel->Show_LevelDone();
+    if (ending.shine) {
+        Panel->Hide_All_Btn();
+        Panel->Show_LevelDone();
+    }
     starBurst();
-    run(delay(2), [this] { handOver(); });
+    const auto leave = [this] {
+        if (setup_.ending.leaving) setup_.ending.leaving();
+        handOver();
+    };
+    if (ending.handOverAfter > 0) {
+        run(delay(ending.handOverAfter), leave);
+    } else {
+        leave();
+    }
 }
 
 void ActivityScene::handOver() {

@@ -60,6 +60,15 @@ struct Step {
     Reaction release{};  ///< Tool_End, instead of `returnTool()` and `Reset_Began()`.
 };
 
+/// How a scene ends once its product is shown: the stars, and then the next scene.
+struct Ending {
+    /// The level's done shine, with the panel's buttons hidden; otherwise the stars come alone.
+    bool shine = true;
+    double handOverAfter = 2;  ///< From the stars to the next scene.
+    /// Just before the next scene is asked for.
+    void (*leaving)() = nullptr;
+};
+
 struct ArrowLook {
     double wait = 0.1;
     double scale = 0.7;
@@ -91,10 +100,11 @@ public:
         Vec2 arrowOffset{0, 100};
         ArrowLook arrowLook{};
         int burstZ = 2;
-        int starZ = 4;  ///< Of the stars in View_Done.
+        int starZ = 4;  ///< Of the stars at the end.
         Vec2 fitAbout{0.5, 0};
         SceneMaker next{};  ///< None in a level's last scene.
         Transition transition{Transition::TilesToTopRight, 0.5};
+        Ending ending{};
     };
 
     int stepNumber() const { return Step_No; }
@@ -279,8 +289,8 @@ protected:
     void finale(std::function<void()> presenting);
     /// The slower ending, in which the shine comes with the product and View_Done after 5 s.
     void lingeringFinale(Node* product, Scale scale);
-    /// By default: the shine, the stars, and `handOver` 2 s later.
-    virtual void View_Done();
+    /// The ending that the Setup gives.
+    void View_Done();
     void starBurst() { starBurst(setup_.starZ); }
     void starBurst(int z) { Particle(this, stageCentre, 0.2, true, z); }
     /// On to the next scene, or out of the level; unless the player is already leaving.

@@ -43,7 +43,11 @@ class Egg_Hatching : public TurnTakingScene {
 public:
     static std::unique_ptr<Scene> createScene() { return Scene::of<Egg_Hatching>("Egg_Hatching"); }
 
-    Egg_Hatching() : TurnTakingScene({.panel = EHV_STN, .hand = EHV_Hand, .screenName = "Egg_Hatching"}) {
+    Egg_Hatching()
+        : TurnTakingScene({.panel = EHV_STN,
+                           .hand = EHV_Hand,
+                           .screenName = "Egg_Hatching",
+                           .ending = {.shine = false, .handOverAfter = 0}}) {
         layOut();
         schedule(&Egg_Hatching::Enter_Effects, 0.1);
 
@@ -457,12 +461,6 @@ private:
             Tool_Done_Particle(stageCentre);
         });
         schedule(&Egg_Hatching::View_Done, 2.5);
-    }
-
-    void View_Done() override {
-        Panel->Icon_Hide();
-        starBurst();
-        handOver();
     }
 
     Sprite* Radio = nullptr;

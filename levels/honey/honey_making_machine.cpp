@@ -53,7 +53,9 @@ public:
                          .screenName = "Honey_Making_Machine",
                          .arrowOffset = {0, 70},
                          .arrowLook = {0, 0.5},
-                         .fitAbout = {0.5, 0.5}}) {
+                         .starZ = 1,
+                         .fitAbout = {0.5, 0.5},
+                         .ending = {.shine = false, .handOverAfter = 0}}) {
         layOutBox();
         layOutTank();
         layOutJars();
@@ -252,12 +254,6 @@ private:
             Step_No = Finished;
             schedule(&Honey_Making_Machine::View_Done, 1.1);
         }
-    }
-
-    void View_Done() override {
-        Panel->Icon_Hide();
-        starBurst(1);
-        handOver();
     }
 
     Sprite* Background = addBackdrop("HM_Sky.png");

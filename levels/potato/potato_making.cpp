@@ -64,7 +64,8 @@ public:
                        .dragZ = 3,
                        .arrowLook = {.wait = 0.2, .scale = Item_Scale},
                        .burstZ = 15,
-                       .starZ = 15},
+                       .starZ = 15,
+                       .ending = {.shine = false, .handOverAfter = 0, .leaving = [] { BANNER_CALL = true; }}},
                       {.spots = sixSpots,
                        .digSound = "",
                        .coverSound = "",
@@ -410,13 +411,6 @@ private:
             Tool_Done_Particle(stageCentre);
         });
         schedule(&Potato_Making::View_Done, 2.5);
-    }
-
-    void View_Done() override {
-        BANNER_CALL = true;
-        Panel->Icon_Hide();
-        starBurst();
-        handOver();
     }
 
     Sprite* Background = addBackdrop("CMV_BG1.png");
