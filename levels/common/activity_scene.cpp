@@ -185,6 +185,12 @@ void ActivityScene::Click_Common_Action(Sprite* thumb, const std::string& pictur
     takeInHand();
 }
 
+Vec2 ActivityScene::dragPoint() const {
+    const Grip& grip = step().grip;
+    const Vec2 riding = Touch_Point + grip.lift;
+    return {riding.x, std::clamp(riding.y, grip.lowest, grip.highest)};
+}
+
 void ActivityScene::resumeDrag() {
     carried_ = Drag_Sprite;
     takeInHand();
@@ -205,6 +211,7 @@ void ActivityScene::Tap_Sound() {
 }
 
 void ActivityScene::Tool_End() {
+    for (ParticleSystem* effect : letGoStops_) effect->stop();
     if (step().release(*this)) return;
     if (const std::optional<Vec2> home = step().grip.ownHome) {
         carried_->run(moveTo(*home, flyBackTime));

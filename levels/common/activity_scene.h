@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <span>
 
@@ -40,10 +41,24 @@ struct Grip {
     double rotation = 0;
     /// If set, the tool itself follows the finger instead of the Drag_Sprite, and flies back to this point.
     std::optional<Vec2> ownHome{};
+    /// From the finger to where the tool rides once it moves.
+    Vec2 lift{};
+    /// The tool rides no lower and no higher than these.
+    double lowest = -std::numeric_limits<double>::infinity();
+    double highest = std::numeric_limits<double>::infinity();
+
+    /// The same grip, with the tool kept at `y` or below.
+    Grip keptBelow(double y) const {
+        Grip kept = *this;
+        kept.highest = y;
+        return kept;
+    }
 };
 
 /// The usual watering can, by its handle and tipped a little.
 inline const Grip canGrip{.anchor = {0.6, 1}, .rotation = -10};
+/// What is carried rather than used rides a little above the finger, where the child can see it.
+inline const Grip carriedGrip{.lift = {0, 25}};
 
 /// One step of a scene. Say only what differs from the plain step, in which `tool` is pointed at, picked up,
 /// dragged and, when let go, flies back.
@@ -198,6 +213,10 @@ protected:
 
     /// No touch counts while one of these nodes runs an action. The Drag_Sprite is always among them.
     void guard(std::initializer_list<const Node*> nodes) { guarded_.insert(guarded_.end(), nodes); }
+    /// Effects that a tool sets off, which stop whenever a tool is let go.
+    void stopOnLetGo(std::initializer_list<ParticleSystem*> effects) {
+        letGoStops_.insert(letGoStops_.end(), effects);
+    }
     /// Whether Touch_Point lies in the node's box, seen or not. The node may lie inside another.
     bool touched(const Node* node) const;
     /// Picks the thumb up, with the step's grip, if it is visible and touched.
@@ -214,8 +233,8 @@ protected:
     void resumeDrag();
     /// Hides the hints, with the sound of a tap.
     void Tap_Sound();
-    /// Where the held tool goes for a finger at Touch_Point.
-    virtual Vec2 dragPoint() const { return Touch_Point; }
+    /// Where the held tool goes for a finger at Touch_Point, by the step's grip.
+    Vec2 dragPoint() const;
     Rect dragBox() const { return carried_->box(); }
     /// Ends a drag that did not end by a drop.
     virtual void Tool_End();
@@ -332,6 +351,7 @@ private:
     Sprite* carried_ = Drag_Sprite;
     std::map<int, Step> steps_;
     std::vector<const Node*> guarded_{Drag_Sprite};
+    std::vector<ParticleSystem*> letGoStops_;
     std::optional<int> owner_;
     Side barSide_ = Right;
     bool stepFinished_ = false;
