@@ -238,7 +238,7 @@ void ActivityScene::Reset_Began() {
     if (Shower_Particle) Shower_Particle->stop();
     Hand->hideAll();
     Sound_Gate->stopActions();
-    stopSound(Rub_Sound_Id);
+    stopToolSound();
     Panel->Show_All_Btn();
     if (Done_Button) Done_Button->setVisible(Done_Button->opacity() == 0);
     Tool_In_Hand = false;
@@ -260,9 +260,14 @@ void ActivityScene::putDown(Vec2 point) {
 
 void ActivityScene::playRubSound(const std::string& file, double pause) {
     if (Sound_Gate->busy()) return;
-    stopSound(Rub_Sound_Id);
+    stopToolSound();
     playToolSound(file);
     Sound_Gate->run(delay(pause));
+}
+
+void ActivityScene::stopToolSound() {
+    if (Rub_Sound_Id) stopSound(std::exchange(Rub_Sound_Id, 0));
+    toolLoop_.stop();
 }
 
 void ActivityScene::addShower(const std::string& file, Vec2 rose) {
@@ -270,7 +275,7 @@ void ActivityScene::addShower(const std::string& file, Vec2 rose) {
 }
 
 void ActivityScene::startShower() {
-    Rub_Sound_Id = loopSound("BucketWater.mp3");
+    loopToolSound("BucketWater.mp3");
     Shower_Particle->restart();
 }
 

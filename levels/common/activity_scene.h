@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <span>
+#include <utility>
 
 #include "shell/effects.h"
 #include "shell/hand_indication.h"
@@ -87,6 +88,23 @@ struct Ending {
 struct ArrowLook {
     double wait = 0.1;
     double scale = 0.7;
+};
+
+/// A sound that plays over and over until it is stopped. Starting it again stops the one before, so that
+/// none is ever left running unheard of.
+class SoundLoop {
+public:
+    void start(const std::string& file) {
+        stop();
+        id_ = loopSound(file);
+    }
+    void stop() {
+        if (id_) stopSound(std::exchange(id_, 0));
+    }
+    bool playing() const { return id_ != 0; }
+
+private:
+    EffectId id_ = 0;
 };
 
 /// Where tools wait: `toolSlide` units to that side of their places.
@@ -256,10 +274,17 @@ protected:
     }
     /// The carried thing has reached its place: it leaves the hand with a plop, and is praised at `point`.
     void putDown(Vec2 point);
-    /// Plays a sound that Reset_Began will stop.
+    // The tool's sounds: one played once and one that loops, which Reset_Began stops.
+
+    /// Plays a sound once; a sound played so before is left to end by itself.
     void playToolSound(const std::string& file) { Rub_Sound_Id = playSound(file); }
     /// The same, but not again until `pause` has passed or the drag has ended.
     void playRubSound(const std::string& file, double pause);
+    /// Loops a sound instead of the one that loops now.
+    void loopToolSound(const std::string& file) { toolLoop_.start(file); }
+    void stopToolLoop() { toolLoop_.stop(); }
+    /// Stops both.
+    void stopToolSound();
 
     // For scenes that grow things.
 
@@ -343,10 +368,11 @@ protected:
     Sprite* Tool_Thumb = nullptr;
     int Step_No;
     bool Tool_In_Hand = false;
-    EffectId Rub_Sound_Id = 0;
     Vec2 Touch_Point;
 
 private:
+    EffectId Rub_Sound_Id = 0;
+    SoundLoop toolLoop_;
     Node* const Sound_Gate = add<Node>();
     Sprite* carried_ = Drag_Sprite;
     std::map<int, Step> steps_;

@@ -62,7 +62,7 @@ private:
         Sprite* spot = firstHit(Bite_Spot, {Touch_Point, {0, 0}}, Untouched);
         if (!spot) return;
         spot->setTag(Eaten);
-        stopSound(Rub_Sound_Id);
+        stopToolSound();
         playToolSound("Eating.mp3");
         BridgeClass::Vibrate(35);
         Tap_Prompt->stopActions();

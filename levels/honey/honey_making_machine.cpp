@@ -221,7 +221,7 @@ private:
 
     void spin() {
         if (!tapped(Tank_Cap, Untouched, Used)) return;
-        Rub_Sound_Id = loopSound("maze_claw_working.mp3");
+        loopToolSound("maze_claw_working.mp3");
         Frame_Animation_WO_SOUND(Tank_Cap, 0, 1, 14, "HMM_Tank_Cap_Frame_", forEver, 0.1);
 
         constexpr double runUp = 0.45;
@@ -233,7 +233,7 @@ private:
 
     void stopSpinning() {
         Tank_Cap->stopActions();
-        stopSound(Rub_Sound_Id);
+        stopToolLoop();
         jarParts[Jar_Index].cap->run(delay(0.3), hopTo(capOnJar),
                                      praiseThen(EndCycle, Jar[Jar_Index]->position()));
     }

@@ -313,7 +313,7 @@ private:
 
     void startTrimmer() {
         Frame_Animation_WO_SOUND(Drag_Sprite, 0, 1, 2, "SMV_Trimmer_", forEver, 0.1);
-        Rub_Sound_Id = loopSound("Trimmer.mp3");
+        loopToolSound("Trimmer.mp3");
         Trimmer_Thumb->setTag(Used);
     }
 
