@@ -9,11 +9,6 @@
 #include "shell/bridge_class.h"
 
 namespace game {
-namespace {
-
-constexpr double flyBackTime = 0.2;
-
-}  // namespace
 
 // The panel reads Direction as it is built.
 ActivityScene::Setup ActivityScene::announced(Setup setup) {
@@ -31,7 +26,7 @@ ActivityScene::ActivityScene(Setup setup)
     fitToWindow(setup_.fitAbout);
     listen(Listening::OneTouch);
     schedule(&ActivityScene::Enter_Effect, 0.5);
-    schedule(&ActivityScene::Tool_Entry_Exit, 1);
+    schedule(&ActivityScene::Tool_Entry_Exit, firstStepAfter);
 }
 
 std::string ActivityScene::className() const {

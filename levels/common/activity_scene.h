@@ -111,6 +111,11 @@ private:
 enum Side { Left = -1, Right = 1 };
 constexpr double toolSlide = 1000;
 
+/// From the start of a scene to its first step.
+constexpr double firstStepAfter = 1;
+/// How long a tool that is let go takes to fly back to its place; the hint then comes again.
+constexpr double flyBackTime = 0.2;
+
 /// Every node starts with this tag; a scene gives it others as the work goes on.
 constexpr int Untouched = -1;
 

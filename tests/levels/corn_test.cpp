@@ -99,7 +99,7 @@ TEST_F(Corn, AsTheSoilGoesBackTheArrowStaysOnTheSpotUntilTheNextPileIsShown) {
     reach(Cover);
     down(1, at("CMV_Dig_Thumb"));
     move(1, nth("CMV_Sand", 0).position());
-    wait(0.6);
+    awaitArrow();
     const std::optional<Vec2> onTheSpot = view.arrowTip();
     ASSERT_TRUE(onTheSpot.has_value());
 
