@@ -4,8 +4,8 @@
 #include <limits>
 #include <map>
 #include <span>
-#include <utility>
 
+#include "levels/common/sound_loop.h"
 #include "shell/effects.h"
 #include "shell/hand_indication.h"
 #include "shell/setting_panel.h"
@@ -88,23 +88,6 @@ struct Ending {
 struct ArrowLook {
     double wait = 0.1;
     double scale = 0.7;
-};
-
-/// A sound that plays over and over until it is stopped. Starting it again stops the one before, so that
-/// none is ever left running unheard of.
-class SoundLoop {
-public:
-    void start(const std::string& file) {
-        stop();
-        id_ = loopSound(file);
-    }
-    void stop() {
-        if (id_) stopSound(std::exchange(id_, 0));
-    }
-    bool playing() const { return id_ != 0; }
-
-private:
-    EffectId id_ = 0;
 };
 
 /// Where tools wait: `toolSlide` units to that side of their places.
