@@ -12,9 +12,10 @@ constexpr char bucketFrames[] = "HM_Bee_Bucket_";
 /// A bee is drawn facing left.
 constexpr Scale facing(bool right, double size) { return {right ? -size : size, size}; }
 
-/// The bucket's picture is as large as the bee's, so this also serves a sprite that is no bee yet.
+/// The bee hugs its bucket against its belly, so the bucket hangs behind it. The bucket's picture is as large
+/// as the bee's, so this also serves a sprite that is no bee yet.
 inline Sprite* hangBucket(Sprite* bee, int filling) {
-    Sprite* bucket = bee->addSprite(numbered(bucketFrames, filling));
+    Sprite* bucket = bee->addSprite(numbered(bucketFrames, filling), {.z = -1});
     bucket->setPosition(bucket->size().centre() + Vec2{20, 0});
     return bucket;
 }

@@ -19,6 +19,8 @@ constexpr Vec2 Hover_Point[]{{63, 365},   {1062, 392}, {59, 228}, {982, 241}, {1
                              {1093, 251}, {73, 86},    {916, 77}, {222, 78},  {1057, 79}};
 constexpr int beeCount = std::size(Hover_Point);
 constexpr Vec2 overBee{30, 60};
+// A hovering bee is held a little below its middle, so that the tip of the bobbing arrow over it lies on it.
+constexpr Vec2 hoverAnchor{0.5, 0.35};
 constexpr Vec2 overCell{0, 95};
 
 /// The bees cross the stage, from either side in turn.
@@ -64,6 +66,7 @@ private:
             const Crossing& crossing = crossingOf(bee);
             Bee.push_back(addSprite(beePicture, {.at = Hover_Point[bee] + crossing.start,
                                                  .scale = facing(crossing.rightwards, Item_Scale - 0.1),
+                                                 .anchor = hoverAnchor,
                                                  .z = 1}));
             Bucket.push_back(hangBucket(Bee.back(), fullBucket));
         }

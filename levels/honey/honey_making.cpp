@@ -35,9 +35,9 @@ constexpr Vec2 beePlaces[]{{-150, 500}, {-300, 600}, {1200, 400}, {1300, 500}, {
 constexpr int beeCount = std::size(beePlaces);
 constexpr int flowersPerBee = 5;
 constexpr Vec2 overBee{0, 140};
-// A bee hovers with the foot of its bucket on the point above its flower, so that neither covers the face of
-// the flower it came for; the tip of the arrow above it still lies on the bee.
-constexpr Vec2 beeAnchor{0.5, 0};
+// A bee hovers a little above the point over its flower, so that neither it nor its bucket covers the face of
+// the flower it came for, and so that the tip of the arrow over it, bobbing, lies on the bee.
+constexpr Vec2 beeAnchor{0.5, -0.78};
 
 std::string seedPicture(int kind) { return numbered("FMV_Flower_Seed_", kind); }
 std::string packetPicture(int kind) { return "FMV_Seed" + std::to_string(kind) + "_Thumb.png"; }

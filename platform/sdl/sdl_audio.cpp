@@ -235,7 +235,7 @@ void SdlAudio::aimWays() {
     speaking_ = newest != 0;
     for (Way& way : ways_) {
         const uint64_t voice = way.voice;
-        way.target = !newest || voice == newest ? 1 : voice ? underANewerVoice : underAVoice;
+        way.target = !newest || voice == newest ? 1 : voice ? underANewerVoice : effectsUnderAVoice;
     }
 }
 

@@ -55,8 +55,11 @@ public:
     /// The game's music volumes were chosen beside effects mastered 12 dB quieter than ours; this keeps the
     /// balance between the two that they gave.
     static constexpr double musicLift = 4;
-    /// What is left of the rest under a voice, and of an older voice under a newer one.
-    static constexpr double underAVoice = 0.3;
+    /// What is left of the music under a voice, of the other effects, and of an older voice under a
+    /// newer one. The effects make way as far as an older voice does: a clatter or a chime under a word
+    /// masks it as much as another word does. The music, softer and steadier, goes on beneath.
+    static constexpr double underAVoice = 0.4;
+    static constexpr double effectsUnderAVoice = 0.2;
     static constexpr double underANewerVoice = 0.2;
 
 private:

@@ -50,6 +50,34 @@ TEST(HoneyField, EachBeeAndItsBucketHoverAboveTheFlowerItCameFor) {
     }
 }
 
+// Where a bee is to be tapped or taken, the arrow's tip lies on a bee all the while it bobs.
+TEST(Bees, TheBobbingArrowPointsAtABee) {
+    const struct {
+        const char* scene;
+        int step;
+    } cases[]{{"Honey_Making", 6}, {"Honey_Grid_View", 0}};
+    for (const auto& [scene, step] : cases) {
+        for (const Size window : {Size{1136, 640}, Size{1024, 768}, Size{2520, 1080}}) {
+            SCOPED_TRACE(testing::Message() << scene << " in " << window.width << "x" << window.height);
+            Play play(scene, {.window = window});
+            play.reach(step);
+            play.awaitArrow();
+            int looks = 0;
+            for (const double end = play.time() + 0.8; play.time() < end; play.frame()) {
+                const std::optional<Vec2> tip = play.view.arrowTip();
+                if (!tip) continue;
+                ++looks;
+                const auto under = [&](const Sprite* bee) {
+                    return !bee->pictureName().starts_with("HM_Bee_Bucket") &&
+                           play.view.box(*bee).contains(*tip);
+                };
+                EXPECT_TRUE(std::ranges::any_of(play.view.all("HM_Bee_"), under)) << tip->x << ", " << tip->y;
+            }
+            EXPECT_GT(looks, 10);
+        }
+    }
+}
+
 TEST(HoneyField, TheWaitingBeesAreOutOfSightInAWideWindow) {
     Play play("Honey_Making", {.window = {2520, 1080}});
     play.wait(2);
@@ -79,7 +107,10 @@ TEST_F(Honeycomb, ABeeFillsOneEmptyCellAndCannotBeTakenAgain) {
     up(1);
     wait(1);
     EXPECT_EQ(std::ranges::count(view.all("HGV_Grid"), Untouched, &Node::tag), 9);
-    EXPECT_THAT(at("HM_Bee_"), IsNear(firstBee, 0.01));
+    const Sprite* back = view.seen("HM_Bee_");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->pictureName().find("Bucket"), std::string::npos);
+    EXPECT_THAT(view.onStage(back->position()), IsNear(firstBee, 0.01));  // hovering where it was
 }
 
 struct Extractor : testing::Test, Play {

@@ -32,12 +32,14 @@ def played(score, number=1):
         return unit(read(f"{folder}/tune.wav"))
 
 
-def articulated(words):
-    """How Festival's voice would say the words: every 5 ms a mel-cepstrum of the mouth, and a pitch (0: unvoiced)."""
+def articulated(words, speed=1.0):
+    """How Festival's voice would say the words, `speed` times as fast as it would of itself: every 5 ms a
+    mel-cepstrum of the mouth, and a pitch (0: unvoiced)."""
     with tempfile.TemporaryDirectory() as folder:
         run("festival", "--pipe", text=f"""(voice_cmu_us_slt_arctic_hts)
             (hts_dump_feats (SynthText "{words}") hts_feats_list "{folder}/labels")""")
-        run("hts_engine", "-m", SPEAKER, "-om", f"{folder}/mouth", "-of", f"{folder}/pitch", f"{folder}/labels")
+        run("hts_engine", "-m", SPEAKER, "-r", speed, "-om", f"{folder}/mouth", "-of", f"{folder}/pitch",
+            f"{folder}/labels")
         pitches = np.exp(np.fromfile(f"{folder}/pitch", np.float32))
         return np.fromfile(f"{folder}/mouth", np.float32).reshape(len(pitches), -1), pitches
 

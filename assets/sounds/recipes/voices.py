@@ -8,12 +8,15 @@ from toolbox import *
 # delighted grown-up leaps up on the stressed syllable and glides down from it. Any higher and the vowels blur.
 # The two words that end in whispered consonants are said lower, where the voice has more harmonics to show its
 # vowels by: over the other sounds of a scene a listener then still tells them apart.
+# Last, how much faster than the voice's own slow reading each is said. A run of quick successes praises every
+# 0.6 s or so, and a word still going on when the next begins is lost under it: so each is all but over by
+# then, the long "Fantastic" said fastest.
 PRAISE = {
-    "Superb": ("Sue perb!", {0: 150, 0.2: 145, 0.5: 200, 0.85: 140, 1: 125}),  # clearer spelt so
-    "Well_Done": ("Well done!", {0: 180, 0.18: 220, 0.38: 192, 0.57: 268, 0.85: 168, 1: 152}),
-    "fantastic": ("Fantastic!", {0: 188, 0.25: 184, 0.4: 244, 0.52: 276, 0.85: 176, 1: 156}),
-    "good_job": ("Good job!", {0: 200, 0.12: 228, 0.3: 188, 0.54: 260, 0.85: 168, 1: 152}),
-    "perfect": ("Perfect!", {0: 150, 0.3: 170, 1: 120}),
+    "Superb": ("Superb!", {0: 150, 0.2: 145, 0.5: 200, 0.85: 140, 1: 125}, 1.25),
+    "Well_Done": ("Well done!", {0: 180, 0.18: 220, 0.38: 192, 0.57: 268, 0.85: 168, 1: 152}, 1.25),
+    "fantastic": ("Fantastic!", {0: 188, 0.25: 184, 0.4: 244, 0.52: 276, 0.85: 176, 1: 156}, 1.6),
+    "good_job": ("Good job!", {0: 200, 0.12: 228, 0.3: 188, 0.54: 260, 0.85: 168, 1: 152}, 1.25),
+    "perfect": ("Perfect!", {0: 150, 0.3: 170, 1: 120}, 1.25),
 }
 
 FRAME = 0.005  # the voice's own time step, highest pitch and mel warping
@@ -30,9 +33,9 @@ def strength(mouth, pitch):
     return np.linalg.norm(response(mouth, np.arange(pitch, TOP, pitch))) * np.sqrt(pitch)
 
 
-def spoken(words, tune):
+def spoken(words, tune, speed):
     """Festival's mouth movements over our own pitch. (Shifting finished speech would blur the words.)"""
-    mouths, pitches = articulated(words)
+    mouths, pitches = articulated(words, speed)
     first, last = np.flatnonzero(pitches)[[0, -1]] * FRAME
     t = clock(len(pitches) * FRAME)
     f0 = np.interp(t - first, clock(last - first), curve(last - first, tune)) * (1 + 0.004 * wander(len(t) / RATE, 20))
