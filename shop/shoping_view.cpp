@@ -78,7 +78,8 @@ public:
                          .arrowLook = {.wait = 0, .scale = 0.5},
                          .starZ = 1,
                          .next = LevelScreen::createScene,
-                         .transition = {Transition::Fade, 0.5}}) {
+                         .transition = {Transition::Fade, 0.5},
+                         .ending = {.shine = false, .leaving = recordSale}}) {
         addBackdrop("SHP_BG1.png");
         addCustomer();
         addBackdrop("SHP_BG2.png");
@@ -261,12 +262,6 @@ private:
         playSound("fridge_Door.mp3");
         Reverse_Frame_Animation(Till, 0, 3, 5, "SHP_Counter_Part_", 1, frameTime);
         finishStep(1);
-    }
-
-    void View_Done() override {
-        Panel->Icon_Hide();
-        starBurst();
-        run(delay(2), recordSale, [this] { handOver(); });
     }
 
     /// `Selected_Level` holds a level's number while the product is being made.

@@ -9,11 +9,6 @@
 #include "shell/bridge_class.h"
 
 namespace game {
-namespace {
-
-constexpr double flyBackTime = 0.2;
-
-}  // namespace
 
 // The panel reads Direction as it is built.
 ActivityScene::Setup ActivityScene::announced(Setup setup) {
@@ -31,7 +26,7 @@ ActivityScene::ActivityScene(Setup setup)
     fitToWindow(setup_.fitAbout);
     listen(Listening::OneTouch);
     schedule(&ActivityScene::Enter_Effect, 0.5);
-    schedule(&ActivityScene::Tool_Entry_Exit, 1);
+    schedule(&ActivityScene::Tool_Entry_Exit, firstStepAfter);
 }
 
 std::string ActivityScene::className() const {
@@ -185,6 +180,12 @@ void ActivityScene::Click_Common_Action(Sprite* thumb, const std::string& pictur
     takeInHand();
 }
 
+Vec2 ActivityScene::dragPoint() const {
+    const Grip& grip = step().grip;
+    const Vec2 riding = Touch_Point + grip.lift;
+    return {riding.x, std::clamp(riding.y, grip.lowest, grip.highest)};
+}
+
 void ActivityScene::resumeDrag() {
     carried_ = Drag_Sprite;
     takeInHand();
@@ -205,6 +206,7 @@ void ActivityScene::Tap_Sound() {
 }
 
 void ActivityScene::Tool_End() {
+    for (ParticleSystem* effect : letGoStops_) effect->stop();
     if (step().release(*this)) return;
     if (const std::optional<Vec2> home = step().grip.ownHome) {
         carried_->run(moveTo(*home, flyBackTime));
@@ -231,7 +233,7 @@ void ActivityScene::Reset_Began() {
     if (Shower_Particle) Shower_Particle->stop();
     Hand->hideAll();
     Sound_Gate->stopActions();
-    stopSound(Rub_Sound_Id);
+    stopToolSound();
     Panel->Show_All_Btn();
     if (Done_Button) Done_Button->setVisible(Done_Button->opacity() == 0);
     Tool_In_Hand = false;
@@ -253,9 +255,14 @@ void ActivityScene::putDown(Vec2 point) {
 
 void ActivityScene::playRubSound(const std::string& file, double pause) {
     if (Sound_Gate->busy()) return;
-    stopSound(Rub_Sound_Id);
+    stopToolSound();
     playToolSound(file);
     Sound_Gate->run(delay(pause));
+}
+
+void ActivityScene::stopToolSound() {
+    if (Rub_Sound_Id) stopSound(std::exchange(Rub_Sound_Id, 0));
+    toolLoop_.stop();
 }
 
 void ActivityScene::addShower(const std::string& file, Vec2 rose) {
@@ -263,7 +270,7 @@ void ActivityScene::addShower(const std::string& file, Vec2 rose) {
 }
 
 void ActivityScene::startShower() {
-    Rub_Sound_Id = loopSound("BucketWater.mp3");
+    loopToolSound("BucketWater.mp3");
     Shower_Particle->restart();
 }
 
@@ -332,11 +339,22 @@ void ActivityScene::lingeringFinale(Node* product, Scale scale) {
 }
 
 void ActivityScene::View_Done() {
+    const Ending& ending = setup_.ending;
     Panel->Icon_Hide();
-    Panel->Hide_All_Btn();
-    Panel->Show_LevelDone();
+    if (ending.shine) {
+        Panel->Hide_All_Btn();
+        Panel->Show_LevelDone();
+    }
     starBurst();
-    run(delay(2), [this] { handOver(); });
+    const auto leave = [this] {
+        if (setup_.ending.leaving) setup_.ending.leaving();
+        handOver();
+    };
+    if (ending.handOverAfter > 0) {
+        run(delay(ending.handOverAfter), leave);
+    } else {
+        leave();
+    }
 }
 
 void ActivityScene::handOver() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <span>
 
+#include "levels/common/sound_loop.h"
 #include "shell/effects.h"
 #include "shell/hand_indication.h"
 #include "shell/setting_panel.h"
@@ -40,10 +42,24 @@ struct Grip {
     double rotation = 0;
     /// If set, the tool itself follows the finger instead of the Drag_Sprite, and flies back to this point.
     std::optional<Vec2> ownHome{};
+    /// From the finger to where the tool rides once it moves.
+    Vec2 lift{};
+    /// The tool rides no lower and no higher than these.
+    double lowest = -std::numeric_limits<double>::infinity();
+    double highest = std::numeric_limits<double>::infinity();
+
+    /// The same grip, with the tool kept at `y` or below.
+    Grip keptBelow(double y) const {
+        Grip kept = *this;
+        kept.highest = y;
+        return kept;
+    }
 };
 
 /// The usual watering can, by its handle and tipped a little.
 inline const Grip canGrip{.anchor = {0.6, 1}, .rotation = -10};
+/// What is carried rather than used rides a little above the finger, where the child can see it.
+inline const Grip carriedGrip{.lift = {0, 25}};
 
 /// One step of a scene. Say only what differs from the plain step, in which `tool` is pointed at, picked up,
 /// dragged and, when let go, flies back.
@@ -60,6 +76,15 @@ struct Step {
     Reaction release{};  ///< Tool_End, instead of `returnTool()` and `Reset_Began()`.
 };
 
+/// How a scene ends once its product is shown: the stars, and then the next scene.
+struct Ending {
+    /// The level's done shine, with the panel's buttons hidden; otherwise the stars come alone.
+    bool shine = true;
+    double handOverAfter = 2;  ///< From the stars to the next scene.
+    /// Just before the next scene is asked for.
+    void (*leaving)() = nullptr;
+};
+
 struct ArrowLook {
     double wait = 0.1;
     double scale = 0.7;
@@ -68,6 +93,11 @@ struct ArrowLook {
 /// Where tools wait: `toolSlide` units to that side of their places.
 enum Side { Left = -1, Right = 1 };
 constexpr double toolSlide = 1000;
+
+/// From the start of a scene to its first step.
+constexpr double firstStepAfter = 1;
+/// How long a tool that is let go takes to fly back to its place; the hint then comes again.
+constexpr double flyBackTime = 0.2;
 
 /// Every node starts with this tag; a scene gives it others as the work goes on.
 constexpr int Untouched = -1;
@@ -91,10 +121,11 @@ public:
         Vec2 arrowOffset{0, 100};
         ArrowLook arrowLook{};
         int burstZ = 2;
-        int starZ = 4;  ///< Of the stars in View_Done.
+        int starZ = 4;  ///< Of the stars at the end.
         Vec2 fitAbout{0.5, 0};
         SceneMaker next{};  ///< None in a level's last scene.
         Transition transition{Transition::TilesToTopRight, 0.5};
+        Ending ending{};
     };
 
     int stepNumber() const { return Step_No; }
@@ -188,6 +219,10 @@ protected:
 
     /// No touch counts while one of these nodes runs an action. The Drag_Sprite is always among them.
     void guard(std::initializer_list<const Node*> nodes) { guarded_.insert(guarded_.end(), nodes); }
+    /// Effects that a tool sets off, which stop whenever a tool is let go.
+    void stopOnLetGo(std::initializer_list<ParticleSystem*> effects) {
+        letGoStops_.insert(letGoStops_.end(), effects);
+    }
     /// Whether Touch_Point lies in the node's box, seen or not. The node may lie inside another.
     bool touched(const Node* node) const;
     /// Picks the thumb up, with the step's grip, if it is visible and touched.
@@ -204,8 +239,8 @@ protected:
     void resumeDrag();
     /// Hides the hints, with the sound of a tap.
     void Tap_Sound();
-    /// Where the held tool goes for a finger at Touch_Point.
-    virtual Vec2 dragPoint() const { return Touch_Point; }
+    /// Where the held tool goes for a finger at Touch_Point, by the step's grip.
+    Vec2 dragPoint() const;
     Rect dragBox() const { return carried_->box(); }
     /// Ends a drag that did not end by a drop.
     virtual void Tool_End();
@@ -227,10 +262,17 @@ protected:
     }
     /// The carried thing has reached its place: it leaves the hand with a plop, and is praised at `point`.
     void putDown(Vec2 point);
-    /// Plays a sound that Reset_Began will stop.
+    // The tool's sounds: one played once and one that loops, which Reset_Began stops.
+
+    /// Plays a sound once; a sound played so before is left to end by itself.
     void playToolSound(const std::string& file) { Rub_Sound_Id = playSound(file); }
     /// The same, but not again until `pause` has passed or the drag has ended.
     void playRubSound(const std::string& file, double pause);
+    /// Loops a sound instead of the one that loops now.
+    void loopToolSound(const std::string& file) { toolLoop_.start(file); }
+    void stopToolLoop() { toolLoop_.stop(); }
+    /// Stops both.
+    void stopToolSound();
 
     // For scenes that grow things.
 
@@ -279,8 +321,8 @@ protected:
     void finale(std::function<void()> presenting);
     /// The slower ending, in which the shine comes with the product and View_Done after 5 s.
     void lingeringFinale(Node* product, Scale scale);
-    /// By default: the shine, the stars, and `handOver` 2 s later.
-    virtual void View_Done();
+    /// The ending that the Setup gives.
+    void View_Done();
     void starBurst() { starBurst(setup_.starZ); }
     void starBurst(int z) { Particle(this, stageCentre, 0.2, true, z); }
     /// On to the next scene, or out of the level; unless the player is already leaving.
@@ -314,14 +356,16 @@ protected:
     Sprite* Tool_Thumb = nullptr;
     int Step_No;
     bool Tool_In_Hand = false;
-    EffectId Rub_Sound_Id = 0;
     Vec2 Touch_Point;
 
 private:
+    EffectId Rub_Sound_Id = 0;
+    SoundLoop toolLoop_;
     Node* const Sound_Gate = add<Node>();
     Sprite* carried_ = Drag_Sprite;
     std::map<int, Step> steps_;
     std::vector<const Node*> guarded_{Drag_Sprite};
+    std::vector<ParticleSystem*> letGoStops_;
     std::optional<int> owner_;
     Side barSide_ = Right;
     bool stepFinished_ = false;

@@ -25,7 +25,7 @@ Step MachineScene::switchOnStep(Reaction work, Reaction enter) {
     return switchStep(std::move(enter), Untouched, [=, this] {
         machine_.button->setTag(Running);
         machine_.button->setPicture(machine_.onPicture);
-        Machine_Sound_Id = loopSound(machine_.sound);
+        Machine_Sound_Id.start(machine_.sound);
         for (Node* part : machine_.parts) {
             const double rest = part->scale().x;
             part->run(repeat(forEver, press(rest - 0.002, rest, 0.15)));
@@ -38,7 +38,7 @@ Step MachineScene::switchOffStep(Reaction stopped, Reaction enter) {
     return switchStep(std::move(enter), Running, [=, this] {
         machine_.button->setTag(SwitchedOff);
         machine_.button->setPicture(offPicture_);
-        stopSound(Machine_Sound_Id);
+        Machine_Sound_Id.stop();
         for (Node* part : machine_.parts) part->stopActions();
         stopped(*this);
     });

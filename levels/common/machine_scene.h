@@ -32,7 +32,7 @@ private:
 
     Machine machine_;
     std::string offPicture_;
-    EffectId Machine_Sound_Id = 0;
+    SoundLoop Machine_Sound_Id;
 };
 
 }  // namespace game

@@ -92,7 +92,7 @@ void RakeScene::Rakes_Move_Call() {
 void RakeScene::stroke(int strip) {
     Tap_Sound();
     BridgeClass::Vibrate(35);
-    Rub_Sound_Id = loopSound("Rakes_Move.mp3");
+    loopToolSound("Rakes_Move.mp3");
     const int strokes = Soil_Strip[strip]->percentage() == 0 ? 1 : 2;
     Soil_Strip[strip]->run(progressTo(50 * strokes, strokeTime), [=, this] { endStroke(strip); });
     Strip_Rake[strip]->run(moveBy({style_.places[strip].stroke, 0}, strokeTime));
@@ -100,7 +100,7 @@ void RakeScene::stroke(int strip) {
 }
 
 void RakeScene::endStroke(int strip) {
-    stopSound(Rub_Sound_Id);
+    stopToolLoop();
     if (!isLevel(Soil_Strip[strip])) return Tap_Indication();
 
     Tool_Done_Particle(Strip_Rake[strip]->position());

@@ -149,10 +149,13 @@ private:
         Frame_Animation_WO_SOUND(stream, tipped + last * frameTime, last - 2, last, pour.stream, forEver,
                                  frameTime);
         stream->run(delay(tipped), [&pourer, this] {
-            Rub_Sound_Id =
-                pourer.pour.soundLoops ? loopSound(pourer.pour.sound) : playSound(pourer.pour.sound);
+            if (pourer.pour.soundLoops) {
+                loopToolSound(pourer.pour.sound);
+            } else {
+                playToolSound(pourer.pour.sound);
+            }
         });
-        stream->run(delay(pour.streamEnds), hide(), [this] { stopSound(Rub_Sound_Id); });
+        stream->run(delay(pour.streamEnds), hide(), [this] { stopToolSound(); });
 
         Reverse_Frame_Animation(container, pour.tipsBack, 1, pour.tipFrames - 1, pour.container, 1,
                                 frameTime);
@@ -211,7 +214,7 @@ private:
         Frame_Animation_WO_SOUND(Jug_Stream, tipped, 1, 8, "COMV2_Move_Jug_Liquid_", 1, frameTime);
         Jug_Stream->run(delay(tipped), show(), [this] { playToolSound("pour_liquid.mp3"); });
         Frame_Animation_WO_SOUND(Tray_Mould[mould], 1, 1, 4, "COMV2_Cookie_Liquid_", 1, frameTime);
-        Jug_Stream->run(delay(filled), hide(), [this] { stopSound(Rub_Sound_Id); });
+        Jug_Stream->run(delay(filled), hide(), [this] { stopToolSound(); });
         Reverse_Frame_Animation(Drag_Sprite, filled, 1, 2, "COMV2_Move_Jug_", 1, frameTime);
         Drag_Sprite->run(delay(filled + 2 * frameTime), moveBy(jugMoves[mould].by, jugMoves[mould].seconds),
                          [=, this] { fillMould(mould + 1); });

@@ -113,10 +113,10 @@ private:
 
     void bake() {
         Oven_Switch->setPicture("COMV3_Ovan_on.png");
-        Rub_Sound_Id = loopSound("ovan_running.mp3");
+        loopToolSound("ovan_running.mp3");
         Oven_Timer->run(progressTo(100, 3), [this] {
             for (Sprite* dough : Tray_Cookie) dough->setPicture("COMV3_Cookie.png");
-            stopSound(Rub_Sound_Id);
+            stopToolLoop();
             playToolSound("oven_ok.mp3");
             ovenAnswered();
         });
@@ -182,13 +182,13 @@ private:
 
         const auto start = [this] {
             Shaker_Particle->restart();
-            Rub_Sound_Id = loopSound("shake_salt.mp3");
+            loopToolSound("shake_salt.mp3");
         };
         const Action shake = sequence(repeat(2, moveBy({50, 10}, 0.3), moveBy({-50, -10}, 0.3)),
                                       moveBy({20, -20}, 0.4), moveBy({90, 20}, 0.4), moveBy({-90, -20}, 0.4),
                                       moveBy({90, 20}, 0.4), moveTo(overPlate, 0.2));
         const auto stop = [this] {
-            stopSound(Rub_Sound_Id);
+            stopToolLoop();
             Shaker_Particle->stop();
         };
         Drag_Sprite->setPosition(overPlate);

@@ -34,7 +34,11 @@ public:
     }
 
     CookieMaking4_View()
-        : ActivityScene({.panel = COMV4_STN, .hand = COMV4_Hand, .screenName = "CookieMaking4_View"}) {
+        : ActivityScene({.panel = COMV4_STN,
+                         .hand = COMV4_Hand,
+                         .screenName = "CookieMaking4_View",
+                         // With nothing left to show off, there is no shine.
+                         .ending = {.shine = false, .handOverAfter = 1}}) {
         addCookies(Full_Plate, Filled::Yes);
         addToppings(Full_Plate, Filled::Yes);
         Uneaten->capture(*Full_Plate);
@@ -58,7 +62,7 @@ private:
         Sprite* spot = firstHit(Bite_Spot, {Touch_Point, {0, 0}}, Untouched);
         if (!spot) return;
         spot->setTag(Eaten);
-        stopSound(Rub_Sound_Id);
+        stopToolSound();
         playToolSound("Eating.mp3");
         BridgeClass::Vibrate(35);
         Tap_Prompt->stopActions();
@@ -77,13 +81,6 @@ private:
         Tool_Done_Particle(Bare_Plate->position());
         // Not finishStep: a child in full swing still gets a crunch from the two spots that are left.
         schedule(&CookieMaking4_View::Tool_Entry_Exit, 0.22);
-    }
-
-    // With nothing left to show off, there is no shine.
-    void View_Done() override {
-        Panel->Icon_Hide();
-        starBurst();
-        run(delay(1), [this] { handOver(); });
     }
 
     Sprite* Background = addBackdrop("COMV2_BG.png");

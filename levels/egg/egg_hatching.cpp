@@ -43,7 +43,11 @@ class Egg_Hatching : public TurnTakingScene {
 public:
     static std::unique_ptr<Scene> createScene() { return Scene::of<Egg_Hatching>("Egg_Hatching"); }
 
-    Egg_Hatching() : TurnTakingScene({.panel = EHV_STN, .hand = EHV_Hand, .screenName = "Egg_Hatching"}) {
+    Egg_Hatching()
+        : TurnTakingScene({.panel = EHV_STN,
+                           .hand = EHV_Hand,
+                           .screenName = "Egg_Hatching",
+                           .ending = {.shine = false, .handOverAfter = 0}}) {
         layOut();
         schedule(&Egg_Hatching::Enter_Effects, 0.1);
 
@@ -58,7 +62,7 @@ public:
                         .drag = &Egg_Hatching::Broom_Action});
         setStep(Shower, {.enter = &Egg_Hatching::bringShower,
                          .tool = Shower_Thumb,
-                         .grip = {.anchor = Shower_Thumb->anchor()},
+                         .grip = {.anchor = Shower_Thumb->anchor(), .lowest = lowestShower},
                          .hint = inviting(Shower_Thumb, {0, 75}),
                          .picked = &Egg_Hatching::takeShower,
                          .aim = atWetHen,
@@ -86,6 +90,7 @@ public:
                            .touch = &Egg_Hatching::switchRadioOn});
         setStep(ToCoop, carryingHen(&Egg_Hatching::layEggs, pointing(Coop, {40, 70}), inNest));
         setStep(Gather, {.enter = &Egg_Hatching::bringBasket,
+                         .grip = carriedGrip,
                          .hint = &Egg_Hatching::offerEggs,
                          .touch = [this] { tryPickFirst(Nest_Egg); },
                          .aim = pointing(Egg_Basket, {0, 125}),
@@ -140,17 +145,7 @@ private:
         addShower("Shower.plist", {75, 33});
         Grain_Particle = addEmitter("danapani.plist", {.at = farAway, .scale = Item_Scale, .z = 1});
         Music_Particle = addEmitter("Music_Multi.plist", {.at = {1050, 220}, .scale = Item_Scale});
-    }
-
-    Vec2 dragPoint() const override {
-        if (Step_No == Shower) return {Touch_Point.x, std::max(Touch_Point.y, lowestShower)};
-        return Touch_Point + Vec2{0, Step_No == Gather ? 25 : 0};
-    }
-
-    void Tool_End() override {
-        Dust_Particle->stop();
-        Grain_Particle->stop();
-        TurnTakingScene::Tool_End();
+        stopOnLetGo({Dust_Particle, Grain_Particle});
     }
 
     // The idle show: across the yard and back. A quick child may already hold the shower or the towel, so her
@@ -457,12 +452,6 @@ private:
             Tool_Done_Particle(stageCentre);
         });
         schedule(&Egg_Hatching::View_Done, 2.5);
-    }
-
-    void View_Done() override {
-        Panel->Icon_Hide();
-        starBurst();
-        handOver();
     }
 
     Sprite* Radio = nullptr;

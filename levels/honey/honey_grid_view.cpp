@@ -44,8 +44,10 @@ public:
                          .hand = HGV_Hand,
                          .screenName = "Honey_Grid_View",
                          .arrowLook = {0, 0.5},
+                         .starZ = 1,
                          .next = extractor,
-                         .transition = {Transition::FadeUp, 1}}) {
+                         .transition = {Transition::FadeUp, 1},
+                         .ending = {.shine = false, .handOverAfter = 2.5}}) {
         layOut();
         unschedule(&Honey_Grid_View::Tool_Entry_Exit);  // the bees must arrive first
         setStep(FillCells, {.enter = [this] { hintAfter(0.51); },
@@ -120,13 +122,6 @@ private:
         Bee[bee]->run(moveTo(cell + crossing.perch, 0.1), pour, delay(0.5),
                       moveTo({crossing.exitX, dice().between(450, 600)}, 3));
     }
-
-    void View_Done() override {
-        Panel->Icon_Hide();
-        starBurst(1);
-        schedule(&Honey_Grid_View::Replace_Scene_Call, 2.5);
-    }
-    void Replace_Scene_Call() { handOver(); }
 
     Sprite* Background = addBackdrop("HGV_BG.png");
     Sprite* Drag_Bucket = hangBucket(Drag_Sprite, fullBucket);

@@ -51,9 +51,11 @@ public:
                      .hand = HM_Hand,
                      .firstStep = Rake,
                      .arrowLook = {0, 0.5},
+                     .starZ = 1,
                      .fitAbout = {0.5, 0.5},
                      .next = comb,
-                     .transition = {Transition::FadeUp, 1}},
+                     .transition = {Transition::FadeUp, 1},
+                     .ending = {.shine = false, .handOverAfter = 2.5}},
                     {.stripPicture = "HM_Flatten_Land_",
                      .stripScale = Item_Scale + 0.05,
                      .places = {{{{611, 223}, {389, 226}, 305},
@@ -201,13 +203,6 @@ private:
         for (Sprite* bee : Bee) bee->stopActions();
         schedule(&Honey_Making::View_Done, 1);
     }
-
-    void View_Done() override {
-        Panel->Icon_Hide();
-        starBurst(1);
-        schedule(&Honey_Making::Replace_Scene_Call, 2.5);
-    }
-    void Replace_Scene_Call() { handOver(); }
 
     Sprite* Background = addBackdrop("HM_Sky.png");
     Sky sky{*this, {.birdScale = Item_Scale - 0.3}};

@@ -53,7 +53,9 @@ public:
                          .screenName = "Honey_Making_Machine",
                          .arrowOffset = {0, 70},
                          .arrowLook = {0, 0.5},
-                         .fitAbout = {0.5, 0.5}}) {
+                         .starZ = 1,
+                         .fitAbout = {0.5, 0.5},
+                         .ending = {.shine = false, .handOverAfter = 0}}) {
         layOutBox();
         layOutTank();
         layOutJars();
@@ -219,7 +221,7 @@ private:
 
     void spin() {
         if (!tapped(Tank_Cap, Untouched, Used)) return;
-        Rub_Sound_Id = loopSound("maze_claw_working.mp3");
+        loopToolSound("maze_claw_working.mp3");
         Frame_Animation_WO_SOUND(Tank_Cap, 0, 1, 14, "HMM_Tank_Cap_Frame_", forEver, 0.1);
 
         constexpr double runUp = 0.45;
@@ -231,7 +233,7 @@ private:
 
     void stopSpinning() {
         Tank_Cap->stopActions();
-        stopSound(Rub_Sound_Id);
+        stopToolLoop();
         jarParts[Jar_Index].cap->run(delay(0.3), hopTo(capOnJar),
                                      praiseThen(EndCycle, Jar[Jar_Index]->position()));
     }
@@ -252,12 +254,6 @@ private:
             Step_No = Finished;
             schedule(&Honey_Making_Machine::View_Done, 1.1);
         }
-    }
-
-    void View_Done() override {
-        Panel->Icon_Hide();
-        starBurst(1);
-        handOver();
     }
 
     Sprite* Background = addBackdrop("HM_Sky.png");

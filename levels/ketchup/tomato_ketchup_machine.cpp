@@ -51,7 +51,8 @@ public:
         : MachineScene({.panel = TKMachine_STN,
                         .hand = TKMachine_Hand,
                         .toolSide = Right,
-                        .arrowLook = {.wait = 0, .scale = 0.5}}) {
+                        .arrowLook = {.wait = 0, .scale = 0.5},
+                        .ending = {.shine = false, .handOverAfter = 0}}) {
         Total_Tomato = tomatoCount;
         layOutMachine();
         layOutBottle();
@@ -243,12 +244,6 @@ private:
     }
 
     void hopCap(Vec2 to) { Cap->run(jumpTo(to, 0.5, 50, 1)); }
-
-    void View_Done() override {
-        Panel->Icon_Hide();
-        starBurst();
-        handOver();
-    }
 
     Sprite* Background = addBackdrop("TKMachine_Bg.png");
     Sprite* Machine_Body =

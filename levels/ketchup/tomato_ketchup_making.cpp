@@ -52,7 +52,8 @@ public:
                        .arrowLook = {.scale = arrowScale},
                        .fitAbout = {0.5, 0.5},
                        .next = machine,
-                       .transition = {Transition::FadeUp, 1}},
+                       .transition = {Transition::FadeUp, 1},
+                       .ending = {.shine = false, .handOverAfter = 2.5}},
                       {.spots = threeSpots,
                        .spadeArrow = {0, 80},
                        .parkedArrow = {0, 50},
@@ -241,13 +242,6 @@ private:
         hintAfter(0.3);
         if (Basket_Count == tomatoCount) finishStep(0.35);
     }
-
-    void View_Done() override {
-        Panel->Icon_Hide();
-        starBurst();
-        schedule(&Tomato_Ketchup_Making::Replace_Scene_Call, 2.5);
-    }
-    void Replace_Scene_Call() { handOver(); }
 
     struct Plant {
         Sprite* bush;

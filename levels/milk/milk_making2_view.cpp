@@ -76,9 +76,9 @@ public:
 
 private:
     void Enter_Effect() override {
-        Rub_Sound_Id = loopSound("Cow_walk.mp3");
+        loopToolSound("Cow_walk.mp3");
         Cow->run(moveBy({-1000, 0}, walkTime), [this] {
-            stopSound(Rub_Sound_Id);
+            stopToolLoop();
             playToolSound("Cow_Moos.mp3");
             Random_Animation();
         });
@@ -101,7 +101,7 @@ private:
     void moodsAfter(double seconds) { schedule(&MilkMaking2_View::Random_Animation, seconds); }
 
     void PlayEat_Animation() {
-        Rub_Sound_Id = loopSound("Coweating.mp3");
+        loopToolSound("Coweating.mp3");
         const double mouthful = perform("idle_Eating_2");
         Cow->run(repeat(2, delay(mouthful), [this] { Cow->setAnimation("idle_Eating_2", false); }));
         drain(Bucket_Feed, "MMV3_Buket_Food_", 3, mouthful);
@@ -110,7 +110,7 @@ private:
     }
 
     void PlayDrink_Animetion() {
-        Rub_Sound_Id = loopSound("Cow_Water.mp3");
+        loopToolSound("Cow_Water.mp3");
         const double drinking = perform("idle_Drink_1");
         drain(Bucket_Water, "MMV3_Buket_Water_", 4, drinking / 4);
         moodsAfter(drinking + 0.2);
@@ -127,7 +127,7 @@ private:
     /// Plays the frames of something full backwards until it is gone, and the sound with it.
     void drain(Sprite* contents, const std::string& prefix, int frames, double secondsPerFrame) {
         Reverse_Frame_Animation(contents, 0, 1, frames, prefix, 1, secondsPerFrame);
-        contents->run(delay(frames * secondsPerFrame), hide(), [this] { stopSound(Rub_Sound_Id); });
+        contents->run(delay(frames * secondsPerFrame), hide(), [this] { stopToolLoop(); });
     }
 
     // The child.
@@ -169,7 +169,7 @@ private:
 
     void pourFeed() {
         Feed_Particle->restart();
-        Rub_Sound_Id = loopSound("DropFood.mp3");
+        loopToolSound("DropFood.mp3");
         drain(Bag_Wheat, "MMV1_Bag_Wheat_", 4, 0.5);
         Feed_Particle->run(delay(2), [this] { Feed_Particle->stop(); });
     }

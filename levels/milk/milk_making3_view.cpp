@@ -36,7 +36,7 @@ private:
         playToolSound("CowMilk.mp3");
         Bowl->setTag(Filled);
         Cow->run(delay(Cow->setAnimation("idle_feeding_milk_1", false)), [this] {
-            stopSound(Rub_Sound_Id);
+            stopToolSound();
             Cow->setAnimation("idle_feeding_milk_2", true);
             Tool_Done_Particle({680, 175});
             finishStep();

@@ -58,13 +58,13 @@ private:
     }
 
     void startMachine() {
-        Rub_Sound_Id = loopSound("pour_liquid.mp3");
-        Machine_Sound_Id = loopSound("Mixer run.mp3");
+        loopToolSound("pour_liquid.mp3");
+        Machine_Sound_Id.start("Mixer run.mp3");
     }
 
     void stopMachine() {
-        stopSound(Rub_Sound_Id);
-        stopSound(Machine_Sound_Id);
+        stopToolLoop();
+        Machine_Sound_Id.stop();
         Bowl_Milk->setVisible(false);
         Machine_Milk->setVisible(false);
         Frame_Animation_WO_SOUND(Top_Bowl, 0, 4, 5, "MMV4_Milk_Bowel_", 1, 0.15);  // back again, empty
@@ -95,7 +95,7 @@ private:
     Sprite* Machine = addItem("MMV4_Machine.png", {587, 245});
     Sprite* Churn_Front = addItem("MMV4_MilkCan_Up.png", churnPlace);
     Sprite* Bowl = addItem("MMV4_Milk_Bowel_1.png", {-873, 118});
-    EffectId Machine_Sound_Id = 0;
+    SoundLoop Machine_Sound_Id;
 };
 
 }  // namespace

@@ -36,7 +36,9 @@ public:
         : ActivityScene({.panel = MMV5_STN,
                          .hand = MMV5_Hand,
                          .arrowOffset = {0, 70},
-                         .arrowLook = {.wait = 0, .scale = 0.5}}) {
+                         .arrowLook = {.wait = 0, .scale = 0.5},
+                         .starZ = 1,
+                         .ending = {.shine = false, .handOverAfter = 0}}) {
         layOut();
         setStep(Fetch, {.enter = [this] { hintAfter(0); },
                         .hint = [this] { pointAt(firstTagged(Rack_Bottle, Untouched)); },
@@ -133,13 +135,6 @@ private:
                 finishStep();
             }
         });
-    }
-
-    // The level ends without the shine.
-    void View_Done() override {
-        Panel->Icon_Hide();
-        starBurst(1);
-        handOver();
     }
 
     Sprite* Background = addBackdrop("MMV2_BG1.png");

@@ -104,7 +104,7 @@ private:
     }
 
     void pourSeeds(Sprite* seed) {
-        Rub_Sound_Id = loopSound("Rakes_Move.mp3");
+        loopToolSound("Rakes_Move.mp3");
         seed->run(fadeIn(1), [=, this] { Tool_Done_Particle(seed->position()); });
         Seed_Particle->setPosition(seed->position() + Vec2{25, 75});
         Seed_Particle->restart();

@@ -64,7 +64,8 @@ public:
                        .dragZ = 3,
                        .arrowLook = {.wait = 0.2, .scale = Item_Scale},
                        .burstZ = 15,
-                       .starZ = 15},
+                       .starZ = 15,
+                       .ending = {.shine = false, .handOverAfter = 0, .leaving = [] { BANNER_CALL = true; }}},
                       {.spots = sixSpots,
                        .digSound = "",
                        .coverSound = "",
@@ -96,7 +97,7 @@ public:
         setStep(Cover, coverStep([this] { Commom_Tool_Done(Fertilizer_Thumb, Dig_Thumb); }));
         setStep(Water, {.enter = &Potato_Making::bringCan,
                         .tool = Can_Thumb,
-                        .grip = canGrip,
+                        .grip = canGrip.keptBelow(400),
                         .hint =
                             [this] {
                                 pointAt(Can_Thumb, {0, 80}, canArrow);
@@ -110,6 +111,7 @@ public:
                            },
                        .touch = &Potato_Making::touchPlants});
         setStep(Collect, {.enter = &Potato_Making::bringBucket,
+                          .grip = carriedGrip,
                           .hint = &Potato_Making::pulsePotatoes,
                           .touch = [this] { tryPickFirst(Field_Potato); },
                           .picked = [this] { Tool_Thumb->stopActions(); },
@@ -170,6 +172,7 @@ private:
         addSpade({121 - Max_Gap_WIDTH, 204}, 2)->setVisible(false);
         Seed_Particle = addStream("PMV_Seed_Particle.plist", Item_Scale + 0.1);
         Fertilizer_Particle = addStream("Fertilizer.plist", Item_Scale);
+        stopOnLetGo({Seed_Particle, Fertilizer_Particle, Dust_Particle});
 
         Insect_Dish = addParked("PMV_Dish.png", {91, 165}, Item_Scale, 2);
         for (const Vec2 place : dishPlaces) {
@@ -200,16 +203,6 @@ private:
     void Tool_Indication() override {
         Touch_Enable();
         InsectScene::Tool_Indication();
-    }
-
-    Vec2 dragPoint() const override {
-        if (Step_No == Water) return {Touch_Point.x, std::min(Touch_Point.y, 400.0)};
-        return Step_No == Collect ? Touch_Point + Vec2{0, 25} : Touch_Point;
-    }
-
-    void Tool_End() override {
-        for (ParticleSystem* stream : {Seed_Particle, Fertilizer_Particle, Dust_Particle}) stream->stop();
-        InsectScene::Tool_End();
     }
 
     // The spade works without praise, and turns up the beetles.
@@ -410,13 +403,6 @@ private:
             Tool_Done_Particle(stageCentre);
         });
         schedule(&Potato_Making::View_Done, 2.5);
-    }
-
-    void View_Done() override {
-        BANNER_CALL = true;
-        Panel->Icon_Hide();
-        starBurst();
-        handOver();
     }
 
     Sprite* Background = addBackdrop("CMV_BG1.png");

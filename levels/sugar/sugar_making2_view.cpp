@@ -71,9 +71,9 @@ private:
         Frame_Animation_WO_SOUND(Juice, tipTime, 1, 7, "SMV2_Juice_Frme_", 1, frameTime);
         Frame_Animation_WO_SOUND(Juice, 1.5, 7, 8, "SMV2_Juice_Frme_", 21, frameTime);
         Frame_Animation_WO_SOUND(Juice, streamEnds, 8, 15, "SMV2_Juice_Frme_", 1, frameTime);
-        Juice->run(delay(tipTime), [this] { Rub_Sound_Id = loopSound("pour_liquid.mp3"); });
+        Juice->run(delay(tipTime), [this] { loopToolSound("pour_liquid.mp3"); });
         Juice->run(
-            delay(pourEnds), [this] { stopSound(Rub_Sound_Id); }, hide());
+            delay(pourEnds), [this] { stopToolLoop(); }, hide());
         Boiler_Juice->run(delay(pourEnds - frameTime), show());
     }
 

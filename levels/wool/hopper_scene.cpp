@@ -12,8 +12,8 @@ Placement waitingAt(Vec2 at) { return {.at = at, .scale = Item_Scale, .z = 2, .v
 }  // namespace
 
 HopperScene::HopperScene(Setting_Panel*& panel, Hand_Indication*& hand, std::string name, SceneMaker next,
-                         Works works)
-    : WoolScene(panel, hand, std::move(name), std::move(next)),
+                         Works works, Ending ending)
+    : WoolScene(panel, hand, std::move(name), std::move(next), ending),
       works_(std::move(works)),
       Switch_Target(addSprite(numbered(works_.switchPictures, off),
                               {.at = farAway, .scale = Item_Scale, .z = 3, .visible = false})),

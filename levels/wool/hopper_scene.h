@@ -21,8 +21,8 @@ protected:
         double outputAfter;  ///< From switching on.
     };
 
-    HopperScene(Setting_Panel*& panel, Hand_Indication*& hand, std::string name, SceneMaker next,
-                Works works);
+    HopperScene(Setting_Panel*& panel, Hand_Indication*& hand, std::string name, SceneMaker next, Works works,
+                Ending ending = woolEnding);
 
     // The layout. Places are in the machine's space.
     /// A picture that shares the machine's canvas.

@@ -77,6 +77,7 @@ public:
                         .drag = &Sheep_View::Broom_Action});
         setStep(HangRadio, {.enter = &Sheep_View::bringRadio,
                             .tool = Radio_Thumb,
+                            .grip = carriedGrip,
                             .hint = inviting(Radio_Thumb, {0, 95}),
                             .aim = &Sheep_View::blinkSlot,
                             .drag = &Sheep_View::Radio_Action});
@@ -91,6 +92,7 @@ public:
                         .aim = [this] { pointAt(firstTagged(Wool_Tuft, Untouched), Vec2(0, 90)); },
                         .drag = &Sheep_View::Trimmer_Action});
         setStep(Collect, {.enter = [this] { changeTools(Trimmer_Thumb, Wool_Bucket); },
+                          .grip = carriedGrip,
                           .hint = [this] { invite(firstTagged(Wool_Tuft, Lying), Vec2(0, 90)); },
                           .touch = [this] { tryPickFirst(Wool_Tuft); },
                           .aim = pointing(Wool_Bucket, {0, 125}),
@@ -146,6 +148,7 @@ private:
         Music_Particle = addEmitter("Music_Multi.plist", {.at = {320, 450}, .scale = Item_Scale});
         Trimmer_Particle =
             Drag_Sprite->add<ParticleSystem>({.at = {50, 220}, .z = 1}, "SMV_Trimmer_Particle.plist");
+        stopOnLetGo({Sleep_Particle, Food_Particle, Trimmer_Particle});
     }
 
     // The bare coat, without the blanket.
@@ -159,13 +162,7 @@ private:
         hintAfter(1.22);
     }
 
-    // What is carried rather than used rides above the finger.
-    Vec2 dragPoint() const override {
-        return Touch_Point + Vec2{0, Step_No == HangRadio || Step_No == Collect ? 25 : 0};
-    }
-
     void Tool_End() override {
-        for (ParticleSystem* emitter : {Sleep_Particle, Food_Particle, Trimmer_Particle}) emitter->stop();
         if (Step_No == HangRadio) settleSlot(false);
         WoolScene::Tool_End();
     }
@@ -316,7 +313,7 @@ private:
 
     void startTrimmer() {
         Frame_Animation_WO_SOUND(Drag_Sprite, 0, 1, 2, "SMV_Trimmer_", forEver, 0.1);
-        Rub_Sound_Id = loopSound("Trimmer.mp3");
+        loopToolSound("Trimmer.mp3");
         Trimmer_Thumb->setTag(Used);
     }
 

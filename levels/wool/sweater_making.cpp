@@ -27,7 +27,8 @@ public:
                        .hum = "Machine_5.mp3",
                        .hums = 3,
                        .humLength = 5,
-                       .outputAfter = 3}) {
+                       .outputAfter = 3},
+                      {.shine = false, .handOverAfter = 0}) {
         Frame_Animation_WO_SOUND(Fan, 0, 1, 4, "SMV_FanAnima_", forEver, 0.1);
 
         Machine = addItem("SMV_Main_Machin.png", {600, 237});
@@ -76,12 +77,6 @@ private:
             Tool_Done_Particle(stageCentre);
         });
         schedule(&Sweater_Making::View_Done, 2.5);
-    }
-
-    void View_Done() override {
-        Panel->Icon_Hide();
-        starBurst(burstZ);
-        handOver();
     }
 
     Sprite* Bg_Back = addBackdrop("Sweater_Making_BgBack.png");

@@ -10,10 +10,11 @@ protected:
     /// The tufts on the sheep, and so the pieces and the balls after it.
     static constexpr int woolCount = 14;
 
-    WoolScene(Setting_Panel*& panel, Hand_Indication*& hand, std::string name, SceneMaker next);
-
     /// Stars without the shine, then the next scene.
-    void View_Done() override;
+    static constexpr Ending woolEnding{.shine = false, .handOverAfter = 1};
+
+    WoolScene(Setting_Panel*& panel, Hand_Indication*& hand, std::string name, SceneMaker next,
+              Ending ending = woolEnding);
 };
 
 }  // namespace game

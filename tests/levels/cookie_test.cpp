@@ -77,7 +77,7 @@ TEST(CookieOven, ThePlateFillsInItsOwnOrderAndACookieLetGoReturnsToItsMould) {
         return cookies;
     };
     const Sprite* third = cookiesOn("COMV2_Cookie_Plate")[2];
-    const Vec2 mould = *play.view.middle(third);
+    const Vec2 mould = play.middleOf(third);
     play.down(1, mould);
     play.move(1, nowhere);
     play.up(1);

@@ -75,17 +75,17 @@ TEST_F(Corn, ASpadeLetGoInMidStrokeWaitsOnTheFieldUnderTheArrow) {
     up(1);
     wait(1.2);
     ASSERT_TRUE(view.sees(view.carried()) && view.seen("CMV_Dig_Sand"));
-    EXPECT_THAT(view.seen("Arrow_Indication")->position(), IsNear(hand() + Vec2(0, 80), 10.5));
+    EXPECT_THAT(shown("Arrow_Indication").position(), IsNear(hand() + Vec2(0, 80), 10.5));
 
-    down(1, *view.middle(&view.carried()));
+    down(1, middleOf(&view.carried()));
     EXPECT_TRUE(view.toolInHand());
 }
 
 TEST_F(Corn, TheBowlIsPutDownWhereItWasSeenInTheHand) {
     reach(Sow);
-    const Sprite* bowl = view.all("CMV_Corn_Bowl").front();
+    const Sprite* bowl = &nth("CMV_Corn_Bowl", 0);
     down(1, at("CMV_Corn_Bowl"));
-    move(1, view.all("CMV_Corn_Seeds")[1]->position());
+    move(1, nth("CMV_Corn_Seeds", 1).position());
     up(1);
     Rect inHand;
     secondsUntil([&] {
@@ -98,23 +98,23 @@ TEST_F(Corn, TheBowlIsPutDownWhereItWasSeenInTheHand) {
 TEST_F(Corn, AsTheSoilGoesBackTheArrowStaysOnTheSpotUntilTheNextPileIsShown) {
     reach(Cover);
     down(1, at("CMV_Dig_Thumb"));
-    move(1, view.all("CMV_Sand")[0]->position());
-    wait(0.6);
+    move(1, nth("CMV_Sand", 0).position());
+    awaitArrow();
     const std::optional<Vec2> onTheSpot = view.arrowTip();
     ASSERT_TRUE(onTheSpot.has_value());
 
-    move(1, view.all("CMV_Corn_Seeds")[0]->position());
-    ASSERT_TRUE(view.all("CMV_Dig")[0]->busy());
+    move(1, nth("CMV_Corn_Seeds", 0).position());
+    ASSERT_TRUE(nth("CMV_Dig", 0).busy());
     wait(0.3);
     ASSERT_TRUE(view.arrowTip().has_value());
-    EXPECT_THAT(*view.arrowTip(), IsNear(*onTheSpot, 10.5));
+    EXPECT_THAT(arrowAt(), IsNear(*onTheSpot, 10.5));
     wait(0.3);
-    EXPECT_NEAR(view.arrowTip().value().x, view.all("CMV_Sand")[1]->position().x, 1);
+    EXPECT_NEAR(arrowAt().x, nth("CMV_Sand", 1).position().x, 1);
 }
 
 TEST_F(Corn, TheHiddenBowlCannotBeResumedAsASpade) {
     reach(Cover, 0.1);
-    const Vec2 whereTheBowlWas = *view.middle(&view.carried());
+    const Vec2 whereTheBowlWas = middleOf(&view.carried());
     wait(1.5);
     down(1, whereTheBowlWas);
     EXPECT_TRUE(!view.toolInHand() ||
@@ -126,7 +126,7 @@ TEST_F(Corn, ACanHeldOnTheArrowWatersEverySeed) {
     down(1, at("CMV_Water_Can_Thumb"));
     for (int seed = 0; seed < 6; ++seed) {
         awaitArrow();
-        move(1, *view.arrowTip());
+        move(1, arrowAt());
     }
     EXPECT_FALSE(view.tagged("CMV_Corn_Seeds", 1));
 }

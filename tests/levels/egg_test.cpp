@@ -13,8 +13,8 @@ constexpr Vec2 onStandingHen{750, 140};
 struct Egg : testing::Test, Play {
     Egg() : Play("Egg_Hatching") {}
 
-    const Skeleton& hen() const { return *view.skeleton(); }
-    const Sprite& wetHen() const { return *view.all("EHV_DummyHen").front(); }
+    const Skeleton& hen() const { return animal(); }
+    const Sprite& wetHen() const { return nth("EHV_DummyHen", 0); }
     void begin(int step) {
         reach(step, 0);
         awaitArrow();
@@ -49,7 +49,7 @@ TEST_F(Egg, AQuickChildShowersTheHenWhereSheStrollsAndTheArrowGoesWithHer) {
     ASSERT_LT(away.x, 500);
     down(1, at("EHV_Shower"));
     wait(0.3);
-    EXPECT_NEAR(view.arrowTip().value().x, away.x, 1);
+    EXPECT_NEAR(arrowAt().x, away.x, 1);
     rub(onStandingHen, 20);
     EXPECT_EQ(wetHen().opacity(), 0);
     rub({away.x, 140}, 20);
@@ -59,7 +59,7 @@ TEST_F(Egg, AQuickChildShowersTheHenWhereSheStrollsAndTheArrowGoesWithHer) {
 
     ASSERT_LT(secondsUntil([&] { return henHome(); }), 10);
     EXPECT_THAT(wetHen().position(), IsNear(inYard, 0.01));
-    EXPECT_NEAR(view.arrowTip().value().x, inYard.x, 1);
+    EXPECT_NEAR(arrowAt().x, inYard.x, 1);
     rub(onStandingHen, 20);
     EXPECT_EQ(wetHen().opacity(), 200);
 }
@@ -71,7 +71,7 @@ TEST_F(Egg, RubbingCountsOneHitAFrameKeepsItsProgressAndEndsOneMoveAfterTheLastH
     for (int count = 0; count < 5; ++count) move(1, onStandingHen);
     EXPECT_EQ(wetHen().opacity(), 250);
     wait(0.6);
-    EXPECT_NEAR(view.seen("Loading_Progress_Back")->position().x, 15, 0.01);
+    EXPECT_NEAR(shown("Loading_Progress_Back").position().x, 15, 0.01);
     rub(onStandingHen, 50);
     up(1);
     wait(1);
@@ -116,7 +116,7 @@ TEST_F(Egg, ADoubleTapNeitherCatchesTheHenInFlightNorLeavesAHintBehind) {
     down(1, onStandingHen);
     rub({130, 310}, 30);  // the coop is not open to her yet
     EXPECT_TRUE(view.toolInHand());
-    EXPECT_NEAR(view.arrowTip().value().x, 425, 1);
+    EXPECT_NEAR(arrowAt().x, 425, 1);
     rub(at("EH_Nest_1"), 1);
     EXPECT_NEAR(secondsUntil([] { return director().inputEnabled(); }), 3.1, 0.05);
     EXPECT_EQ(view.step(), SwitchOn);
@@ -154,7 +154,7 @@ TEST_F(Egg, AnEggThatMissesGoesBackAndEachHasItsOwnPlaceInTheBasket) {
     down(1, at("EHV_Egg"));
     EXPECT_FALSE(view.toolInHand());
     wait(0.6);
-    const Sprite* inBasket = view.all("EHV_Egg").back();
+    const Sprite* inBasket = &last("EHV_Egg");
     EXPECT_TRUE(inBasket->visible());
     EXPECT_THAT(inBasket->position(), IsNear(Vec2(230, 140), 0.01));
 }

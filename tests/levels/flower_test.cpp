@@ -10,7 +10,7 @@ struct FlowerField : testing::Test, Play {
     FlowerField() : Play("FlowerMaking_View") {}
     int beetlesInDish() const {
         return std::ranges::count_if(view.all("FMV_Insect"), [&](const Sprite* beetle) {
-            return beetle->parent() == view.all("SMV_Side_Panel").front() && beetle->visible();
+            return beetle->parent() == &nth("SMV_Side_Panel", 0) && beetle->visible();
         });
     }
 };
@@ -23,7 +23,7 @@ TEST_F(FlowerField, TweezersKeepTheirBeetleWhenLetGoUntilAnotherFingerCarriesItO
     up(1);
     wait(1);
     EXPECT_EQ(view.carried().pictureName(), "FMV_Pluker_Use.png");
-    EXPECT_THAT(view.seen("Arrow_Indication")->position(), IsNear(sky + Vec2(0, 90), 10.5));
+    EXPECT_THAT(shown("Arrow_Indication").position(), IsNear(sky + Vec2(0, 90), 10.5));
 
     down(2, {100, 100});
     move(2, at("SMV_Side_Panel"));
@@ -46,7 +46,7 @@ TEST_F(FlowerField, TweezersCannotBePickedAgainAfterTheThirdBeetle) {
 TEST_F(FlowerField, APacketPoursOnlyIntoItsOwnHole) {
     reach(SowSecond);
     const auto holes = view.all("CMV_Hole");
-    const Sprite* seed = view.all("FMV_Flower_Seed_2").front();
+    const Sprite* seed = &nth("FMV_Flower_Seed_2", 0);
     down(1, at("FMV_Seed2_Thumb"));
     for (const int other : {0, 2}) move(1, holes[other]->position());
     ASSERT_TRUE(view.toolInHand());
@@ -66,7 +66,7 @@ TEST_F(FlowerField, FlowersAreGatheredInAnyOrderAndAMissedOneGoesBack) {
 
     down(1, at("FMV_Flower_3_6"));
     move(1, at("CMV_Corn_Bucket_Back"));
-    EXPECT_EQ(view.seen("FMV_Bucket_Flower_"), view.all("FMV_Bucket_Flower_3").front());
+    EXPECT_EQ(view.seen("FMV_Bucket_Flower_"), &nth("FMV_Bucket_Flower_3", 0));
     EXPECT_FALSE(view.seen("FMV_Flower_3"));
 }
 
@@ -79,7 +79,7 @@ TEST_F(FlowerPlanting, AFlowerLetGoAtAnothersPlaceReturnsToTheBucket) {
     reach(Plant);
     down(1, at("CMV_Corn_Bucket_Back"));
     wait(0.1);
-    EXPECT_EQ(view.seen("FMV1_Flower1_2")->tint(), Colour(50, 50, 50));
+    EXPECT_EQ(shown("FMV1_Flower1_2").tint(), Colour(50, 50, 50));
     move(1, {728, 299});
     up(1);
     wait(0.25);
@@ -93,7 +93,7 @@ TEST_F(FlowerPlanting, ABlossomPickedUpBeforeTheBucketIsBackIsShownWhereItWillSt
     down(1, at("FMV1_Flower3_2"));
     ASSERT_TRUE(view.toolInHand());
     wait(1);
-    EXPECT_NEAR(view.arrowTip().value().x, at("CMV_Corn_Bucket_Back").x, 1);
+    EXPECT_NEAR(arrowAt().x, at("CMV_Corn_Bucket_Back").x, 1);
 }
 
 TEST_F(FlowerPlanting, AFingerOnABlossomCutsThatOneAndTheScissorsGoHome) {

@@ -141,7 +141,7 @@ TEST_F(Extractor, AJarThatIsFlyingBackCannotBePicked) {
     EXPECT_FALSE(view.toolInHand());
     wait(0.3);
     EXPECT_THAT(jar.position(), IsNear(secondJar, 0.01));
-    EXPECT_EQ(view.all("HMM_Honey_Bottle.png")[1], &jar) << "it belongs between the other two";
+    EXPECT_EQ(&nth("HMM_Honey_Bottle.png", 1), &jar) << "it belongs between the other two";
 }
 
 TEST_F(Extractor, TheHoneyRunsIntoWhicheverJarWasChosen) {
@@ -150,7 +150,7 @@ TEST_F(Extractor, TheHoneyRunsIntoWhicheverJarWasChosen) {
     move(1, {698, 123});
     up(1);
     walker.playUntil([&] { return view.seen("HMM_Honey_Liquid_Frame_7"); });
-    EXPECT_EQ(view.seen("HMM_Honey_Liquid_Frame_7")->parent(), &view.carried());
+    EXPECT_EQ(shown("HMM_Honey_Liquid_Frame_7").parent(), &view.carried());
     EXPECT_EQ(view.carried().position(), Vec2(698, 143));
 }
 

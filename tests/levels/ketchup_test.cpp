@@ -10,11 +10,11 @@ struct Ketchup : testing::Test, Play {
     /// How many such pictures show inside the first `holder`.
     int countIn(std::string_view holder, std::string_view picture) const {
         return std::ranges::count_if(view.all(picture), [&](const Sprite* sprite) {
-            return sprite->parent() == view.all(holder).front() && sprite->visible();
+            return sprite->parent() == &nth(holder, 0) && sprite->visible();
         });
     }
     int tomatoesInBasket() const { return countIn("CMV_Corn_Bucket_Back", "TKM_Tomato.png"); }
-    Vec2 arrow() const { return view.seen("Arrow_Indication")->position(); }
+    Vec2 arrow() const { return shown("Arrow_Indication").position(); }
 };
 
 struct TomatoField : Ketchup {
@@ -39,7 +39,7 @@ TEST_F(TomatoField, AFingerOnTheArrowCatchesACaterpillarAndAnywhereOnTheJarsMout
     down(1, at("TKM_Pluker_Thumb"));
     for (int dropped = 0; const Vec2 onTheMouth : {Vec2(932, 62), Vec2(1026, 91), Vec2(1120, 62)}) {
         awaitArrow();
-        moveTo(*view.arrowTip());
+        moveTo(arrowAt());
         moveTo(onTheMouth);
         EXPECT_EQ(countIn("TKM_Side_Panel", "TKM_Insect"), ++dropped);
     }
@@ -50,7 +50,7 @@ TEST_F(TomatoField, ACanHeldOnTheArrowWaters) {
     down(1, at("CMV_Water_Can_Thumb"));
     for (int seed = 0; seed < 3; ++seed) {
         awaitArrow();
-        moveTo(*view.arrowTip());
+        moveTo(arrowAt());
     }
     EXPECT_FALSE(view.tagged("TKM_Flower_Seed", 1));
 }
@@ -95,8 +95,8 @@ TEST_F(TomatoField, WavingTheCanPostponesTheEndOfWatering) {
 
 TEST_F(TomatoField, ATouchOnTwoTomatoesPicksOnlyTheFirst) {
     reach(Gather, 3);
-    const Sprite* first = view.all("TKM_Tomato.png")[0];
-    const Sprite* above = view.all("TKM_Tomato.png")[2];
+    const Sprite* first = &nth("TKM_Tomato.png", 0);
+    const Sprite* above = &nth("TKM_Tomato.png", 2);
     const Vec2 between{195, 275};
     for (int frames = 0; !first->box().contains(between) || !above->box().contains(between); frame())
         ASSERT_LT(++frames, 200) << "their wobbling should make them overlap";
@@ -158,15 +158,14 @@ TEST_F(KetchupMachine, ItCannotBeSwitchedOffUntilTheBottleIsFullAndRunsUntilItIs
     wait(3);
     EXPECT_EQ(view.step(), SwitchOff);
     EXPECT_FALSE(sounds[hum].stopped);
-    EXPECT_EQ(dynamic_cast<const ProgressTimer&>(*view.seen("TKMachine_Ketchup_BottleLiquid")).percentage(),
-              100);
+    EXPECT_EQ(dynamic_cast<const ProgressTimer&>(shown("TKMachine_Ketchup_BottleLiquid")).percentage(), 100);
 
     tap(button);
     EXPECT_TRUE(sounds[hum].stopped);
     wait(6.9);
     EXPECT_EQ(view.step(), Finale);
-    EXPECT_EQ(view.seen("TKMachine_Ketchup_Machine.png")->scale().x, game::Item_Scale - 0.15);
-    EXPECT_THAT(view.seen("TKMachine_Bottle_Cap")->position(), IsNear(Vec2(53, 299), 0.01));
+    EXPECT_EQ(shown("TKMachine_Ketchup_Machine.png").scale().x, game::Item_Scale - 0.15);
+    EXPECT_THAT(shown("TKMachine_Bottle_Cap").position(), IsNear(Vec2(53, 299), 0.01));
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(CowCare, TheBagPoursWhereTheArrowPoints) {
     awaitArrow();
     down(1, at("MMV1_Bag_Back"));
     wait(0.1);
-    const Vec2 tip = view.arrowTip().value();
+    const Vec2 tip = arrowAt();
     move(1, tip + Vec2{0, 40});
     wait(0.3);
     EXPECT_EQ(timesPlayed("DropFood.mp3"), 0);

@@ -27,7 +27,7 @@ TEST_F(MilkField, TheArrowLeavesACutPlantForTheNext) {
     move(1, {400, 100});
     wait(0.6);
     ASSERT_EQ(view.all("MMV_Wheat_Plant_11").size(), 1);
-    EXPECT_NEAR(view.arrowTip().value().x, 586, 0.1);
+    EXPECT_NEAR(arrowAt().x, 586, 0.1);
 }
 
 TEST_F(MilkField, ATouchOnOverlappingPlantsPicksOnlyTheFirst) {
@@ -44,12 +44,12 @@ TEST_F(MilkField, ATouchOnOverlappingPlantsPicksOnlyTheFirst) {
 
 TEST_F(MilkField, APlantLetGoLiesDownAgainAndKeepsItsPlaceInTheBasket) {
     reach(Gather);
-    const Sprite* third = view.all("MMV_Wheat_Plant_11")[2];
-    tap(*view.middle(third));
+    const Sprite* third = &nth("MMV_Wheat_Plant_11", 2);
+    tap(middleOf(third));
     wait(0.3);
     ASSERT_TRUE(third->showing());
 
-    down(1, *view.middle(third));
+    down(1, middleOf(third));
     move(1, at("CMV_Corn_Bucket_Back"));
     EXPECT_THAT(showing(view.all("COMV_Basket_Wheat")), ElementsAre(false, false, true));
 }
@@ -149,7 +149,7 @@ TEST_F(Bottling, NoSecondBottleCanBePickedAfterADrop) {
 
 TEST_F(Bottling, ABottleLetGoReturnsToTheRackWithItsShadow) {
     down(1, lastBottle);
-    EXPECT_FALSE(view.all("MMV5_StandBottol_Shadow").back()->showing());
+    EXPECT_FALSE(last("MMV5_StandBottol_Shadow").showing());
     move(1, {900, 500});
     up(1);
     wait(0.25);

@@ -10,7 +10,7 @@ constexpr Vec2 sky{700, 600};
 struct Field : Play {
     explicit Field(const Options& options = {}) : Play("Potato_Making", options) {}
     Vec2 hand() const { return view.carried().position(); }
-    Vec2 arrow() const { return view.seen("Arrow_Indication")->position(); }
+    Vec2 arrow() const { return shown("Arrow_Indication").position(); }
     int showing(std::string_view picture) const {
         return std::ranges::count_if(view.all(picture), &Node::showing);
     }
@@ -26,7 +26,7 @@ TEST_F(Potato, OnlyTheBladeHeapsTheSoilWhichSilentlyLetsABeetleOut) {
     const size_t soundsBefore = sounds.size();
     move(1, {385, 212});
     wait(0.7);
-    EXPECT_EQ(view.all("CMV_Dig.png")[0]->opacity(), 0);
+    EXPECT_EQ(nth("CMV_Dig.png", 0).opacity(), 0);
 
     const Vec2 pile{474, 277};
     move(1, pile);
@@ -54,7 +54,7 @@ TEST_F(Potato, APluckerLetGoWithABeetleLiesThereUntilItIsTouched) {
     EXPECT_EQ(showing("PMV_Insect_2"), 1);
     up(1);
     wait(0.3);
-    EXPECT_THAT(view.seen("PMV_Plucker_1")->position(), IsNear(Vec2(220, 285), 0.01));
+    EXPECT_THAT(shown("PMV_Plucker_1").position(), IsNear(Vec2(220, 285), 0.01));
 }
 
 TEST_F(Potato, ASackPoursOnceAtEachSpotAndWaitsThere) {
@@ -95,33 +95,33 @@ TEST_F(Potato, SpotsWateredInOneFrameAllGrow) {
 
 TEST_F(Potato, APlantIsPulledOnceAndShowsItsOwnPotatoes) {
     reach(Pull, 2.6);
-    const Sprite* plant = view.all("PMV_GrowTree")[4];
-    tap(*view.middle(plant));
+    const Sprite* plant = &nth("PMV_GrowTree", 4);
+    tap(middleOf(plant));
     tap(at("PMV_GrowTree"));
     wait(1.3);
-    tap(*view.middle(plant));
+    tap(middleOf(plant));
     wait(1.3);
     EXPECT_EQ(timesPlayed("CrackSound.mp3"), 1);
     EXPECT_EQ(plant->pictureName(), "PMV_GrowTree_6.png");
     EXPECT_TRUE(std::ranges::all_of(plant->children(), &Node::visible));
     EXPECT_EQ(showing("PMV_SeedPotato"), 2);
-    EXPECT_TRUE(view.all("CMV_Hole")[4]->visible());
+    EXPECT_TRUE(nth("CMV_Hole", 4).visible());
 }
 
 TEST_F(Potato, AMissedPotatoGoesBackAndADroppedOneHopsToItsOwnSlot) {
     reach(Collect);
-    const Node& potato = *view.all("PMV_GrowTree")[3]->children().front();
-    down(1, *view.middle(&potato));
+    const Node& potato = child(nth("PMV_GrowTree", 3), 0);
+    down(1, middleOf(&potato));
     move(1, sky);
     EXPECT_EQ(hand(), sky + Vec2(0, 25));
     up(1);
     wait(0.3);
     EXPECT_TRUE(potato.visible() && potato.busy());
 
-    down(1, *view.middle(&potato));
+    down(1, middleOf(&potato));
     move(1, at("CMV_Corn_Bucket_Back"));
     wait(1);
-    const Node& seventh = *view.seen("CMV_Corn_Bucket_Back")->children()[6];
+    const Node& seventh = child(shown("CMV_Corn_Bucket_Back"), 6);
     EXPECT_TRUE(seventh.visible() && !potato.visible());
     EXPECT_THAT(seventh.position(), IsNear(Vec2(240, 140), 0.01));
 }
@@ -130,7 +130,7 @@ TEST(PotatoOnAWidePhone, TheDishAndTheBasketTakeWhatIsBroughtToThem) {
     Field field({.window = {2520, 1080}});
     field.reach(Pluck);
     field.down(1, field.at("PMV_Plucker_1"));
-    field.bring({0, 0.6}, *field.view.middle(field.view.seen("PMV_Insect_1")));
+    field.bring({0, 0.6}, field.middleOf(&field.shown("PMV_Insect_1")));
     field.move(1, field.at("PMV_Dish"));
     EXPECT_EQ(field.showing("PMV_Insect_2"), 1);
 

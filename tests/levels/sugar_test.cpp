@@ -36,7 +36,7 @@ TEST_F(CaneField, AFingerThatGoesToTheArrowIsEnoughToRakeAndToWater) {
         down(1, at(tool));
         for (int n = 0; n < targets; ++n) {
             awaitArrow();
-            move(1, view.arrowTip().value());
+            move(1, arrowAt());
         }
         EXPECT_TRUE(view.activity()->stepFinished()) << tool;
         up(1);
@@ -50,7 +50,7 @@ TEST_F(CaneField, AFullPanLetGoReturnsToWhereTheHeapWas) {
     up(1);
     wait(0.3);
     ASSERT_TRUE(view.seen("HM_LeafPan2"));
-    EXPECT_EQ(view.seen("HM_LeafPan2")->position(), Vec2(592, 248));
+    EXPECT_EQ(shown("HM_LeafPan2").position(), Vec2(592, 248));
     EXPECT_FALSE(view.seen("HM_Leaf_"));
 }
 
@@ -59,7 +59,7 @@ TEST_F(CaneField, APanPickedBeforeTheTrashCanArrivesIsStillShownTheWayToIt) {
     down(1, at("HM_LeafPan2"));
     wait(1);
     ASSERT_TRUE(view.toolInHand() && view.arrowTip());
-    EXPECT_NEAR(view.arrowTip()->x, at("HM_TrashBack").x, 1);
+    EXPECT_NEAR(arrowAt().x, at("HM_TrashBack").x, 1);
 }
 
 TEST_F(CaneField, ThePacketStaysWhereItSowedAndIsClearOfTheNextHole) {
@@ -127,7 +127,7 @@ TEST(SugarMachine, TheStreamNeverStandsStillAndTheJugLeavesEmpty) {
         ASSERT_LT(play.secondsUntil([&] { return stream->pictureName() != frame || !stream->visible(); }),
                   0.6);
     }
-    EXPECT_EQ(play.view.all("SMV2_Jug_Draining_").front()->opacity(), 0);
+    EXPECT_EQ(play.nth("SMV2_Jug_Draining_", 0).opacity(), 0);
 }
 
 TEST(SugarMachine, TheSwitchWaitsForThePourAndThenForThePacket) {

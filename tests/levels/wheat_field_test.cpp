@@ -13,7 +13,7 @@ struct WheatField : testing::Test, Play {
     WheatField() : Play("CookieMaking_View") {}
 
     double raked(int strip) const {
-        return dynamic_cast<const ProgressTimer&>(*view.all("COMV_Flatten_Land_")[strip]).percentage();
+        return dynamic_cast<const ProgressTimer&>(nth("COMV_Flatten_Land_", strip)).percentage();
     }
     void dropRakeOnNearStrip() {
         reach(Rake);
@@ -24,7 +24,7 @@ struct WheatField : testing::Test, Play {
 
 TEST_F(WheatField, AStripTakesTwoSwipesAndMayBeRakedOutOfTurn) {
     dropRakeOnNearStrip();
-    const Sprite* rake = view.all("HM_Hand_Rakes")[2];
+    const Sprite* rake = &nth("HM_Hand_Rakes", 2);
     move(1, nearRake);
     EXPECT_EQ(timesPlayed("Rakes_Move.mp3"), 0) << "the drop itself was taken for a swipe";
     wait(1.1);
@@ -55,7 +55,7 @@ TEST_F(WheatField, TheRakeLiesStillUnderAPopup) {
 
 TEST_F(WheatField, TheBarKeepsItsValueWhenTheTrowelIsLetGo) {
     reach(Bury);
-    const auto& bar = dynamic_cast<const ProgressTimer&>(*view.all("Loading_Progress_Up")[0]);
+    const auto& bar = dynamic_cast<const ProgressTimer&>(nth("Loading_Progress_Up", 0));
     walker.playUntil([&] { return bar.percentage() > 40; });
     walker.startAfresh();
     wait(1);
@@ -73,7 +73,7 @@ TEST_F(WheatField, TheArrowStaysOnASickleThatIsLetGoJustAsItCuts) {
     up(1);
     wait(1);
     ASSERT_TRUE(view.seen("COMV_Plant_12"));
-    EXPECT_THAT(view.seen("Arrow_Indication")->position(), IsNear(Vec2(101, 270), 10.5));
+    EXPECT_THAT(shown("Arrow_Indication").position(), IsNear(Vec2(101, 270), 10.5));
 }
 
 // A tool shows again a moment before the next step begins.
@@ -94,7 +94,7 @@ TEST(RakedField, NoToolCanBePickedAgainOnceItsJobIsDone) {
             play.walker.playUntil([&] { return play.view.activity()->stepFinished(); });
             play.walker.startAfresh();
             while (play.view.step() == step) {
-                play.down(1, *play.view.middle(play.view.all(tool).back()));
+                play.down(1, play.middleOf(&play.last(tool)));
                 ASSERT_FALSE(play.view.toolInHand());
                 play.up(1);
                 play.frame();
@@ -118,7 +118,7 @@ TEST(RakedField, EveryToolWaitsInABoxThatAFingertipFills) {
           Field{"Honey_Making", {rake, "FMV_Seed1_Thumb", trowel, can}}}) {
         Play play(field.scene);
         for (const std::string& tool : field.tools) {
-            const Rect box = play.view.box(*play.view.all(tool).back());  // the strips' own rakes come first
+            const Rect box = play.view.box(play.last(tool));  // the strips' own rakes come first
             EXPECT_GE(std::min(box.width, box.height), fingertip) << field.scene << " " << tool;
         }
     }

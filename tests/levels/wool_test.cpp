@@ -25,14 +25,14 @@ struct WoolSheep : testing::Test, Wool {
         reach(step, 0);
         awaitArrow();
     }
-    std::string animation() const { return view.skeleton()->animation(); }
+    std::string animation() const { return animal().animation(); }
     int tuftsTagged(int tag) const { return std::ranges::count(view.all("SMV_Wool.png"), tag, &Node::tag); }
 };
 
 TEST_F(WoolSheep, APacketTappedOnItsWayInPoursOnceAndOverTheBowl) {
     tapOnItsWayIn("SMV_FeedPacket");
     wait(1.2);
-    EXPECT_THAT(view.seen("SMV_FeedPacket")->position(), IsNear(Vec2(881, 250), 0.01));
+    EXPECT_THAT(shown("SMV_FeedPacket").position(), IsNear(Vec2(881, 250), 0.01));
     EXPECT_FALSE(view.arrowTip());
     tap(at("SMV_FeedPacket"));
 
@@ -56,12 +56,12 @@ TEST_F(WoolSheep, ThePanComesOnlyOnceAndTheSweepEndsTheDragByItself) {
     move(1, {313, 127});  // the finger itself on the heap
     wait(0.6);
     EXPECT_FALSE(view.toolInHand());
-    EXPECT_TRUE(view.box(*view.seen("SMV_Pan")).contains(view.seen("SMV_Poo")->position()));
+    EXPECT_TRUE(view.box(shown("SMV_Pan")).contains(shown("SMV_Poo").position()));
 }
 
 TEST_F(WoolSheep, TheRadiosPlaceBlinksOnlyWhileTheRadioIsCarried) {
     begin(HangRadio);
-    const Sprite* slot = view.all("SMV_Radio_").front();
+    const Sprite* slot = &nth("SMV_Radio_", 0);
     down(1, at("SMV_Radio_"));
     wait(0.3);
     EXPECT_TRUE(slot->visible() && slot->tint() != Colour{});
@@ -94,7 +94,7 @@ TEST_F(WoolSheep, ATrimmerLetGoAfterOneCutFallsSilentAndKeepsTheArrow) {
     EXPECT_EQ(tuftsTagged(1), 1);
     EXPECT_TRUE(std::ranges::all_of(sounds, [](const Sound& sound) { return !sound.loop || sound.stopped; }));
     wait(1);
-    EXPECT_NEAR(view.arrowTip().value().x, 1000, 1);
+    EXPECT_NEAR(arrowAt().x, 1000, 1);
 }
 
 TEST_F(WoolSheep, LettingGoJustBeforeTheLastLandingLeavesInputOffUntilTheBucketHasCome) {

@@ -172,11 +172,11 @@ TEST(Shop, EveryNoteGoesWhereTheArrowsTipIs) {
         sale.reachAfterLevel(SortNotes);
         for (size_t left = sale.notes().size(); left > 0; --left) {
             sale.awaitArrow();
-            sale.down(1, *sale.view.arrowTip());
+            sale.down(1, sale.arrowAt());
             ASSERT_TRUE(sale.view.toolInHand()) << left << " notes left";
             const std::string note = sale.view.carried().pictureName();
             sale.awaitArrow();
-            sale.move(1, *sale.view.arrowTip());
+            sale.move(1, sale.arrowAt());
             EXPECT_FALSE(sale.view.toolInHand()) << note;
             sale.up(1);
             sale.wait(0.5);

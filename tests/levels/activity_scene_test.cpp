@@ -1,0 +1,216 @@
+#include "tests/support/play.h"
+
+namespace playtest {
+namespace {
+
+using game::ActivityScene;
+
+game::Setting_Panel* Bench_STN = nullptr;
+game::Hand_Indication* Bench_Hand = nullptr;
+
+// A scene of the base's own: a leaf scoop is carried to a pan, and then a can is held in a band to water it.
+enum { Carry, Water, Finale };
+constexpr Vec2 scoopHome{300, 300};
+constexpr Vec2 panPlace{800, 250};
+constexpr Vec2 canHome{500, 150};
+constexpr double canHighest = 380;
+constexpr Vec2 arrowOffset{0, 100};  // the base's usual
+constexpr double hintWait = 0.51;
+constexpr double arrowWait = game::ArrowLook{}.wait;
+
+// What the scene under test ends with, and what it did just before it left.
+game::Ending benchEnding;
+int timesLeft = 0;
+
+class Bench;
+Bench* liveBench = nullptr;
+
+class Bench : public ActivityScene {
+public:
+    Bench()
+        : ActivityScene({.panel = Bench_STN,
+                         .hand = Bench_Hand,
+                         .next = [] { return Scene::of<Layer>("After"); },
+                         .transition = {Transition::Fade, 0},
+                         .ending = benchEnding}) {
+        stopOnLetGo({Dust});
+        setStep(Carry, {.enter = [this] { bringTool(Scoop, hintWait); },
+                        .tool = Scoop,
+                        .grip = game::carriedGrip,
+                        .picked =
+                            [this] {
+                                Dust->restart();
+                                playToolSound("Put_Sfx.mp3");
+                                loopToolSound("Rakes_Move.mp3");
+                            },
+                        .aim = [this] { pointAt(Pan); },
+                        .drag = &Bench::scoopMoved});
+        setStep(Water, {.enter = [this] { bringTool(Can, hintWait); },
+                        .tool = Can,
+                        .grip = game::canGrip.keptBelow(canHighest),
+                        .picked = [this] { loopToolSound("BucketWater.mp3"); }});
+        setStep(Finale, {.enter = [this] { finale([this] { present(Pan, game::Item_Scale); }); }});
+        liveBench = this;
+    }
+    ~Bench() override { liveBench = nullptr; }
+
+    // What a test does that a child cannot.
+    void loopAgain(const std::string& file) { loopToolSound(file); }
+    void endNow() { View_Done(); }
+    const ParticleSystem& dust() const { return *Dust; }
+
+private:
+    void scoopMoved() {
+        if (!dragBox().intersects(Pan->box())) return;
+        putDown(Pan->position());
+        finishStep();
+    }
+
+    Sprite* Pan = addItem("HM_LeafPan.png", panPlace);
+    Sprite* Scoop =
+        addSprite("HM_LeafTool.png",
+                  {.at = scoopHome - Vec2{game::toolSlide, 0}, .scale = game::Item_Scale, .visible = false});
+    Sprite* Can =
+        addSprite("HM_Hand_Rakes.png",
+                  {.at = canHome - Vec2{game::toolSlide, 0}, .scale = game::Item_Scale, .visible = false});
+    ParticleSystem* Dust =
+        add<ParticleSystem>({.at = scoopHome, .z = 1}, "DIG_DUST_Particle.plist", ParticleSystem::Grouped);
+};
+
+/// The bench scene, running, at the start of its first step once the scoop has arrived.
+struct BenchPlay : Play {
+    BenchPlay() : Play(SceneMaker([] { return Scene::of<Bench>("Bench"); })) {
+        timesLeft = 0;
+        wait(game::firstStepAfter + hintWait + arrowWait + 0.05);
+    }
+    ~BenchPlay() override { game::PopupOpen = false; }
+
+    Bench& bench() {
+        if (!liveBench) throw std::runtime_error("the bench scene is not running");
+        return *liveBench;
+    }
+    Vec2 scoop() const { return view.onStage(scoopHome); }
+    bool stopped(const std::string& file) const {
+        const auto found = std::ranges::find(sounds, file, &Sound::file);
+        if (found == sounds.end()) throw std::runtime_error(file + " was never played");
+        return found->stopped;
+    }
+};
+
+struct BaseRules : testing::Test, BenchPlay {};
+
+TEST_F(BaseRules, OneFingerAtATimeCarriesTheTool) {
+    down(1, scoop());
+    ASSERT_TRUE(view.toolInHand());
+    down(2, scoop() + Vec2{200, 0});
+    move(2, scoop() + Vec2{200, 50});
+    EXPECT_THAT(view.carried().position(), IsNear(scoopHome, 0.01)) << "a second finger takes nothing";
+    move(1, scoop() + Vec2{0, 40});
+    EXPECT_THAT(view.carried().position(), IsNear(scoopHome + Vec2{0, 40} + game::carriedGrip.lift, 0.01));
+
+    up(2);
+    EXPECT_TRUE(view.toolInHand()) << "only the finger that holds the tool lets it go";
+
+    // A finger that the system takes away leaves the tool to the next that moves.
+    cancel(1);
+    down(3, scoop());
+    move(3, scoop() + Vec2{100, 0});
+    EXPECT_THAT(view.carried().position(), IsNear(scoopHome + Vec2{100, 0} + game::carriedGrip.lift, 0.01));
+    up(3);
+    EXPECT_FALSE(view.toolInHand());
+}
+
+TEST_F(BaseRules, NothingIsPickedWhileAPopupIsOpen) {
+    game::PopupOpen = true;
+    down(1, scoop());
+    EXPECT_FALSE(view.toolInHand());
+    up(1);
+    game::PopupOpen = false;
+    down(1, scoop());
+    EXPECT_TRUE(view.toolInHand());
+}
+
+TEST_F(BaseRules, TheGripSaysWhereTheToolRides) {
+    down(1, scoop());
+    EXPECT_THAT(view.carried().position(), IsNear(scoopHome, 0.01)) << "picked up where the finger landed";
+    move(1, scoop() + Vec2{10, 0});
+    EXPECT_THAT(view.carried().position(), IsNear(scoopHome + Vec2{10, 0} + game::carriedGrip.lift, 0.01));
+    move(1, view.onStage(panPlace));
+    ASSERT_EQ(view.step(), Carry) << "the drop finishes the step, which ends a little later";
+    up(1);
+    wait(1.5);
+    ASSERT_EQ(view.step(), Water);
+
+    // The can stays at its highest, however high the finger goes.
+    struct Case {
+        double fingerY, canY;
+    };
+    down(1, view.onStage(canHome));
+    for (const Case& at : {Case{canHome.y + 100, canHome.y + 100}, Case{canHighest + 50, canHighest},
+                           Case{canHighest + 400, canHighest}}) {
+        move(1, view.onStage({canHome.x, at.fingerY}));
+        EXPECT_NEAR(view.carried().position().y, at.canY, 0.01) << "finger at " << at.fingerY;
+    }
+}
+
+TEST_F(BaseRules, LettingGoStopsTheToolsEffectsAndSounds) {
+    down(1, scoop());
+    move(1, scoop() + Vec2{0, 10});
+    ASSERT_TRUE(bench().dust().isActive());
+    ASSERT_FALSE(stopped("Rakes_Move.mp3"));
+    up(1);
+    EXPECT_FALSE(bench().dust().isActive());
+    EXPECT_TRUE(stopped("Rakes_Move.mp3"));
+    EXPECT_TRUE(stopped("Put_Sfx.mp3"));
+}
+
+TEST_F(BaseRules, ALoopStartedAgainStopsTheOneBefore) {
+    down(1, scoop());
+    bench().loopAgain("BucketWater.mp3");
+    EXPECT_TRUE(stopped("Rakes_Move.mp3"));
+    EXPECT_FALSE(stopped("Put_Sfx.mp3")) << "a sound played once is not a loop";
+    EXPECT_FALSE(stopped("BucketWater.mp3"));
+    up(1);
+    EXPECT_TRUE(stopped("BucketWater.mp3"));
+}
+
+TEST_F(BaseRules, HintsShowTheToolThenItsPlaceThenTheToolAgain) {
+    EXPECT_THAT(shown("Arrow_Indication").position(), IsNear(scoopHome + arrowOffset, 10.5));
+    down(1, scoop());
+    wait(arrowWait + 0.05);
+    EXPECT_THAT(shown("Arrow_Indication").position(), IsNear(panPlace + arrowOffset, 10.5));
+    up(1);
+    EXPECT_FALSE(view.seen("Arrow_Indication")) << "none while the tool flies back";
+    wait(game::flyBackTime + arrowWait + 0.05);
+    EXPECT_THAT(shown("Arrow_Indication").position(), IsNear(scoopHome + arrowOffset, 10.5));
+}
+
+// The ending is the scene's data: with or without the shine, and how long until the next scene.
+TEST(BaseEnding, GoesOnAfterTheWaitThatTheSceneGives) {
+    struct Case {
+        game::Ending ending;
+        bool shine;
+    };
+    for (const Case& ending :
+         {Case{{}, true}, Case{{.shine = false, .handOverAfter = 1}, false},
+          Case{{.shine = false, .handOverAfter = 0, .leaving = [] { ++timesLeft; }}, false}}) {
+        SCOPED_TRACE(ending.ending.handOverAfter);
+        benchEnding = ending.ending;
+        BenchPlay play;
+        play.bench().endNow();
+        const double after = ending.ending.handOverAfter;
+        if (after > 0) {
+            play.wait(after - 0.1);
+            EXPECT_EQ(play.sceneName(), "Bench");
+            EXPECT_EQ(play.nth("LS_Light", 0).opacity() > 0, ending.shine);
+            EXPECT_EQ(timesLeft, 0);
+        }
+        play.wait(0.2);
+        EXPECT_EQ(play.sceneName(), "After");
+        EXPECT_EQ(timesLeft, ending.ending.leaving ? 1 : 0);
+    }
+    benchEnding = {};
+}
+
+}  // namespace
+}  // namespace playtest
