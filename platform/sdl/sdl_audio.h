@@ -57,8 +57,9 @@ public:
     static constexpr double musicLift = 4;
     /// What is left of the music under a voice, of the other effects, and of an older voice under a
     /// newer one. The effects make way as far as an older voice does: a clatter or a chime under a word
-    /// masks it as much as another word does. The music, softer and steadier, goes on beneath.
-    static constexpr double underAVoice = 0.4;
+    /// masks it as much as another word does. The music, softer and steadier, goes on beneath, never below
+    /// half of its loudness in a level.
+    static constexpr double underAVoice = 0.6;
     static constexpr double effectsUnderAVoice = 0.2;
     static constexpr double underANewerVoice = 0.2;
 

@@ -140,7 +140,9 @@ TEST_F(Sound, TheMusicMakesWayForAVoiceAndComesBackAfterIt) {
     EXPECT_EQ(musicVolumeAfter(100, audio), 26);
     audio.playEffect("Appriciation_perfect.mp3", false);
     const int underTheVoice = std::lround(26 * SdlAudio::underAVoice);
-    EXPECT_LT(underTheVoice, 13);
+    // Clearly softer, by 4 dB or more, but not lost: in a level the music must stay above half of its level.
+    EXPECT_LE(underTheVoice, 16);
+    EXPECT_GE(underTheVoice, 13);
     EXPECT_TRUE(musicVolumeReaches(underTheVoice, 500, audio));
     EXPECT_TRUE(musicVolumeReaches(26, 3000, audio));
 }
