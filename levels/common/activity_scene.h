@@ -61,17 +61,57 @@ inline const Grip canGrip{.anchor = {0.6, 1}, .rotation = -10};
 /// What is carried rather than used rides a little above the finger, where the child can see it.
 inline const Grip carriedGrip{.lift = {0, 25}};
 
+/// What stands ready for a step: its tool, and what the tool is taken to or works with.
+class Tools {
+public:
+    /// Named by no step: the tools stay as they are.
+    Tools() = default;
+    Tools(std::initializer_list<Node*> nodes) : nodes_(nodes), named_(true) {}
+    /// Every tool goes.
+    static Tools none() { return Tools(std::initializer_list<Node*>{}); }
+
+    bool named() const { return named_; }
+    bool has(const Node* node) const { return std::ranges::find(nodes_, node) != nodes_.end(); }
+    const std::vector<Node*>& nodes() const { return nodes_; }
+
+private:
+    std::vector<Node*> nodes_;
+    bool named_ = false;
+};
+
+/// How the tools of the step before make way for a step's own.
+struct ToolChange {
+    double leaveAfter = 0;    ///< The tools that the step does not name start to go.
+    double arriveAfter = 0;   ///< Those that it names and that are not there yet start to come.
+    double hintAfter = 0.51;  ///< From the start of the step to its hint.
+    bool sweep = false;       ///< The Drag_Sprite is swept off at once.
+    bool swish = sweep;       ///< A swish as the change begins; each arrival has its own.
+};
+/// The new tools slide in at once, as the old ones go.
+inline constexpr ToolChange bringing{};
+/// The old tools slide out, and then the new ones in.
+inline constexpr ToolChange swapping{.arriveAfter = 0.51, .hintAfter = 1.1};
+/// The old tools and the Drag_Sprite are swept off, the new ones come, and they hide the sweep's swish.
+inline constexpr ToolChange sweeping{
+    .leaveAfter = 0.2, .arriveAfter = 0.7, .hintAfter = 1.21, .sweep = true, .swish = true};
+
 /// One step of a scene. Say only what differs from the plain step, in which `tool` is pointed at, picked up,
 /// dragged and, when let go, flies back.
 struct Step {
-    Reaction enter{};  ///< Tool_Entry_Exit has begun the step: slide the tools, and ask for the hint.
+    /// Brought in as the step begins; those of the step before that it does not name go.
+    Tools tools{};
+    ToolChange change{};
+    Reaction enter{};  ///< Tool_Entry_Exit has begun the step and changed the tools.
     Sprite* tool = nullptr;
+    /// Where the held tool goes, in order: each that still has its first tag is still to do.
+    std::vector<Node*> targets{};
+    std::optional<Vec2> targetArrow{};  ///< From a target to its arrow, if not the scene's usual offset.
     Grip grip{};
     std::optional<Vec2> toolArrow{};  ///< From the tool to its arrow, if not the scene's usual offset.
     Reaction hint{};                  ///< Tool_Indication, instead of the arrow at `tool`.
     Reaction touch{};  ///< A finger lands at Touch_Point with nothing in hand, instead of the test of `tool`.
     Reaction picked{};   ///< Something has just been picked up.
-    Reaction aim{};      ///< Tap_Indication: point at where the held tool must go.
+    Reaction aim{};      ///< Tap_Indication, instead of the arrow at the next target.
     Reaction drag{};     ///< The held tool has moved: test it against the targets.
     Reaction release{};  ///< Tool_End, instead of `returnTool()` and `Reset_Began()`.
 };
@@ -113,7 +153,6 @@ public:
         Setting_Panel*& panel;  ///< The scene's _STN and _Hand globals.
         Hand_Indication*& hand;
         std::string screenName{};  ///< What the Java side is told, if anything.
-        int firstStep = 0;
         Corner corner = TopLeft;
         int controlsZ = 3;
         int dragZ = 2;  ///< The Drag_Sprite starts in front of all else at this z.
@@ -169,17 +208,31 @@ protected:
 
     // The steps.
 
-    void setStep(int number, Step step) { steps_[number] = std::move(step); }
+    /// The steps come in the order in which they are set, each under the number of its name. Before the
+    /// first, `Step_No` is one less than its number; after the last, it counts on.
+    void setStep(int number, Step step);
     /// Decoration, started 0.5 s after the scene.
     virtual void Enter_Effect() {}
     /// Begins the next step. The first call comes by itself, after 1 s.
     void Tool_Entry_Exit();
+    /// Begins the named step now, instead of the next.
+    void beginStep(int number);
     /// The step's work is done: nothing more is picked or tapped, and the next step begins after `seconds`.
     void finishStep(double seconds = 0.22);
+    /// The same, but the step that begins is the named one.
+    void goOnTo(int number, double seconds = 0.22);
     /// After a drop that ended the drag: the next step if that was the last, or else the next hint.
     void moveOn(bool last) { last ? finishStep() : hintAfter(0.22); }
 
-    // Tools coming and going.
+    // Tools coming and going. The steps' tools come and go by themselves, each by its own way.
+
+    /// The tool waits `offset` from its place, and slides in from there.
+    void toolWaitsAt(Node* tool, Vec2 offset) {
+        toolWay(tool, backOut(moveBy(-offset, 0.5)), backIn(moveBy(offset, 0.5)));
+    }
+    void toolWaitsAt(Node* tool, Side side) { toolWaitsAt(tool, {int(side) * toolSlide, 0}); }
+    /// How the tool comes and goes, if not by sliding from the scene's side.
+    void toolWay(Node* tool, Action in, Action out) { ways_[tool] = {std::move(in), std::move(out)}; }
 
     /// With a swish, after `wait`.
     void slideIn(Node* tool, double wait = 0) { slideIn(tool, wait, setup_.toolSide); }
@@ -192,10 +245,7 @@ protected:
     /// Slides one out and then the other in, and asks for the hint.
     void swapTools(Node* outgoing, Node* incoming, double wait = 0.51, double hintAfter = 1.1);
     /// The slower swap, which sweeps the Drag_Sprite away too and hides the outgoing tool.
-    void Commom_Tool_Done(Node* outgoing, Node* incoming) {
-        Commom_Tool_Done(outgoing, slidingOut(setup_.toolSide), incoming, slidingIn(setup_.toolSide));
-    }
-    void Commom_Tool_Done(Node* outgoing, const Action& leaving, Node* incoming, const Action& arriving);
+    void Commom_Tool_Done(Node* outgoing, Node* incoming) { changeTools({outgoing}, {incoming}, sweeping); }
 
     // Hints.
 
@@ -203,6 +253,8 @@ protected:
     virtual void Tool_Indication();
     /// Shows where the held tool must go.
     virtual void Tap_Indication();
+    /// The first of the step's targets that is still to do, or null.
+    Node* nextTarget() const;
     void hintAfter(double seconds) { schedule(&ActivityScene::Tool_Indication, seconds); }
     void cancelHint() { unschedule(&ActivityScene::Tool_Indication); }
     /// No target, no arrow. The target may lie inside another node.
@@ -337,6 +389,10 @@ protected:
 private:
     static Setup announced(Setup setup);
     const Step& step() const;
+    /// The tools in `going` go, those in `coming` come, and the hint follows.
+    void changeTools(const std::vector<Node*>& going, const std::vector<Node*>& coming,
+                     const ToolChange& change);
+    void changeToolsFor(const Step& step);
     void takeInHand();
     void addProgressBar(const std::string& back, const std::string& fill, Vec2 shownAt, Side from);
 
@@ -363,7 +419,16 @@ private:
     SoundLoop toolLoop_;
     Node* const Sound_Gate = add<Node>();
     Sprite* carried_ = Drag_Sprite;
-    std::map<int, Step> steps_;
+    struct Way {
+        Action in, out;
+    };
+
+    std::vector<std::pair<int, Step>> steps_;
+    /// Where Step_No stands among them: none before the first, and their count after the last or off them.
+    std::optional<size_t> at_;
+    std::optional<int> goingTo_;
+    std::vector<Node*> standing_;  ///< The tools of the steps so far.
+    std::map<const Node*, Way> ways_;
     std::vector<const Node*> guarded_{Drag_Sprite};
     std::vector<ParticleSystem*> letGoStops_;
     std::optional<int> owner_;
