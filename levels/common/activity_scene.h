@@ -116,6 +116,13 @@ struct Step {
     Reaction release{};  ///< Tool_End, instead of `returnTool()` and `Reset_Began()`.
 };
 
+/// A step built elsewhere, with the tools that it needs.
+inline Step withTools(Step step, Tools tools, ToolChange change = bringing) {
+    step.tools = std::move(tools);
+    step.change = change;
+    return step;
+}
+
 /// How a scene ends once its product is shown: the stars, and then the next scene.
 struct Ending {
     /// The level's done shine, with the panel's buttons hidden; otherwise the stars come alone.

@@ -93,10 +93,8 @@ public:
                       .change = serving,
                       .enter = [this] { serve(Feed_Bowl); },
                       .hint = [this] { peckAt(Bowl_Feed, "EHV_Feed_"); }});
-        Step toNest = carryingHen(&Egg_Hatching::showOff, pointing(Nest_Back, {0, 100}), inYard);
-        toNest.tools = Tools::none();
-        toNest.change = {.hintAfter = 11.5, .swish = true};
-        setStep(ToNest, std::move(toNest));
+        setStep(ToNest, withTools(carryingHen(&Egg_Hatching::showOff, pointing(Nest_Back, {0, 100}), inYard),
+                                  Tools::none(), {.hintAfter = 11.5, .swish = true}));
         setStep(SwitchOn, {.enter = [this] { hintAfter(0.1); },
                            .hint = inviting(Radio, {0, 100}),
                            .touch = &Egg_Hatching::switchRadioOn});
