@@ -8,4 +8,10 @@ namespace game::ketchup {
 extern const engine::SceneMaker field;
 extern const engine::SceneMaker machine;
 
+/// The tomato field's steps, by name; its scene gives their order. The sowing has the numbers of three
+/// steps, one a seed, although it is one step.
+struct FieldStep {
+    enum Name { Dig = -1, Pluck, Sow, Cover = Sow + 3, Water, Gather, Finale };
+};
+
 }  // namespace game::ketchup
