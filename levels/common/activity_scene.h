@@ -335,6 +335,8 @@ protected:
     void onEnter() override;
 
 private:
+    friend class ScenePart;  // the mechanisms that scenes hold as members
+
     static Setup announced(Setup setup);
     const Step& step() const;
     void takeInHand();

@@ -12,19 +12,6 @@ TurnTakingScene::TurnTakingScene(Setup setup)
           return std::move(setup);
       }()) {}
 
-bool TurnTakingScene::tryStart(const Node* thing) {
-    if (!thing->visible() || !touched(thing)) return false;
-    cancelHint();  // it may have been tapped on its way in, and its arrow would switch input on again
-    Tap_Sound();
-    Touch_Disable();
-    return true;
-}
-
-void TurnTakingScene::invite(const Node* target, Vec2 offset) {
-    Touch_Enable();
-    pointAt(target, offset);
-}
-
 void TurnTakingScene::dropInto(Node* basket, Node* twin, Vec2 place) {
     Drag_Sprite->setPosition(basket->position() + Vec2{0, 50});
     Drag_Sprite->setVisible(false);
