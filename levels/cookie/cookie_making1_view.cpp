@@ -1,6 +1,6 @@
 // The basket of wheat is tipped into the mill, which grinds it into a sack of flour.
 
-#include "levels/common/machine_scene.h"
+#include "levels/common/machine_switch.h"
 #include "levels/cookie/cookie.h"
 #include "levels/cookie/produce.h"
 #include "shell/sky.h"
@@ -23,30 +23,30 @@ constexpr Vec2 hopperPlaces[]{{293, 386}, {369, 378}, {343, 385}, {289, 380}, {3
 constexpr Rect Hopper_Mouth{231, 341, 186, 51};
 constexpr Vec2 overHopper{320, 489};
 
-class CookieMaking1_View : public MachineScene {
+class CookieMaking1_View : public ActivityScene {
 public:
     static std::unique_ptr<Scene> createScene() {
         return Scene::of<CookieMaking1_View>("CookieMaking1_View");
     }
 
     CookieMaking1_View()
-        : MachineScene({.panel = COMV1_STN,
-                        .hand = COMV1_Hand,
-                        .screenName = "CookieMaking1_View",
-                        .arrowOffset = {0, 70},
-                        .arrowLook = {.wait = 0, .scale = 0.5},
-                        .next = mixer}) {
+        : ActivityScene({.panel = COMV1_STN,
+                         .hand = COMV1_Hand,
+                         .screenName = "CookieMaking1_View",
+                         .arrowOffset = {0, 70},
+                         .arrowLook = {.wait = 0, .scale = 0.5},
+                         .next = mixer}) {
         layOut();
         setStep(Tip, {.enter = [this] { bringTool(Basket, 0.52); },
                       .tool = Basket,
                       .grip = {.ownHome = basketHome},
                       .aim = [this] { showArrow(overHopper); },
                       .drag = &CookieMaking1_View::Bucket_Action});
-        setStep(SwitchOn, switchOnStep(&CookieMaking1_View::grind, [this] {
-                    slideOut(Basket);
-                    hintAfter(0.52);
-                }));
-        setStep(SwitchOff, switchOffStep([this] { praiseAndFinish(Switch->position()); }));
+        setStep(SwitchOn, machineSwitch.onStep(&CookieMaking1_View::grind, [this] {
+            slideOut(Basket);
+            hintAfter(0.52);
+        }));
+        setStep(SwitchOff, machineSwitch.offStep([this] { praiseAndFinish(Switch->position()); }));
         setStep(Finale, {.enter = [this] { finale([this] { presentBag(); }); }});
     }
 
@@ -69,11 +69,11 @@ private:
 
         Basket = addItem("CMV_Corn_Bucket_Back.png", basketHome - Vec2{toolSlide, 0});
         Basket_Bundle = addBundles(Basket, Filled::Yes);
-        setMachine({.button = Switch,
-                    .onPicture = "COMV_Machine_on.png",
-                    .sound = "HandMachine.mp3",
-                    .parts = {body, back, Switch, Wheel, Flour_Stream},
-                    .buttonArrow = {-10, 70}});
+        machineSwitch.set({.button = Switch,
+                           .onPicture = "COMV_Machine_on.png",
+                           .sound = "HandMachine.mp3",
+                           .parts = {body, back, Switch, Wheel, Flour_Stream},
+                           .buttonArrow = {-10, 70}});
     }
 
     void Enter_Effect() override { sky.start(); }
@@ -112,6 +112,7 @@ private:
         present(Bag_Near_Side, large);
     }
 
+    MachineSwitch machineSwitch{*this};
     Sprite* Background = addBackdrop("COMV1_BG1.png");
     Sky sky{*this, {.traffic = Sky::Roaming, .cloudOpacity = 255, .farBirdScale = Item_Scale}};
     Sprite* Foreground = addBackdrop("COMV1_BG2.png");

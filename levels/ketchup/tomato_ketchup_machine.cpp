@@ -1,6 +1,6 @@
 // Tomatoes, salt, garlic and sugar go into the hopper; the machine is switched on and fills a bottle.
 
-#include "levels/common/machine_scene.h"
+#include "levels/common/machine_switch.h"
 #include "levels/ketchup/ketchup.h"
 #include "levels/ketchup/tomato_basket.h"
 
@@ -41,18 +41,18 @@ Action shake(int times, Vec2 offset, double seconds, Action atTheTurn) {
     return repeat(times, moveBy(offset, seconds), std::move(atTheTurn), moveBy(offset * -1, seconds));
 }
 
-class Tomato_Ketchup_Machine : public MachineScene {
+class Tomato_Ketchup_Machine : public ActivityScene {
 public:
     static std::unique_ptr<Scene> createScene() {
         return Scene::of<Tomato_Ketchup_Machine>("Tomato_Ketchup_Machine");
     }
 
     Tomato_Ketchup_Machine()
-        : MachineScene({.panel = TKMachine_STN,
-                        .hand = TKMachine_Hand,
-                        .toolSide = Right,
-                        .arrowLook = {.wait = 0, .scale = 0.5},
-                        .ending = {.shine = false, .handOverAfter = 0}}) {
+        : ActivityScene({.panel = TKMachine_STN,
+                         .hand = TKMachine_Hand,
+                         .toolSide = Right,
+                         .arrowLook = {.wait = 0, .scale = 0.5},
+                         .ending = {.shine = false, .handOverAfter = 0}}) {
         Total_Tomato = tomatoCount;
         layOutMachine();
         layOutBottle();
@@ -65,9 +65,9 @@ public:
         setStep(Salt, seasoningStep(Basket, Salt_Shaker, &Tomato_Ketchup_Machine::Salt_Action));
         setStep(Garlic, garlicStep());
         setStep(Sugar, seasoningStep(Garlic_Jar, Sugar_Packet, &Tomato_Ketchup_Machine::Sugar_Action));
-        setStep(SwitchOn,
-                switchOnStep(&Tomato_Ketchup_Machine::Machine_Start, &Tomato_Ketchup_Machine::bringBottle));
-        setStep(SwitchOff, switchOffStep(&Tomato_Ketchup_Machine::Machine_End));
+        setStep(SwitchOn, machineSwitch.onStep(&Tomato_Ketchup_Machine::Machine_Start,
+                                               &Tomato_Ketchup_Machine::bringBottle));
+        setStep(SwitchOff, machineSwitch.offStep(&Tomato_Ketchup_Machine::Machine_End));
         setStep(Finale, {.enter = [this] { lingeringFinale(Bottle, Item_Scale + 0.3); }});
     }
 
@@ -79,12 +79,13 @@ private:
         Machine_Body->addSprite("TKMachine_Ketchup_Machine_Back.png", {.at = {1889, 691.5}, .z = -2});
         Flow = Machine_Body->addSprite("", {.at = {2142.78, 356.67}});
         Wheel = Machine_Body->addSprite("TKMachine_Ketchup_Machine_Circle.png", {.at = {1950.67, 309.84}});
-        setMachine({.button = Machine_Body->addSprite("TKMachine_Ketchup_Machine_Off.png",
-                                                      {.at = {1695.67, 214.84}}),
-                    .onPicture = "TKMachine_Ketchup_Machine_On.png",
-                    .sound = "Machine_sOUND.mp3",
-                    .parts = {Machine_Body},
-                    .buttonArrow = {0, 58}});
+        machineSwitch.set({.button = Machine_Body->addSprite("TKMachine_Ketchup_Machine_Off.png",
+                                                             {.at = {1695.67, 214.84}}),
+                           .onPicture = "TKMachine_Ketchup_Machine_On.png",
+                           .sound = "Machine_sOUND.mp3",
+                           .parts = {Machine_Body},
+                           .settles = true,
+                           .buttonArrow = {0, 58}});
     }
 
     void layOutBottle() {
@@ -234,7 +235,6 @@ private:
     }
 
     void Machine_End() {
-        Machine_Body->setScale(machineScale);
         Wheel->stopActions();
         Flow->run(fadeOut(0.3));
         Ketchup_Stream->stop();
@@ -245,6 +245,7 @@ private:
 
     void hopCap(Vec2 to) { Cap->run(jumpTo(to, 0.5, 50, 1)); }
 
+    MachineSwitch machineSwitch{*this};
     Sprite* Background = addBackdrop("TKMachine_Bg.png");
     Sprite* Machine_Body =
         addSprite("TKMachine_Ketchup_Machine.png", {.at = {100, 195}, .scale = machineScale});

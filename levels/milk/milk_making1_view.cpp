@@ -1,6 +1,6 @@
 // The wheat is tipped into the grinder, which is switched on, fills a sack with feed and is switched off.
 
-#include "levels/common/machine_scene.h"
+#include "levels/common/machine_switch.h"
 #include "levels/milk/milk.h"
 #include "levels/milk/wheat_basket.h"
 #include "shell/sky.h"
@@ -21,17 +21,17 @@ constexpr Vec2 bagPlace{837, 94};
 constexpr Vec2 basketHome{125, 141};
 constexpr Rect hopperMouth{422, 409, 181, 50};
 
-class MilkMaking1_View : public MachineScene {
+class MilkMaking1_View : public ActivityScene {
 public:
     static std::unique_ptr<Scene> createScene() { return Scene::of<MilkMaking1_View>("MilkMaking1_View"); }
 
     MilkMaking1_View()
-        : MachineScene({.panel = MMV1_STN,
-                        .hand = MMV1_Hand,
-                        .arrowOffset = {0, 70},
-                        .arrowLook = {.wait = 0, .scale = 0.5},
-                        .next = milk::cowCare}) {
-        setMachine(
+        : ActivityScene({.panel = MMV1_STN,
+                         .hand = MMV1_Hand,
+                         .arrowOffset = {0, 70},
+                         .arrowLook = {.wait = 0, .scale = 0.5},
+                         .next = milk::cowCare}) {
+        machineSwitch.set(
             {.button = Switch,
              .onPicture = "MMV1_Machine_on.png",
              .sound = "Freezer running.mp3",
@@ -42,11 +42,11 @@ public:
                        .grip = {.ownHome = basketHome},
                        .aim = [this] { showArrow(Vec2(515, 490)); },
                        .drag = &MilkMaking1_View::Bucket_Action});
-        setStep(SwitchOn, switchOnStep(&MilkMaking1_View::grind, [this] {
-                    slideOut(Basket);
-                    hintAfter(0.51);
-                }));
-        setStep(SwitchOff, switchOffStep([this] { praiseAndFinish(Switch->position()); }));
+        setStep(SwitchOn, machineSwitch.onStep(&MilkMaking1_View::grind, [this] {
+            slideOut(Basket);
+            hintAfter(0.51);
+        }));
+        setStep(SwitchOff, machineSwitch.offStep([this] { praiseAndFinish(Switch->position()); }));
         setStep(Finale, {.enter = [this] { finale([this] { presentBag(); }); }});
     }
 
@@ -98,6 +98,7 @@ private:
         present(Bag_Front, large);
     }
 
+    MachineSwitch machineSwitch{*this};
     Sprite* Background = addBackdrop("MMV_BG1.png");
     Sky sky{*this, {}};
     Sprite* Foreground = addBackdrop("MMV1_BG.png");

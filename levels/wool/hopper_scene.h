@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/common/machine_switch.h"
 #include "levels/wool/wool_scene.h"
 
 namespace game {
@@ -51,8 +52,6 @@ private:
 
     void bringBucket();
     void tipBucket();
-    void offerSwitch();
-    bool trySwitch();
     void switchOn();
     void switchOff();
     void Wool_Move();
@@ -65,6 +64,7 @@ private:
     Sprite* const Bucket_Load;
     Sprite* const Wool_Bucket_Front;
     Sprite* Machine_Switch = nullptr;
+    MachineSwitch machineSwitch{*this};
 };
 
 }  // namespace game
