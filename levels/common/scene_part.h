@@ -12,6 +12,8 @@ protected:
 
     ActivityScene& scene() const { return scene_; }
 
+    [[noreturn]] void tablesDisagree(const std::string& how) const { scene_.tablesDisagree(how); }
+
     bool touched(const Node* node) const { return scene_.touched(node); }
     bool toolInHand() const { return scene_.Tool_In_Hand; }
     Rect dragBox() const { return scene_.dragBox(); }

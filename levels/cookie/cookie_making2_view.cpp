@@ -1,5 +1,6 @@
 // Flour, water, sugar and honey go into the mixer, and its jug pours the dough into four moulds.
 
+#include "levels/common/hopper.h"
 #include "levels/common/machine_switch.h"
 #include "levels/cookie/cookie.h"
 #include "levels/cookie/produce.h"
@@ -17,8 +18,6 @@ constexpr int Poured = 1;
 
 constexpr Vec2 mixerPlace{502, 234};
 constexpr Vec2 jugPlace{813, 117};
-constexpr Rect Hopper_Mouth{319, 367, 150, 80};
-constexpr Vec2 overHopper{361, 458};
 constexpr double frameTime = 0.15;
 
 /// An ingredient whose pour is drawn in frames. Times count from the drop.
@@ -114,14 +113,13 @@ private:
             .enter = [=, this] { previous ? swapTools(previous, ingredient, 0.52) : bringTool(ingredient); },
             .tool = ingredient,
             .grip = {.anchor = anchor},
-            .aim = [this] { showArrow(overHopper); },
+            .aim = hopper.aiming(),
             .drag = std::move(action)};
     }
 
     // An ingredient pours by itself, so the drag ends as soon as it meets the funnel.
     bool droppedInHopper(Vec2 pourPlace) {
-        if (!dragBox().intersects(Hopper_Mouth)) return false;
-        Reset_Began();
+        if (!hopper.reached()) return false;
         Tool_Thumb->setTag(Poured);
         Drag_Sprite->setPosition(pourPlace);
         return true;
@@ -222,6 +220,7 @@ private:
 
     // What is poured falls between the mixer's back and its body.
     MachineSwitch machineSwitch{*this};
+    Hopper hopper{*this, {.mouth = {319, 367, 150, 80}, .overMouth = {361, 458}}};
     Sprite* Background = addBackdrop("COMV2_BG.png");
     Sprite* Mixer_Back = addItem("COMV2_Machine_Back.png", mixerPlace);
     const Pourer flour = addPourer(flourPour);

@@ -66,9 +66,9 @@ std::vector<Sprite*> HopperScene::addHeap(const std::string& picture, Vec2 twelf
                                  {168, 399}, {331, 374}, {329, 312}, {265, 416}, twelfth,    {345, 445}, fourteenth};
     // clang-format on
     for (const Vec2 place : places) {
-        heap_.push_back(Machine->addSprite(picture, {.at = place, .z = -1, .visible = false}));
+        hopper.hold(Machine->addSprite(picture, {.at = place, .z = -1, .visible = false}));
     }
-    return heap_;
+    return hopper.pieces();
 }
 
 void HopperScene::bringBucket() {
@@ -88,7 +88,7 @@ void HopperScene::tipBucket() {
     }
     Bucket_Load->run(tipping, sound("Tool_Exit.mp3"),
                      together(jumpTo(works_.landing, 0.5, 100, 1), rotateTo(0, 0.5)), hide(), [this] {
-                         for (Sprite* piece : heap_) piece->setVisible(true);
+                         for (Sprite* piece : hopper.pieces()) piece->setVisible(true);
                      });
     finishStep(2.25);
 }
@@ -111,10 +111,9 @@ void HopperScene::switchOff() {
 // One a second, those nearest the intake first; only the second sets off early.
 void HopperScene::Wool_Move() {
     constexpr int order[woolCount]{1, 12, 7, 13, 9, 10, 4, 11, 14, 6, 8, 3, 2, 5};
-    for (int turn = 0; turn < woolCount; ++turn) {
-        Sprite* piece = heap_[order[turn] - 1];
-        piece->run(delay(turn == 1 ? 0.5 : turn), wayIn(piece));
-    }
+    hopper.empty(
+        order, [](int turn) { return turn == 1 ? 0.5 : turn; },
+        [this](const Sprite* piece) { return wayIn(piece); });
 }
 
 }  // namespace game
