@@ -1,5 +1,7 @@
 #include "levels/common/turn_taking_scene.h"
 
+#include "levels/common/basket.h"
+
 namespace game {
 
 TurnTakingScene::TurnTakingScene(Setup setup)
@@ -15,8 +17,7 @@ TurnTakingScene::TurnTakingScene(Setup setup)
 void TurnTakingScene::dropInto(Node* basket, Node* twin, Vec2 place) {
     Drag_Sprite->setPosition(basket->position() + Vec2{0, 50});
     Drag_Sprite->setVisible(false);
-    twin->run(show(), sound("Trash_Object.mp3"), backOut(moveTo(place, 0.5)));
-    basket->run(delay(0.1), moveBy({0, -10}, 0.1), moveBy({0, 10}, 0.1));
+    receive(*basket, *twin, place);
     Reset_Began();
 }
 

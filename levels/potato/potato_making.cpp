@@ -387,9 +387,7 @@ private:
         const int Carried_Potato = indexOf(Field_Potato, Tool_Thumb);
         Tool_Thumb->setTag(Done);
         Drag_Sprite->run(placeAt(Potato_Bucket->position() + Vec2{0, 50}), hide(), delay(0.5));
-        Bucket_Potato[Carried_Potato]->run(show(), sound("Trash_Object.mp3"),
-                                           backOut(moveTo(Bucket_Slot[Carried_Potato], 0.5)));
-        Potato_Bucket->run(delay(0.1), moveBy({0, -10}, 0.1), moveBy({0, 10}, 0.1));
+        receive(*Potato_Bucket, *Bucket_Potato[Carried_Potato], Bucket_Slot[Carried_Potato]);
         Reset_Began();
         ++Potato_Count == std::ssize(Field_Potato) ? finishStep(1) : hintAfter(0.82);
     }
