@@ -1,5 +1,6 @@
 // The juice is poured into the sugar machine, which is switched on, fills a packet and is switched off.
 
+#include "levels/common/hopper.h"
 #include "levels/common/machine_switch.h"
 #include "levels/sugar/sugar.h"
 
@@ -14,8 +15,6 @@ constexpr int Poured = 1;
 
 constexpr Vec2 machinePlace{532, 248};
 constexpr Vec2 packetPlace{642, 92};
-constexpr Rect funnelMouth{243, 352, 113, 50};
-constexpr Vec2 funnelArrow{296, 430};
 constexpr double frameTime = 0.15;
 
 class SugarMaking2_View : public ActivityScene {
@@ -37,7 +36,7 @@ public:
         setStep(Pour, {.enter = [this] { bringTool(Jug); },
                        .tool = Jug,
                        .grip = {.anchor = {0.8, 0.7}},
-                       .aim = [this] { showArrow(funnelArrow); },
+                       .aim = funnel.aiming(),
                        .drag = &SugarMaking2_View::Jug_Action});
         setStep(SwitchOn, machineSwitch.onStep(&SugarMaking2_View::fillPacket));
         setStep(SwitchOff, machineSwitch.offStep([this] { praiseAndFinish(Switch->position(), 0.51); }));
@@ -51,11 +50,10 @@ private:
     }
 
     void Jug_Action() {
-        if (!dragBox().intersects(funnelMouth)) return;
+        if (!funnel.reached()) return;
         constexpr double tipTime = 3 * frameTime;
         constexpr double streamEnds = 8;
         constexpr double pourEnds = 9.05;
-        Reset_Began();
         Jug->setTag(Poured);
 
         Drag_Sprite->setPosition({427, 506});
@@ -88,6 +86,7 @@ private:
     }
 
     MachineSwitch machineSwitch{*this};
+    Hopper funnel{*this, {.mouth = {243, 352, 113, 50}, .overMouth = {296, 430}}};
     Sprite* Background = addBackdrop("SMV_BG3.png");
     Sprite* Machine_Back = addItem("SMV2_Machine_Back.png", machinePlace);
     Sprite* Boiler_Juice =
