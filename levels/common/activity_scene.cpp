@@ -21,8 +21,7 @@ ActivityScene::ActivityScene(Setup setup)
     : setup_(announced(std::move(setup))),
       Hand(setup_.hand, add<Hand_Indication>({.z = setup_.controlsZ})),
       Panel(setup_.panel, Setting_Panel::addTo(*this, setup_.controlsZ)),
-      Drag_Sprite(addSprite("", {.scale = Item_Scale, .anchor = {0.5, 0}, .z = setup_.dragZ})),
-      Step_No(setup_.firstStep - 1) {
+      Drag_Sprite(addSprite("", {.scale = Item_Scale, .anchor = {0.5, 0}, .z = setup_.dragZ})) {
     fitToWindow(setup_.fitAbout);
     listen(Listening::OneTouch);
     schedule(&ActivityScene::Enter_Effect, 0.5);
@@ -49,25 +48,57 @@ void ActivityScene::onEnter() {
 
 // The steps.
 
+void ActivityScene::setStep(int number, Step step) {
+    const auto same = std::ranges::find(steps_, number, &std::pair<int, Step>::first);
+    if (same != steps_.end()) {
+        same->second = std::move(step);
+        return;
+    }
+    if (steps_.empty()) Step_No = number - 1;
+    steps_.emplace_back(number, std::move(step));
+}
+
 const Step& ActivityScene::step() const {
     static const Step nothing;
-    const auto found = steps_.find(Step_No);
-    return found == steps_.end() ? nothing : found->second;
+    return at_ && *at_ < steps_.size() ? steps_[*at_].second : nothing;
 }
 
 void ActivityScene::Tool_Entry_Exit() {
-    ++Step_No;
+    if (goingTo_) {
+        beginStep(*std::exchange(goingTo_, std::nullopt));
+        return;
+    }
+    const size_t next = at_ ? std::min(*at_ + 1, steps_.size()) : 0;
+    if (next < steps_.size()) {
+        beginStep(steps_[next].first);
+    } else {
+        at_ = steps_.size();
+        ++Step_No;
+        stepFinished_ = false;
+    }
+}
+
+void ActivityScene::beginStep(int number) {
+    const auto found = std::ranges::find(steps_, number, &std::pair<int, Step>::first);
+    at_ = size_t(found - steps_.begin());
+    Step_No = number;
     stepFinished_ = false;
     // The next scene's pictures are decoded while the child does the last of this one.
-    if (!steps_.empty() && Step_No == steps_.rbegin()->first) {
+    if (!steps_.empty() && *at_ + 1 == steps_.size()) {
         for (const std::string& album : setup_.next.albums) nextAlbums_.push_back(gallery().album(album));
     }
+    changeToolsFor(step());
     step().enter(*this);
 }
 
 void ActivityScene::finishStep(double seconds) {
     stepFinished_ = true;
     schedule(&ActivityScene::Tool_Entry_Exit, seconds);
+}
+
+void ActivityScene::goOnTo(int number, double seconds) {
+    goingTo_ = number;
+    finishStep(seconds);
 }
 
 void ActivityScene::slideIn(Node* tool, double wait, Side from) {
@@ -85,13 +116,38 @@ void ActivityScene::swapTools(Node* outgoing, Node* incoming, double wait, doubl
     hintAfter(hintTime);
 }
 
-void ActivityScene::Commom_Tool_Done(Node* outgoing, const Action& leaving, Node* incoming,
-                                     const Action& arriving) {
-    playSound("Tool_Exit.mp3");
-    Drag_Sprite->run(backIn(moveBy({setup_.toolSide * 1200, 0}, 0.5)));
-    outgoing->run(delay(0.2), leaving, hide());
-    incoming->run(delay(0.7), sound("Tool_Exit.mp3"), show(), arriving);
-    hintAfter(1.21);
+void ActivityScene::changeToolsFor(const Step& step) {
+    if (!step.tools.named()) return;
+    std::vector<Node*> going, coming;
+    for (Node* tool : standing_) {
+        if (!step.tools.has(tool)) going.push_back(tool);
+    }
+    for (Node* tool : step.tools.nodes()) {
+        if (std::ranges::find(standing_, tool) == standing_.end()) coming.push_back(tool);
+    }
+    changeTools(going, coming, step.change);
+}
+
+void ActivityScene::changeTools(const std::vector<Node*>& going, const std::vector<Node*>& coming,
+                                const ToolChange& change) {
+    const auto way = [this](const Node* tool) {
+        const auto found = ways_.find(tool);
+        return found != ways_.end() ? found->second
+                                    : Way{slidingIn(setup_.toolSide), slidingOut(setup_.toolSide)};
+    };
+    if (change.swish) playSound("Tool_Exit.mp3");
+    if (change.sweep) Drag_Sprite->run(backIn(moveBy({setup_.toolSide * 1200, 0}, 0.5)));
+    for (Node* tool : going) {
+        tool->run(delay(change.leaveAfter), way(tool).out, hide());
+        std::erase(standing_, tool);
+    }
+    // Tools that come together come with one swish.
+    for (Node* tool : coming) {
+        const Action swish = tool == coming.front() ? sound("Tool_Exit.mp3") : Action{};
+        tool->run(delay(change.arriveAfter), swish, show(), way(tool).in);
+        standing_.push_back(tool);
+    }
+    hintAfter(change.hintAfter);
 }
 
 // Hints.
@@ -103,8 +159,10 @@ void ActivityScene::Tool_Indication() {
 
 void ActivityScene::Tap_Indication() {
     Hand->hideAll();
-    step().aim(*this);
+    if (!step().aim(*this)) pointAt(nextTarget(), step().targetArrow.value_or(setup_.arrowOffset));
 }
+
+Node* ActivityScene::nextTarget() const { return firstTagged(step().targets, Untouched); }
 
 void ActivityScene::pointAt(const Node* target, Vec2 offset, ArrowLook look) {
     if (target) showArrow(target->positionIn(*this) + offset, look);

@@ -1,80 +1,16 @@
 #pragma once
 
 #include <algorithm>
-#include <limits>
 #include <map>
 #include <span>
 
 #include "levels/common/sound_loop.h"
+#include "levels/common/step.h"
 #include "shell/effects.h"
 #include "shell/hand_indication.h"
 #include "shell/setting_panel.h"
 
 namespace game {
-
-class ActivityScene;
-
-/// Something that a scene does: one of its members, or a lambda.
-class Reaction {
-public:
-    Reaction() = default;
-    template <class Scene>
-    Reaction(void (Scene::*member)())
-        : call_([member](ActivityScene& scene) { (static_cast<Scene&>(scene).*member)(); }) {}
-    template <std::invocable Call>
-    Reaction(Call call) : call_([call](ActivityScene&) { call(); }) {}
-
-    /// Answers whether there was anything to do.
-    bool operator()(ActivityScene& scene) const {
-        if (call_) call_(scene);
-        return bool(call_);
-    }
-
-private:
-    std::function<void(ActivityScene&)> call_;
-};
-
-/// How a tool sits in the hand.
-struct Grip {
-    std::string picture{};  ///< If it is not the resting tool's own.
-    Scale scale = Item_Scale;
-    Vec2 anchor{0.5, 0};
-    double rotation = 0;
-    /// If set, the tool itself follows the finger instead of the Drag_Sprite, and flies back to this point.
-    std::optional<Vec2> ownHome{};
-    /// From the finger to where the tool rides once it moves.
-    Vec2 lift{};
-    /// The tool rides no lower and no higher than these.
-    double lowest = -std::numeric_limits<double>::infinity();
-    double highest = std::numeric_limits<double>::infinity();
-
-    /// The same grip, with the tool kept at `y` or below.
-    Grip keptBelow(double y) const {
-        Grip kept = *this;
-        kept.highest = y;
-        return kept;
-    }
-};
-
-/// The usual watering can, by its handle and tipped a little.
-inline const Grip canGrip{.anchor = {0.6, 1}, .rotation = -10};
-/// What is carried rather than used rides a little above the finger, where the child can see it.
-inline const Grip carriedGrip{.lift = {0, 25}};
-
-/// One step of a scene. Say only what differs from the plain step, in which `tool` is pointed at, picked up,
-/// dragged and, when let go, flies back.
-struct Step {
-    Reaction enter{};  ///< Tool_Entry_Exit has begun the step: slide the tools, and ask for the hint.
-    Sprite* tool = nullptr;
-    Grip grip{};
-    std::optional<Vec2> toolArrow{};  ///< From the tool to its arrow, if not the scene's usual offset.
-    Reaction hint{};                  ///< Tool_Indication, instead of the arrow at `tool`.
-    Reaction touch{};  ///< A finger lands at Touch_Point with nothing in hand, instead of the test of `tool`.
-    Reaction picked{};   ///< Something has just been picked up.
-    Reaction aim{};      ///< Tap_Indication: point at where the held tool must go.
-    Reaction drag{};     ///< The held tool has moved: test it against the targets.
-    Reaction release{};  ///< Tool_End, instead of `returnTool()` and `Reset_Began()`.
-};
 
 /// How a scene ends once its product is shown: the stars, and then the next scene.
 struct Ending {
@@ -99,9 +35,6 @@ constexpr double firstStepAfter = 1;
 /// How long a tool that is let go takes to fly back to its place; the hint then comes again.
 constexpr double flyBackTime = 0.2;
 
-/// Every node starts with this tag; a scene gives it others as the work goes on.
-constexpr int Untouched = -1;
-
 /// The base of every scene in which something is made: the steps, picking, dragging and letting go, the
 /// hints, the control panel and the ending. A scene adds its layout, its steps and its reactions, and is
 /// built by its constructor; docs/writing-a-scene.md shows how.
@@ -113,7 +46,6 @@ public:
         Setting_Panel*& panel;  ///< The scene's _STN and _Hand globals.
         Hand_Indication*& hand;
         std::string screenName{};  ///< What the Java side is told, if anything.
-        int firstStep = 0;
         Corner corner = TopLeft;
         int controlsZ = 3;
         int dragZ = 2;  ///< The Drag_Sprite starts in front of all else at this z.
@@ -169,17 +101,31 @@ protected:
 
     // The steps.
 
-    void setStep(int number, Step step) { steps_[number] = std::move(step); }
+    /// The steps come in the order in which they are set, each under the number of its name. Before the
+    /// first, `Step_No` is one less than its number; after the last, it counts on.
+    void setStep(int number, Step step);
     /// Decoration, started 0.5 s after the scene.
     virtual void Enter_Effect() {}
     /// Begins the next step. The first call comes by itself, after 1 s.
     void Tool_Entry_Exit();
+    /// Begins the named step now, instead of the next.
+    void beginStep(int number);
     /// The step's work is done: nothing more is picked or tapped, and the next step begins after `seconds`.
     void finishStep(double seconds = 0.22);
+    /// The same, but the step that begins is the named one.
+    void goOnTo(int number, double seconds = 0.22);
     /// After a drop that ended the drag: the next step if that was the last, or else the next hint.
     void moveOn(bool last) { last ? finishStep() : hintAfter(0.22); }
 
-    // Tools coming and going.
+    // Tools coming and going. The steps' tools come and go by themselves, each by its own way.
+
+    /// The tool waits `offset` from its place, and slides in from there.
+    void toolWaitsAt(Node* tool, Vec2 offset) {
+        toolWay(tool, backOut(moveBy(-offset, 0.5)), backIn(moveBy(offset, 0.5)));
+    }
+    void toolWaitsAt(Node* tool, Side side) { toolWaitsAt(tool, {int(side) * toolSlide, 0}); }
+    /// How the tool comes and goes, if not by sliding from the scene's side.
+    void toolWay(Node* tool, Action in, Action out) { ways_[tool] = {std::move(in), std::move(out)}; }
 
     /// With a swish, after `wait`.
     void slideIn(Node* tool, double wait = 0) { slideIn(tool, wait, setup_.toolSide); }
@@ -192,10 +138,7 @@ protected:
     /// Slides one out and then the other in, and asks for the hint.
     void swapTools(Node* outgoing, Node* incoming, double wait = 0.51, double hintAfter = 1.1);
     /// The slower swap, which sweeps the Drag_Sprite away too and hides the outgoing tool.
-    void Commom_Tool_Done(Node* outgoing, Node* incoming) {
-        Commom_Tool_Done(outgoing, slidingOut(setup_.toolSide), incoming, slidingIn(setup_.toolSide));
-    }
-    void Commom_Tool_Done(Node* outgoing, const Action& leaving, Node* incoming, const Action& arriving);
+    void Commom_Tool_Done(Node* outgoing, Node* incoming) { changeTools({outgoing}, {incoming}, sweeping); }
 
     // Hints.
 
@@ -203,6 +146,8 @@ protected:
     virtual void Tool_Indication();
     /// Shows where the held tool must go.
     virtual void Tap_Indication();
+    /// The first of the step's targets that is still to do, or null.
+    Node* nextTarget() const;
     void hintAfter(double seconds) { schedule(&ActivityScene::Tool_Indication, seconds); }
     void cancelHint() { unschedule(&ActivityScene::Tool_Indication); }
     /// No target, no arrow. The target may lie inside another node.
@@ -339,6 +284,10 @@ private:
 
     static Setup announced(Setup setup);
     const Step& step() const;
+    /// The tools in `going` go, those in `coming` come, and the hint follows.
+    void changeTools(const std::vector<Node*>& going, const std::vector<Node*>& coming,
+                     const ToolChange& change);
+    void changeToolsFor(const Step& step);
     void takeInHand();
     void addProgressBar(const std::string& back, const std::string& fill, Vec2 shownAt, Side from);
 
@@ -365,7 +314,16 @@ private:
     SoundLoop toolLoop_;
     Node* const Sound_Gate = add<Node>();
     Sprite* carried_ = Drag_Sprite;
-    std::map<int, Step> steps_;
+    struct Way {
+        Action in, out;
+    };
+
+    std::vector<std::pair<int, Step>> steps_;
+    /// Where Step_No stands among them: none before the first, and their count after the last or off them.
+    std::optional<size_t> at_;
+    std::optional<int> goingTo_;
+    std::vector<Node*> standing_;  ///< The tools of the steps so far.
+    std::map<const Node*, Way> ways_;
     std::vector<const Node*> guarded_{Drag_Sprite};
     std::vector<ParticleSystem*> letGoStops_;
     std::optional<int> owner_;
@@ -374,21 +332,5 @@ private:
     bool entered_ = false;
     std::vector<std::shared_ptr<const void>> nextAlbums_;  // held from the last step on
 };
-
-/// The first of these nodes that has the tag, or null.
-auto firstTagged(const auto& nodes, int tag) {
-    for (auto* node : nodes) {
-        if (node->tag() == tag) return node;
-    }
-    return static_cast<std::ranges::range_value_t<decltype(nodes)>>(nullptr);
-}
-
-/// The first of them that also meets `probe`, a rectangle in their parent's space.
-auto firstHit(const auto& nodes, const Rect& probe, int tag) {
-    for (auto* node : nodes) {
-        if (node->tag() == tag && node->box().intersects(probe)) return node;
-    }
-    return static_cast<std::ranges::range_value_t<decltype(nodes)>>(nullptr);
-}
 
 }  // namespace game

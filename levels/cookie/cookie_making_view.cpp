@@ -48,7 +48,6 @@ public:
         : RakeScene({.panel = COMV_STN,
                      .hand = COMV_Hand,
                      .screenName = "CookieMaking_View",
-                     .firstStep = Rake,
                      .arrowOffset = {0, 70},
                      .arrowLook = {0, 0.5},
                      .next = cookie::mill},

@@ -7,4 +7,7 @@ namespace game::egg {
 
 extern const engine::SceneMaker hen;
 
+/// The hen's steps, by name; her scene gives their order.
+enum HenStep { Sweep, Shower, Dry, Water, Drink, Feed, Eat, ToNest, SwitchOn, ToCoop, Gather, Finale };
+
 }  // namespace game::egg

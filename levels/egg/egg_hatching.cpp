@@ -15,7 +15,7 @@ namespace {
 Setting_Panel* EHV_STN = nullptr;
 Hand_Indication* EHV_Hand = nullptr;
 
-enum { Sweep, Shower, Dry, Water, Drink, Feed, Eat, ToNest, SwitchOn, ToCoop, Gather, Finale };
+using enum egg::HenStep;
 enum WetTag { Soaked = 1, Dried };
 enum HenTag { Ready = Untouched, Carried = 1, Settled, Performing = 10 };
 constexpr int Used = 1;  // the tag of the other props
@@ -53,43 +53,54 @@ public:
 
         // Where she will stand, should she be on her way there.
         const Reaction atWetHen = [this] { showArrow(henSpot + Vec2{0, 250}); };
-        setStep(Sweep, {.enter = [this] { bringTool(Broom_Thumb, 0.55); },
+        setStep(Sweep, {.tools = {Broom_Thumb},
+                        .change = {.hintAfter = 0.55},
                         .tool = Broom_Thumb,
                         .grip = {.scale = Broom_Thumb->scale(), .anchor = Broom_Thumb->anchor()},
                         .hint = inviting(Broom_Thumb, {0, 75}),
                         .picked = &Egg_Hatching::takeBroom,
                         .aim = &Egg_Hatching::pointAtPoo,
                         .drag = &Egg_Hatching::Broom_Action});
-        setStep(Shower, {.enter = &Egg_Hatching::bringShower,
+        setStep(Shower, {.tools = {Shower_Thumb},
+                         .change = sweeping,
                          .tool = Shower_Thumb,
                          .grip = {.anchor = Shower_Thumb->anchor(), .lowest = lowestShower},
                          .hint = inviting(Shower_Thumb, {0, 75}),
                          .picked = &Egg_Hatching::takeShower,
                          .aim = atWetHen,
                          .drag = &Egg_Hatching::Shower_Action});
-        setStep(Dry, {.enter = &Egg_Hatching::bringTowel,
+        setStep(Dry, {.tools = {Towel_Thumb},
+                      .change = sweeping,
                       .tool = Towel_Thumb,
                       .grip = {.anchor = Towel_Thumb->anchor()},
                       .hint = inviting(Towel_Thumb, {0, 120}),
                       .picked = &Egg_Hatching::bringBarOnce,
                       .aim = atWetHen,
                       .drag = &Egg_Hatching::Towel_Action});
-        setStep(Water, {.enter = &Egg_Hatching::bringWater,
+        setStep(Water, {.tools = {Water_Bowl, Water_Jug},
+                        .change = sweeping,
                         .hint = inviting(Water_Jug, {30, 160}),
                         .touch = &Egg_Hatching::pourWater});
-        setStep(Drink, {.enter = [this] { serve(Water_Bowl, Water_Jug); },
+        setStep(Drink, {.tools = {Water_Bowl},
+                        .change = serving,
+                        .enter = [this] { serve(Water_Bowl); },
                         .hint = [this] { peckAt(Bowl_Water, "EHV_Water_"); }});
-        setStep(Feed, {.enter = &Egg_Hatching::bringFeed,
+        setStep(Feed, {.tools = {Feed_Bowl, Feed_Packet},
+                       .change = {.leaveAfter = 0.2, .arriveAfter = 1.2, .hintAfter = 1.71},
                        .hint = inviting(Feed_Packet, {0, 130}),
                        .touch = &Egg_Hatching::pourFeed});
-        setStep(Eat, {.enter = [this] { serve(Feed_Bowl, Feed_Packet); },
+        setStep(Eat, {.tools = {Feed_Bowl},
+                      .change = serving,
+                      .enter = [this] { serve(Feed_Bowl); },
                       .hint = [this] { peckAt(Bowl_Feed, "EHV_Feed_"); }});
-        setStep(ToNest, carryingHen(&Egg_Hatching::showOff, pointing(Nest_Back, {0, 100}), inYard));
+        setStep(ToNest, withTools(carryingHen(&Egg_Hatching::showOff, pointing(Nest_Back, {0, 100}), inYard),
+                                  Tools::none(), {.hintAfter = 11.5, .swish = true}));
         setStep(SwitchOn, {.enter = [this] { hintAfter(0.1); },
                            .hint = inviting(Radio, {0, 100}),
                            .touch = &Egg_Hatching::switchRadioOn});
         setStep(ToCoop, carryingHen(&Egg_Hatching::layEggs, pointing(Coop, {40, 70}), inNest));
-        setStep(Gather, {.enter = &Egg_Hatching::bringBasket,
+        setStep(Gather, {.tools = {Egg_Basket},
+                         .change = {.arriveAfter = 0.2, .hintAfter = 0.75},
                          .grip = carriedGrip,
                          .hint = &Egg_Hatching::offerEggs,
                          .touch = [this] { tryPickFirst(Nest_Egg); },
@@ -132,6 +143,10 @@ private:
         Feed_Packet = addHidden("EHV_Packet.png", {-550, 75}, 3);
 
         Egg_Basket = addHidden("CMV_Corn_Bucket_Back.png", {750, -875}, 3);
+        toolWaitsAt(Shower_Thumb, {0, toolSlide});
+        toolWaitsAt(Egg_Basket, {0, -toolSlide});
+        for (Sprite* prop : {Water_Bowl, Water_Jug, Feed_Bowl, Feed_Packet})
+            toolWay(prop, slidingIn(Left), leaving(Left));
         Egg_Basket->setScale(basketScale);
         for (Sprite*& egg : Basket_Egg)
             egg = Egg_Basket->addSprite("EHV_Egg.png", {.at = {175, 75}, .visible = false});
@@ -208,6 +223,7 @@ private:
         Touch_Disable();
         Tool_End();
         finishStep(0.21);
+        run(delay(0.21), [this] { Progress_Entry_Exit(); });
     }
 
     void takeBroom() {
@@ -231,11 +247,6 @@ private:
         finishIfFull();
     }
 
-    void bringShower() {
-        Progress_Entry_Exit();
-        Commom_Tool_Done(Broom_Thumb, slidingOut(Left), Shower_Thumb, backOut(moveBy({0, -toolSlide}, 0.5)));
-    }
-
     void takeShower() {
         if (Shower_Thumb->tag() != Used) Wet_Hen->run(repeat(forEver, press(0.82, wetScale, 0.7)));
         bringBarOnce();
@@ -249,11 +260,6 @@ private:
             playRubSound("add_powder.mp3", 1.8);
         }
         finishIfFull();
-    }
-
-    void bringTowel() {
-        Progress_Entry_Exit();
-        Commom_Tool_Done(Shower_Thumb, moveBy({0, toolSlide}, 0.5), Towel_Thumb, slidingIn(Left));
     }
 
     void Towel_Action() {
@@ -276,12 +282,6 @@ private:
 
     // Water and feed.
 
-    void bringWater() {
-        Progress_Entry_Exit();
-        Commom_Tool_Done(Towel_Thumb, Water_Bowl);
-        Water_Jug->run(delay(0.7), show(), slidingIn(Left));
-    }
-
     void pourWater() {
         if (!tryStart(Water_Jug)) return;
         Water_Jug->run(moveTo(overBowl, 0.5), [this] {
@@ -302,24 +302,13 @@ private:
         Water_Jug->run(frames({1, 2, 3, 4, 5, 6}), repeat(6, frames({8, 9})), frames({5, 4, 3, 2, 1}));
     }
 
-    void bringFeed() {
-        Water_Bowl->run(delay(0.2), leaving(Left), sound("Tool_Exit.mp3"));
-        slideIn(Feed_Bowl, 1.2);
-        Feed_Packet->run(delay(1.2), show(), slidingIn(Left));
-        hintAfter(1.71);
-    }
-
     void pourFeed() {
         if (!tryStart(Feed_Packet)) return;
         pourPacket(Feed_Packet, overBowl, Grain_Particle, {340, 200}, Bowl_Feed, "EHV_Feed_");
         finishStep(2.2);
     }
 
-    void serve(Sprite* bowl, Sprite* filler) {
-        filler->run(leaving(Left));
-        bowl->run(moveTo(bowlForHen, 1));
-        hintAfter(1);
-    }
+    void serve(Sprite* bowl) { bowl->run(moveTo(bowlForHen, 1)); }
 
     void peckAt(Sprite* contents, const std::string& pictures) {
         perform("idle_eating");
@@ -328,11 +317,10 @@ private:
     }
 
     void showOff() {
-        Feed_Bowl->run(sound("Tool_Exit.mp3"), leaving(Left), [this] { Touch_Enable(); });
+        run(delay(propLeaves), [this] { Touch_Enable(); });
         Show_Loop = false;
         Hen_Skeleton->setTag(Performing);
         schedule(&Egg_Hatching::Enter_Effects, 0.1);
-        hintAfter(11.5);
     }
 
     // Carrying the hen. She follows the finger herself, and the Drag_Sprite stays hidden.
@@ -415,11 +403,6 @@ private:
             Nest_Egg[index]->run(delay(4 * index), liftTail, sound("ChickenEgg.mp3"), delay(0.5), show(),
                                  backOut(scaleTo(Item_Scale, 0.5)), laid, moveTo(eggPlaces[index], 0.5));
         }
-    }
-
-    void bringBasket() {
-        Egg_Basket->run(delay(0.2), show(), backOut(moveBy({0, toolSlide}, 0.5)));
-        hintAfter(0.75);
     }
 
     // No arrow: the eggs throb instead.

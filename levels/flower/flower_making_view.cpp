@@ -38,12 +38,9 @@ public:
     static std::unique_ptr<Scene> createScene() { return Scene::of<FlowerMaking_View>("FlowerMaking_View"); }
 
     FlowerMaking_View()
-        : InsectScene({.panel = FMV_STN,
-                       .hand = FMV_Hand,
-                       .screenName = "FlowerMaking_View",
-                       .firstStep = Dig,
-                       .next = planting},
-                      {.spots = threeSpots}) {
+        : InsectScene(
+              {.panel = FMV_STN, .hand = FMV_Hand, .screenName = "FlowerMaking_View", .next = planting},
+              {.spots = threeSpots}) {
         layOutBeds();
         layOutTools();
         setStep(Dig, digStep([this] { bringTool(Dig_Thumb); }));

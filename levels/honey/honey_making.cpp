@@ -49,7 +49,6 @@ public:
     Honey_Making()
         : RakeScene({.panel = HM_STN,
                      .hand = HM_Hand,
-                     .firstStep = Rake,
                      .arrowLook = {0, 0.5},
                      .starZ = 1,
                      .fitAbout = {0.5, 0.5},

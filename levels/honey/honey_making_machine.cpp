@@ -148,8 +148,8 @@ private:
     /// As the last of a sequence: praise, and on to the given step.
     Action praiseThen(int nextStep, Vec2 at) {
         return [=, this] {
-            Step_No = nextStep - 1;
-            praiseAndFinish(at);
+            Tool_Done_Particle(at);
+            goOnTo(nextStep);
         };
     }
 
@@ -248,10 +248,9 @@ private:
         Jar[Jar_Index]->run(sound("Tool_Exit.mp3"), backOut(moveBy({1000, 0}, 1)));
 
         if (++Cycle_Count < cycles) {
-            Step_No = OpenTank - 1;
-            finishStep(1.1);
+            goOnTo(OpenTank, 1.1);
         } else {
-            Step_No = Finished;
+            beginStep(Finished);
             schedule(&Honey_Making_Machine::View_Done, 1.1);
         }
     }

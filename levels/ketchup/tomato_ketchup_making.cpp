@@ -47,7 +47,6 @@ public:
     Tomato_Ketchup_Making()
         : InsectScene({.panel = TKM_STN,
                        .hand = TKM_Hand,
-                       .firstStep = Dig,
                        .arrowOffset = {0, 60},
                        .arrowLook = {.scale = arrowScale},
                        .fitAbout = {0.5, 0.5},

@@ -50,6 +50,7 @@ public:
         setStep(Pour, {.enter = [this] { hintAfter(0); },
                        .hint = [this] { pointAt(Churn, Vec2(-20, 70)); },
                        .touch = &MilkMaking5_View::tapChurn});
+        setStep(BetweenBottles, {});
     }
 
 private:
@@ -127,12 +128,12 @@ private:
         const Action ride = sequence(delay(0.22), moveBy({1000, 0}, 0.5));
         for (Sprite* part : {bottle().back, bottle().milk, bottle().front}) part->run(ride);
         bottle().cap->run(ride, [this] {
-            Step_No = BetweenBottles;
+            beginStep(BetweenBottles);
             Churn->setTag(Untouched);
             if (Filled_Count == TOTAL_MBTL) {
                 schedule(&MilkMaking5_View::View_Done, 0.5);
             } else {
-                finishStep();
+                goOnTo(Fetch);
             }
         });
     }

@@ -34,7 +34,6 @@ public:
     MilkMaking_View()
         : FieldScene({.panel = MMV_STN,
                       .hand = MMV_Hand,
-                      .firstStep = Dig,
                       .arrowOffset = arrow,
                       .arrowLook = {.scale = 0.5},
                       .next = milk::grinder},

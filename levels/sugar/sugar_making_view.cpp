@@ -48,7 +48,6 @@ public:
         : FieldScene({.panel = SMV_STN,
                       .hand = SMV_Hand,
                       .screenName = "SugarMaking_View",
-                      .firstStep = Rake,
                       .arrowOffset = arrow,
                       .arrowLook = {.scale = 0.5},
                       .next = sugar::press},

@@ -1,11 +1,12 @@
 #include <algorithm>
 
+#include "levels/egg/egg.h"
 #include "tests/support/play.h"
 
 namespace playtest {
 namespace {
 
-enum { Sweep, Shower, Dry, Water, Drink, Feed, Eat, ToNest, SwitchOn, ToCoop, Gather };
+using enum game::egg::HenStep;
 
 constexpr Vec2 inYard{750.63, 13.65};
 constexpr Vec2 onStandingHen{750, 140};

@@ -125,9 +125,9 @@ TEST_F(Extractor, RunsThreeCyclesButOpensTheHiveOnlyOnce) {
         if (view.activity() && view.step() != steps.back()) steps.push_back(view.step());
     };
     walker.playToLevelScreen();
-    EXPECT_THAT(steps, testing::ElementsAre(-1, 0, 1, 2, 3, 4, 5,     //
-                                            -1, 0, 6, 7, 2, 3, 4, 5,  //
-                                            -1, 0, 7, 8, 2, 3, 4, 5, 9));
+    EXPECT_THAT(steps, testing::ElementsAre(-1, 0, 1, 2, 3, 4, 5, 6,  //
+                                            0, 7, 3, 4, 5, 6,         //
+                                            0, 8, 3, 4, 5, 9));
 }
 
 TEST_F(Extractor, AJarThatIsFlyingBackCannotBePicked) {
