@@ -280,6 +280,8 @@ protected:
     void onEnter() override;
 
 private:
+    friend class ScenePart;  // the mechanisms that scenes hold as members
+
     static Setup announced(Setup setup);
     const Step& step() const;
     /// The tools in `going` go, those in `coming` come, and the hint follows.
