@@ -2,11 +2,11 @@
 
 // What the flower level's scenes have in common. Flowers are counted from 0, their pictures from 1.
 
+#include "levels/flower/flower.h"
 #include "shell/effects.h"
 
 namespace game::flower {
 
-constexpr int flowerCount = 3;
 /// The scale at which a full bucket is shown off.
 constexpr double presentedBucketScale = Item_Scale + 0.3;
 
