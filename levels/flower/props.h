@@ -18,8 +18,10 @@ std::vector<Sprite*> addBucketFlowers(Node& bucket, bool visible);
 /// The picture of a whole flower in the hand.
 inline std::string uprooted(int flower) { return numbered("FMV1_Move_Flower", flower + 1); }
 
-/// Shows the place where the thing in the hand belongs, as a dark flickering silhouette.
+/// Shows the place where the thing in the hand belongs, as a dark flickering silhouette: it darkens in the
+/// first of these times and lightens in the second, for ever.
 void Ghost_Blink(Node* place);
+constexpr double ghostDarkens = 0.1, ghostLightens = 0.2;
 /// The place takes its own colours again, and stays in sight or not.
 void endGhostBlink(Node* place, bool visible);
 
