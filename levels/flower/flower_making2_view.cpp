@@ -37,9 +37,10 @@ constexpr int dimmed = 100;
 
 std::string shardPicture(int piece) { return numbered("FMV2_Flowe_Pot_Part_2_", piece + 1); }
 
-/// Where the tray waits, below the stage, and how long it takes to come up from there or go down.
-constexpr Vec2 trayWaits{0, -toolSlide};
+/// The tray waits below the stage, and comes up from there or goes down in this time.
 constexpr double trayMoves = 0.5;
+Action rising() { return backOut(moveBy({0, toolSlide}, trayMoves)); }
+Action sinking() { return backIn(moveBy({0, -toolSlide}, trayMoves)); }
 
 class FlowerMaking2_View : public ActivityScene {
 public:
@@ -80,7 +81,7 @@ private:
             Piece_Slot.push_back(addHidden(outline, pieces[k].onPot, Item_Scale - 0.53));
         }
         Side_Panel = addItem("FMV2_Side_Panel.png", {570, -896});
-        toolWay(Side_Panel, backOut(moveBy(-trayWaits, trayMoves)), backIn(moveBy(trayWaits, trayMoves)));
+        toolWay(Side_Panel, rising(), sinking());
         addHidden("FMV2_Use_Item1.png", {582, 414});
         for (int k = 0; k < itemCount; ++k) {
             Panel_Piece.push_back(
@@ -150,8 +151,7 @@ private:
         const auto layTray = [this] {
             for (Sprite* item : Panel_Item) item->setVisible(true);
         };
-        Side_Panel->run(backIn(moveBy(trayWaits, trayMoves)), layTray, sound("Tool_Exit.mp3"),
-                        backOut(moveBy(-trayWaits, trayMoves)));
+        Side_Panel->run(sinking(), layTray, sound("Tool_Exit.mp3"), rising());
     }
 
     void takeDecoration() {
