@@ -50,7 +50,7 @@ TEST_F(MilkField, APlantLetGoLiesDownAgainAndKeepsItsPlaceInTheBasket) {
     reach(Gather);
     const Sprite* third = &nth("MMV_Wheat_Plant_11", 2);
     tap(middleOf(third));
-    wait(0.3);
+    secondsUntil([&] { return third->showing(); });
     ASSERT_TRUE(third->showing());
 
     down(1, middleOf(third));
@@ -97,7 +97,8 @@ TEST(FeedGrinder, CannotBeSwitchedOffUntilTheSackIsFull) {
     const Sprite* roller = play.view.seen("MMV1_Machine_Roller");
     const double turned = roller->rotation();
     play.tap(button);
-    play.wait(0.5);
+    constexpr double lookingOn = 0.5;  // a quarter of the roller's turn, were it still turning
+    play.wait(lookingOn);
     EXPECT_FALSE(humming(play));
     EXPECT_NE(turned, 0);
     EXPECT_EQ(roller->rotation(), turned);

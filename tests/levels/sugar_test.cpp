@@ -58,7 +58,7 @@ TEST_F(CaneField, AFullPanLetGoReturnsToWhereTheHeapWas) {
 }
 
 TEST_F(CaneField, APanPickedBeforeTheTrashCanArrivesIsStillShownTheWayToIt) {
-    reach(EmptyPan, 0.05);
+    reach(EmptyPan, 0);
     const Sprite& trashCan = last("HM_TrashBack");
     ASSERT_TRUE(trashCan.busy()) << "the trash can has come before the pan is picked";
     down(1, at("HM_LeafPan2"));
