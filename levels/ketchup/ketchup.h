@@ -13,5 +13,9 @@ extern const engine::SceneMaker machine;
 struct FieldStep {
     enum Name { Dig = -1, Pluck, Sow, Cover = Sow + 3, Water, Gather, Finale };
 };
+/// The ketchup machine: the tomatoes and the seasoning go into the hopper, and it is switched on and off.
+struct MachineStep {
+    enum Name { Tomatoes, Salt, Garlic, Sugar, SwitchOn, SwitchOff, Finale };
+};
 
 }  // namespace game::ketchup

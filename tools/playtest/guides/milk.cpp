@@ -1,3 +1,4 @@
+#include "levels/milk/milk.h"
 #include "tools/playtest/guide.h"
 
 namespace playtest {
@@ -6,26 +7,29 @@ namespace {
 using game::Untouched;
 
 const Guide field("MilkMaking_View", [](const View& view) -> Plan {
+    using enum game::milk::FieldStep::Name;
     switch (view.step()) {
-    case -1: return dig(view);
-    case 0:
+    case Dig: return dig(view);
+    case Sow:
         return carry(view, view.seen("COMV_Seeds_Thumb"),
                      view.middle(view.tagged("COMV_Wheat_Seeds", Untouched)));
-    case 1: return cover(view);
-    case 2: return water(view, "COMV_Wheat_Seeds", {-0.1, 0.4});
-    case 3:
+    case Cover: return cover(view);
+    case Water: return water(view, "COMV_Wheat_Seeds", {-0.1, 0.4});
+    case Cut:
         return carry(view, view.seen("SMV_CutTool_Thumb"),
                      view.middle(view.tagged("SMV_Use_CutTool", Untouched)));
-    case 4: return carry(view, view.seen("MMV_Wheat_Plant_"), view.middle(view.seen("CMV_Corn_Bucket_Back")));
+    case Gather:
+        return carry(view, view.seen("MMV_Wheat_Plant_"), view.middle(view.seen("CMV_Corn_Bucket_Back")));
     default: return {};
     }
 });
 
 const Guide grinder("MilkMaking1_View", [](const View& view) -> Plan {
+    using enum game::milk::GrinderStep::Name;
     switch (view.step()) {
-    case 0: return carry(view, view.seen("CMV_Corn_Bucket_Back"), view.arrowTip());
-    case 1: return tap(view, view.seen("MMV1_Machine_off"));
-    case 2: return tap(view, view.seen("MMV1_Machine_on"));
+    case Fill: return carry(view, view.seen("CMV_Corn_Bucket_Back"), view.arrowTip());
+    case SwitchOn: return tap(view, view.seen("MMV1_Machine_off"));
+    case SwitchOff: return tap(view, view.seen("MMV1_Machine_on"));
     default: return {};
     }
 });
