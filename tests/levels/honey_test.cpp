@@ -14,7 +14,8 @@ TEST(HoneyField, ThePacketComesBackWithEachKindAndSowsOnlyThat) {
         Play play("Honey_Making", {.fps = fps});
         const struct {
             int step, seeds, next;
-        } kinds[]{{SowFirstKind, 8, SowSecondKind}, {SowSecondKind, 8, SowThirdKind}, {SowThirdKind, 7, Bury}};
+        } kinds[]{
+            {SowFirstKind, 8, SowSecondKind}, {SowSecondKind, 8, SowThirdKind}, {SowThirdKind, 7, Bury}};
         for (int kind = 1; const auto& [step, seeds, next] : kinds) {
             SCOPED_TRACE(testing::Message() << "kind " << kind << " at " << fps << " fps");
             const auto sown = [&] {
@@ -26,6 +27,7 @@ TEST(HoneyField, ThePacketComesBackWithEachKindAndSowsOnlyThat) {
             const Sprite* packet = play.view.seen("FMV_Seed" + std::to_string(kind));
             ASSERT_TRUE(packet);
             EXPECT_THAT(packet->position(), IsNear(Vec2(60, 75), 0.01));
+            EXPECT_EQ(play.countShowing("FMV_Seed"), 1) << "the packet of the kind before has gone";
             EXPECT_EQ(sown(), 0);
             play.walker.playToStep(next);
             EXPECT_EQ(sown(), seeds);
@@ -107,8 +109,15 @@ TEST_F(Honeycomb, ABeeFillsOneEmptyCellAndCannotBeTakenAgain) {
     down(1, secondBee);
     move(1, lowestCell - Vec2(0, 40));
     up(1);
-    wait(0.3);
-    down(1, lowestCell + Vec2(40, 50));
+    // It comes to rest on the cell, and pours there.
+    const Vec2 perch = lowestCell + Vec2(40, 50);
+    const double resting = secondsUntil([&] {
+        return std::ranges::any_of(view.all("HM_Bee_"), [&](const Sprite* bee) {
+            return bee->showing() && (view.onStage(bee->position()) - perch).length() < 0.01;
+        });
+    });
+    ASSERT_LT(resting, 1);
+    down(1, perch);
     EXPECT_FALSE(view.toolInHand());
     up(1);
 
@@ -116,7 +125,7 @@ TEST_F(Honeycomb, ABeeFillsOneEmptyCellAndCannotBeTakenAgain) {
     move(1, lowestCell - Vec2(0, 40));
     EXPECT_TRUE(view.toolInHand());
     up(1);
-    wait(1);
+    wait(game::flyBackTime);
     EXPECT_EQ(std::ranges::count(view.all("HGV_Grid"), Untouched, &Node::tag), 9);
     const Sprite* back = view.seen("HM_Bee_");
     ASSERT_TRUE(back);
@@ -137,7 +146,7 @@ TEST_F(Extractor, RunsThreeCyclesButOpensTheHiveOnlyOnce) {
     walker.playToLevelScreen();
     constexpr int waiting = OpenTank - 1;  // before the first step
     EXPECT_THAT(steps, testing::ElementsAre(waiting, OpenTank, OpenBox, FirstFrame, CloseTank, PlaceJar, Spin,
-                                            EndCycle,  //
+                                            EndCycle,                                                    //
                                             OpenTank, SecondFrame, CloseTank, PlaceJar, Spin, EndCycle,  //
                                             OpenTank, ThirdFrame, CloseTank, PlaceJar, Spin, Finished));
 }

@@ -66,13 +66,14 @@ TEST_F(CowCare, TheBagPoursWhereTheArrowPoints) {
     reach(Feed);
     awaitArrow();
     down(1, at("MMV1_Bag_Back"));
-    wait(0.1);
+    frame();
     const Vec2 tip = arrowAt();
     move(1, tip + Vec2{0, 40});
-    wait(0.3);
-    EXPECT_EQ(timesPlayed("DropFood.mp3"), 0);
+    frame();
+    EXPECT_TRUE(view.toolInHand());
     move(1, tip);
-    wait(0.3);
+    EXPECT_FALSE(view.toolInHand()) << "the bag did not pour";
+    secondsUntil([&] { return timesPlayed("DropFood.mp3") > 0; });
     EXPECT_EQ(timesPlayed("DropFood.mp3"), 1);
 }
 

@@ -58,8 +58,10 @@ TEST_F(MilkField, APlantLetGoLiesDownAgainAndKeepsItsPlaceInTheBasket) {
 
 TEST(MilkTools, WorkWhenTheFingerGoesStraightToTheArrowsTip) {
     const std::tuple<const char*, int, const char*> cases[]{
-        {"MilkMaking_View", -1, "CMV_Dig_Thumb"}, {"MilkMaking_View", 1, "CMV_Dig_Thumb"},
-        {"MilkMaking_View", 2, "CMV_Water_Can"},  {"MilkMaking_View", 3, "SMV_CutTool_Thumb"},
+        {"MilkMaking_View", -1, "CMV_Dig_Thumb"},
+        {"MilkMaking_View", 1, "CMV_Dig_Thumb"},
+        {"MilkMaking_View", 2, "CMV_Water_Can"},
+        {"MilkMaking_View", 3, "SMV_CutTool_Thumb"},
         {"MilkMaking2_View", CowCareStep::Feed, "MMV1_Bag_Back"},
         {"MilkMaking2_View", CowCareStep::Water, "MMV3_WaterPipe"},
         {"MilkMaking2_View", CowCareStep::Sweep, "HM_LeafTool"}};
