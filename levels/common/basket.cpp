@@ -12,4 +12,9 @@ Sprite* addBasketFront(Sprite& basket, const std::string& picture, int z) {
     return front;
 }
 
+void receive(Node& basket, Node& twin, Vec2 place) {
+    twin.run(show(), sound("Trash_Object.mp3"), backOut(moveTo(place, 0.5)));
+    basket.run(delay(0.1), moveBy({0, -10}, 0.1), moveBy({0, 10}, 0.1));
+}
+
 }  // namespace game

@@ -10,4 +10,8 @@ namespace game {
 /// on the ground. The shadow goes, hides and shows with the basket, but is not part of its box.
 Sprite* addBasketFront(Sprite& basket, const std::string& picture, int z = 0);
 
+/// Something has been dropped into the basket: its twin, hidden in the basket until now, shows with a plop
+/// and bobs up to its `place`, and the basket gives a little under it.
+void receive(Node& basket, Node& twin, Vec2 place);
+
 }  // namespace game

@@ -44,11 +44,6 @@ void FieldScene::onEnter() {
     }
 }
 
-void FieldScene::addCutMarker(Vec2 at) {
-    Cut_Marker.push_back(
-        addSprite("SMV_Use_CutTool.png", {.at = at, .scale = Item_Scale - 0.3, .visible = false}));
-}
-
 Sprite* FieldScene::addSpade(Vec2 home, int z) {
     Home_Point = home;
     Dig_Thumb =
@@ -267,29 +262,6 @@ void FieldScene::waterSeeds(Waving waving, const std::function<void(int)>& grow)
 Sprite* FieldScene::markerOfFirstSeed(int tag) const {
     const Sprite* seed = firstTagged(Seed_Place, tag);
     return seed ? Dig_Marker[indexOf(Seed_Place, seed)] : nullptr;
-}
-
-// Harvesting.
-
-Step FieldScene::cutStep(Reaction enter, Sprite* sickle, Reaction drag) {
-    return {.enter = std::move(enter),
-            .tool = sickle,
-            .grip = {.picture = "SMV_Use_CutTool.png", .anchor = {0.8, 0.2}},
-            .aim = [this] { pointAt(firstTagged(Cut_Marker, Untouched)); },
-            .drag = std::move(drag)};
-}
-
-void FieldScene::cutPlants(const std::function<void(int)>& topple) {
-    const Rect blade{dragBox().at({0.5, 0}) + Vec2{-30, 30}, {100, 100}};
-    while (Sprite* marker = firstHit(Cut_Marker, blade, Untouched)) {
-        playToolSound("Web_Clean.mp3");
-        marker->setTag(Felled);
-        topple(indexOf(Cut_Marker, marker));
-        Tap_Indication();
-    }
-    if (firstTagged(Cut_Marker, Untouched)) return;
-    Tool_End();
-    finishStep();
 }
 
 }  // namespace game

@@ -16,7 +16,6 @@ public:
     enum MarkerTag { Dug = 1, Emptied, Covered };
     enum PileTag { Heaped = 1, TakenBack, PutBack };
     enum SeedTag { Sown = 1, Watered };
-    enum CutTag { Felled = 1 };
 
 protected:
     /// Where one spot lies, and where the spade stands as it works there: the Snap_Point of each stroke, and
@@ -75,8 +74,6 @@ protected:
     void addHole();
     void addMarker();
     void addPile();
-    /// Where the sickle has to go. It is never shown.
-    void addCutMarker(Vec2 at);
     /// With its dust and its clod of soil.
     Sprite* addSpade(Vec2 home = {121, 204}, int z = 0);
 
@@ -110,11 +107,6 @@ protected:
     /// The marker of the first spot whose seed has this tag, or null.
     Sprite* markerOfFirstSeed(int tag) const;
 
-    /// The sickle's step: it is held near the blade, and the arrow points at the first plant still standing.
-    Step cutStep(Reaction enter, Sprite* sickle, Reaction drag);
-    /// Cuts every standing plant that the sickle meets, and finishes the step with the last.
-    void cutPlants(const std::function<void(int spot)>& topple);
-
     int spotCount() const { return style_.spots.size(); }
     /// Checks that the scene has laid out each spot's hole, marker, pile and seed.
     void onEnter() override;
@@ -123,7 +115,6 @@ protected:
     std::vector<Sprite*> Dig_Marker;
     std::vector<Sprite*> Soil_Pile;
     std::vector<Sprite*> Seed_Place;  ///< The Flower_Seed of the flower bed.
-    std::vector<Sprite*> Cut_Marker;
     Sprite* Dig_Thumb = nullptr;
     Sprite* Spade_Soil = nullptr;             ///< Or Soil_On_Spade.
     ParticleSystem* Dust_Particle = nullptr;  ///< Or Dig_Dust.

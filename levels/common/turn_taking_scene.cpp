@@ -1,5 +1,7 @@
 #include "levels/common/turn_taking_scene.h"
 
+#include "levels/common/basket.h"
+
 namespace game {
 
 TurnTakingScene::TurnTakingScene(Setup setup)
@@ -12,24 +14,10 @@ TurnTakingScene::TurnTakingScene(Setup setup)
           return std::move(setup);
       }()) {}
 
-bool TurnTakingScene::tryStart(const Node* thing) {
-    if (!thing->visible() || !touched(thing)) return false;
-    cancelHint();  // it may have been tapped on its way in, and its arrow would switch input on again
-    Tap_Sound();
-    Touch_Disable();
-    return true;
-}
-
-void TurnTakingScene::invite(const Node* target, Vec2 offset) {
-    Touch_Enable();
-    pointAt(target, offset);
-}
-
 void TurnTakingScene::dropInto(Node* basket, Node* twin, Vec2 place) {
     Drag_Sprite->setPosition(basket->position() + Vec2{0, 50});
     Drag_Sprite->setVisible(false);
-    twin->run(show(), sound("Trash_Object.mp3"), backOut(moveTo(place, 0.5)));
-    basket->run(delay(0.1), moveBy({0, -10}, 0.1), moveBy({0, 10}, 0.1));
+    receive(*basket, *twin, place);
     Reset_Began();
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "levels/common/activity_scene.h"
+#include "levels/common/turn_taking.h"
 
 namespace game {
 
-/// The hen's and the wool's scenes, in which the child and the game take turns: all input is off while
-/// something plays its part, and comes back with the next arrow.
+/// The hen's and the wool's scenes, in which the child and the game take turns, and which share a look.
 class TurnTakingScene : public ActivityScene {
 protected:
     static constexpr int burstZ = 15;
@@ -21,19 +20,15 @@ protected:
         return add<ParticleSystem>(placement, file, ParticleSystem::Grouped);
     }
 
-    /// Whether a thing that is tapped to start a show was hit. If so, input is now off.
-    bool tryStart(const Node* thing);
-    /// Switches input on, and points at what to touch.
-    void invite(const Node* target, Vec2 offset);
-    /// A step's `hint` that invites, and its `aim` that only points.
-    Reaction inviting(const Node* target, Vec2 offset) {
-        return [=, this] { invite(target, offset); };
-    }
-    Reaction pointing(const Node* target, Vec2 offset) {
-        return [=, this] { pointAt(target, offset); };
-    }
+    // The turns, for short.
+    bool tryStart(const Node* thing) const { return turns.tryStart(thing); }
+    void invite(const Node* target, Vec2 offset) const { turns.invite(target, offset); }
+    Reaction inviting(const Node* target, Vec2 offset) const { return turns.inviting(target, offset); }
+    Reaction pointing(const Node* target, Vec2 offset) const { return turns.pointing(target, offset); }
     /// Ends the drag. The carried thing's `twin`, hidden in the basket until now, bobs up to its `place`.
     void dropInto(Node* basket, Node* twin, Vec2 place);
+
+    const TurnTaking turns{*this};
 };
 
 }  // namespace game

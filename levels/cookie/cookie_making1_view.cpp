@@ -1,6 +1,7 @@
 // The basket of wheat is tipped into the mill, which grinds it into a sack of flour.
 
-#include "levels/common/machine_scene.h"
+#include "levels/common/hopper.h"
+#include "levels/common/machine_switch.h"
 #include "levels/cookie/cookie.h"
 #include "levels/cookie/produce.h"
 #include "shell/sky.h"
@@ -20,33 +21,31 @@ constexpr Vec2 millPlace{573, 210};
 constexpr Vec2 bagPlace{914, 55};
 constexpr Vec2 basketHome{140, 98};
 constexpr Vec2 hopperPlaces[]{{293, 386}, {369, 378}, {343, 385}, {289, 380}, {361, 370}};
-constexpr Rect Hopper_Mouth{231, 341, 186, 51};
-constexpr Vec2 overHopper{320, 489};
 
-class CookieMaking1_View : public MachineScene {
+class CookieMaking1_View : public ActivityScene {
 public:
     static std::unique_ptr<Scene> createScene() {
         return Scene::of<CookieMaking1_View>("CookieMaking1_View");
     }
 
     CookieMaking1_View()
-        : MachineScene({.panel = COMV1_STN,
-                        .hand = COMV1_Hand,
-                        .screenName = "CookieMaking1_View",
-                        .arrowOffset = {0, 70},
-                        .arrowLook = {.wait = 0, .scale = 0.5},
-                        .next = mixer}) {
+        : ActivityScene({.panel = COMV1_STN,
+                         .hand = COMV1_Hand,
+                         .screenName = "CookieMaking1_View",
+                         .arrowOffset = {0, 70},
+                         .arrowLook = {.wait = 0, .scale = 0.5},
+                         .next = mixer}) {
         layOut();
         setStep(Tip, {.enter = [this] { bringTool(Basket, 0.52); },
                       .tool = Basket,
                       .grip = {.ownHome = basketHome},
-                      .aim = [this] { showArrow(overHopper); },
+                      .aim = hopper.aiming(),
                       .drag = &CookieMaking1_View::Bucket_Action});
-        setStep(SwitchOn, switchOnStep(&CookieMaking1_View::grind, [this] {
-                    slideOut(Basket);
-                    hintAfter(0.52);
-                }));
-        setStep(SwitchOff, switchOffStep([this] { praiseAndFinish(Switch->position()); }));
+        setStep(SwitchOn, machineSwitch.onStep(&CookieMaking1_View::grind, [this] {
+            slideOut(Basket);
+            hintAfter(0.52);
+        }));
+        setStep(SwitchOff, machineSwitch.offStep([this] { praiseAndFinish(Switch->position()); }));
         setStep(Finale, {.enter = [this] { finale([this] { presentBag(); }); }});
     }
 
@@ -54,7 +53,7 @@ private:
     void layOut() {
         Sprite* back = addItem("COMV_Machine_Back.png", millPlace);
         for (const Vec2 place : hopperPlaces) {
-            Hopper_Bundle.push_back(
+            hopper.hold(
                 addSprite("COMV_Basket_Wheat.png", {.at = place, .scale = Item_Scale, .visible = false}));
         }
         Sprite* body = addItem("COMV_Machine.png", millPlace);
@@ -69,24 +68,23 @@ private:
 
         Basket = addItem("CMV_Corn_Bucket_Back.png", basketHome - Vec2{toolSlide, 0});
         Basket_Bundle = addBundles(Basket, Filled::Yes);
-        setMachine({.button = Switch,
-                    .onPicture = "COMV_Machine_on.png",
-                    .sound = "HandMachine.mp3",
-                    .parts = {body, back, Switch, Wheel, Flour_Stream},
-                    .buttonArrow = {-10, 70}});
+        machineSwitch.set({.button = Switch,
+                           .onPicture = "COMV_Machine_on.png",
+                           .sound = "HandMachine.mp3",
+                           .parts = {body, back, Switch, Wheel, Flour_Stream},
+                           .buttonArrow = {-10, 70}});
     }
 
     void Enter_Effect() override { sky.start(); }
 
     void Bucket_Action() {
-        if (!dragBox().intersects(Hopper_Mouth)) return;
-        Reset_Began();
+        if (!hopper.reached()) return;
         Basket->setTag(Emptied);
         Basket->setPosition({434, 476});
         for (int turn = 1; Sprite * bundle : Basket_Bundle) {
             bundle->run(delay(0.2 * turn++), moveBy({-50, -10}, 0.2), hide());
         }
-        for (int turn = 1; Sprite * bundle : Hopper_Bundle) bundle->run(delay(0.5 * turn++), show());
+        hopper.fill(0.5);
         Basket->run(rotateTo(-75, 0.2), delay(2.5), rotateTo(0, 0.2), [this] {
             Tool_End();
             praiseAndFinish({322, 394});
@@ -96,9 +94,7 @@ private:
     void grind() {
         constexpr double flowing = 2.7;  // when the stream has reached the sack
         Frame_Animation_WO_SOUND(Wheel, 0, 1, 3, "COMV_Machine_Wheel_", forEver, 0.15);
-        for (int turn = 1; Sprite * bundle : Hopper_Bundle) {
-            bundle->run(delay(0.2 * turn++), moveBy({0, -15}, 0.2), hide());
-        }
+        hopper.empty(0.2, sequence(moveBy({0, -15}, 0.2), hide()));
         Frame_Animation_WO_SOUND(Flour_Stream, 1.5, 1, 8, "COMV1_Machine_Floor_", 1, 0.15);
         Frame_Animation_WO_SOUND(Flour_Stream, flowing, 6, 8, "COMV1_Machine_Floor_", 15, 0.15);
         Frame_Animation_WO_SOUND(Bag_Flour, flowing, 1, 4, "COMV1_Bag_Floor_", 1, 1);
@@ -112,10 +108,11 @@ private:
         present(Bag_Near_Side, large);
     }
 
+    MachineSwitch machineSwitch{*this};
+    Hopper hopper{*this, {.mouth = {231, 341, 186, 51}, .overMouth = {320, 489}}};
     Sprite* Background = addBackdrop("COMV1_BG1.png");
     Sky sky{*this, {.traffic = Sky::Roaming, .cloudOpacity = 255, .farBirdScale = Item_Scale}};
     Sprite* Foreground = addBackdrop("COMV1_BG2.png");
-    std::vector<Sprite*> Hopper_Bundle;
     std::vector<Sprite*> Basket_Bundle;
     Sprite* Switch = nullptr;
     Sprite* Wheel = nullptr;

@@ -1,6 +1,7 @@
 // Flour, water, sugar and honey go into the mixer, and its jug pours the dough into four moulds.
 
-#include "levels/common/machine_scene.h"
+#include "levels/common/hopper.h"
+#include "levels/common/machine_switch.h"
 #include "levels/cookie/cookie.h"
 #include "levels/cookie/produce.h"
 
@@ -17,8 +18,6 @@ constexpr int Poured = 1;
 
 constexpr Vec2 mixerPlace{502, 234};
 constexpr Vec2 jugPlace{813, 117};
-constexpr Rect Hopper_Mouth{319, 367, 150, 80};
-constexpr Vec2 overHopper{361, 458};
 constexpr double frameTime = 0.15;
 
 /// An ingredient whose pour is drawn in frames. Times count from the drop.
@@ -62,34 +61,34 @@ constexpr struct {
     double seconds;
 } jugMoves[]{{{68, 34}, 0.3}, {{74, -33}, 0.3}, {{-68, -34}, 0.3}, {{500, 0}, 0.5}};
 
-class CookieMaking2_View : public MachineScene {
+class CookieMaking2_View : public ActivityScene {
 public:
     static std::unique_ptr<Scene> createScene() {
         return Scene::of<CookieMaking2_View>("CookieMaking2_View");
     }
 
     CookieMaking2_View()
-        : MachineScene({.panel = COMV2_STN,
-                        .hand = COMV2_Hand,
-                        .screenName = "CookieMaking2_View",
-                        .arrowOffset = {0, 80},
-                        .arrowLook = {.wait = 0, .scale = 0.5},
-                        .next = oven}) {
-        setMachine({.button = Mixer_Switch,
-                    .onPicture = "COMV2_Machine_On.png",
-                    .sound = "Mixer run.mp3",
-                    .parts = {Mixer_Body, Mixer_Switch, Mixer_Back, Jug_Fill, Whisk},
-                    .buttonArrow = {0, 80}});
+        : ActivityScene({.panel = COMV2_STN,
+                         .hand = COMV2_Hand,
+                         .screenName = "CookieMaking2_View",
+                         .arrowOffset = {0, 80},
+                         .arrowLook = {.wait = 0, .scale = 0.5},
+                         .next = oven}) {
+        machineSwitch.set({.button = Mixer_Switch,
+                           .onPicture = "COMV2_Machine_On.png",
+                           .sound = "Mixer run.mp3",
+                           .parts = {Mixer_Body, Mixer_Switch, Mixer_Back, Jug_Fill, Whisk},
+                           .buttonArrow = {0, 80}});
         setStep(AddFlour, ingredientStep(nullptr, Flour_Bag, &CookieMaking2_View::Floor_Action));
         setStep(AddWater,
                 ingredientStep(Flour_Bag, Water_Jug, &CookieMaking2_View::Water_Action, {0.9, 0.7}));
         setStep(AddSugar, ingredientStep(Water_Jug, Sugar_Packet, &CookieMaking2_View::Sugar_Action));
         setStep(AddHoney, ingredientStep(Sugar_Packet, Honey_Bottle, &CookieMaking2_View::Honey_Action));
-        setStep(SwitchOn, switchOnStep(&CookieMaking2_View::mix, [this] {
-                    slideOut(Honey_Bottle);
-                    hintAfter(0.52);
-                }));
-        setStep(SwitchOff, switchOffStep([this] { praiseAndFinish(Mixer_Switch->position()); }));
+        setStep(SwitchOn, machineSwitch.onStep(&CookieMaking2_View::mix, [this] {
+            slideOut(Honey_Bottle);
+            hintAfter(0.52);
+        }));
+        setStep(SwitchOff, machineSwitch.offStep([this] { praiseAndFinish(Mixer_Switch->position()); }));
         setStep(FillMoulds, {.enter = &CookieMaking2_View::bringTray,
                              .tool = Mixer_Jug,
                              .grip = {.picture = "COMV2_Move_Jug_3.png", .anchor = {0.1, 0.35}},
@@ -114,14 +113,13 @@ private:
             .enter = [=, this] { previous ? swapTools(previous, ingredient, 0.52) : bringTool(ingredient); },
             .tool = ingredient,
             .grip = {.anchor = anchor},
-            .aim = [this] { showArrow(overHopper); },
+            .aim = hopper.aiming(),
             .drag = std::move(action)};
     }
 
     // An ingredient pours by itself, so the drag ends as soon as it meets the funnel.
     bool droppedInHopper(Vec2 pourPlace) {
-        if (!dragBox().intersects(Hopper_Mouth)) return false;
-        Reset_Began();
+        if (!hopper.reached()) return false;
         Tool_Thumb->setTag(Poured);
         Drag_Sprite->setPosition(pourPlace);
         return true;
@@ -221,6 +219,8 @@ private:
     }
 
     // What is poured falls between the mixer's back and its body.
+    MachineSwitch machineSwitch{*this};
+    Hopper hopper{*this, {.mouth = {319, 367, 150, 80}, .overMouth = {361, 458}}};
     Sprite* Background = addBackdrop("COMV2_BG.png");
     Sprite* Mixer_Back = addItem("COMV2_Machine_Back.png", mixerPlace);
     const Pourer flour = addPourer(flourPour);

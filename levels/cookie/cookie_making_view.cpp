@@ -1,6 +1,7 @@
 // Three strips are raked, sown and dug in; twelve wheat plants are watered, cut and carried to the basket.
 
 #include "levels/common/rake_scene.h"
+#include "levels/common/reaping.h"
 #include "levels/cookie/cookie.h"
 #include "levels/cookie/produce.h"
 #include "shell/sky.h"
@@ -12,7 +13,7 @@ Setting_Panel* COMV_STN = nullptr;
 Hand_Indication* COMV_Hand = nullptr;
 
 enum { Rake = -1, Sow, Bury, Water, Cut, Gather, Finale };
-enum { Watered = 2, Felled = 1, Gathered = 1 };  // tags of a seed, a marker and a plant
+enum { Watered = 2, Gathered = 1 };  // tags of a seed and a plant
 
 struct PlantingPlace {
     Vec2 seed, plant, marker;
@@ -70,11 +71,8 @@ public:
                         .picked = &CookieMaking_View::startShower,
                         .aim = &CookieMaking_View::pointAtDrySeed,
                         .drag = &CookieMaking_View::PlantGrow_Action});
-        setStep(Cut, {.enter = [this] { swapTools(Can, Sickle, 4, 4.52); },  // while the wheat ripens
-                      .tool = Sickle,
-                      .grip = {.picture = "SMV_Use_CutTool.png", .anchor = {0.8, 0.2}},
-                      .aim = [this] { pointAt(firstTagged(Cut_Marker, Untouched)); },
-                      .drag = &CookieMaking_View::Wheat_Cut_Action});
+        setStep(Cut, reaping.step([this] { swapTools(Can, Sickle, 4, 4.52); },  // while the wheat ripens
+                                  Sickle, &CookieMaking_View::Wheat_Cut_Action));
         setStep(Gather, {.enter = [this] { swapTools(Sickle, Basket, swapWait); },
                          .grip = {.picture = "COMV_Basket_Wheat.png"},
                          .hint = [this] { pointAt(firstTagged(Plant, Untouched)); },
@@ -90,8 +88,7 @@ private:
         for (const PlantingPlace& place : plantingPlaces) {
             Seed.push_back(
                 addSprite("COMV_Wheat_Seeds.png", {.at = place.seed, .scale = Item_Scale, .opacity = 0}));
-            Cut_Marker.push_back(addSprite(
-                "SMV_Use_CutTool.png", {.at = place.marker, .scale = Item_Scale - 0.3, .visible = false}));
+            reaping.addMarker(place.marker);
             Plant.push_back(addSprite("", {.at = place.plant, .scale = Item_Scale, .anchor = {0.5, 0}}));
         }
         addSideBar();
@@ -146,25 +143,11 @@ private:
     }
 
     void Wheat_Cut_Action() {
-        const Rect blade{dragBox().centre().x - 30, dragBox().y + 30, 100, 100};
-        while (Sprite* marker = firstHit(Cut_Marker, blade, Untouched)) fell(marker);
-    }
-
-    void fell(Sprite* marker) {
-        playToolSound("Web_Clean.mp3");
-        marker->setTag(Felled);
-        Sprite* plant = Plant[indexOf(Cut_Marker, marker)];
-        plant->stopActions();
-        plant->run(rotateBy(90, 0.5), [plant] { plant->setPicture("COMV_Plant_12.png"); });
-
-        if (firstTagged(Cut_Marker, Untouched)) {
-            run(delay(0.22), [this] {
-                if (Tool_In_Hand) Tap_Indication();
-            });
-        } else {
-            Tool_End();
-            finishStep();
-        }
+        reaping.cut([this](int spot) {
+            Sprite* plant = Plant[spot];
+            plant->stopActions();
+            plant->run(rotateBy(90, 0.5), [plant] { plant->setPicture("COMV_Plant_12.png"); });
+        });
     }
 
     void Wheat_Put_Action() {
@@ -188,7 +171,7 @@ private:
     Sprite* Background = addBackdrop("COMV_BG1.png");
     Sky sky{*this, {}};
     Sprite* Foreground = addBackdrop("COMV_BG2.png");
-    std::vector<Sprite*> Cut_Marker;
+    Reaping reaping{*this, {.hintAfterCut = 0.22}};
     std::vector<Sprite*> Plant;
     std::vector<Sprite*> Bundle;
     Sprite* Rake_Thumb = nullptr;

@@ -1,6 +1,7 @@
 // Tomatoes, salt, garlic and sugar go into the hopper; the machine is switched on and fills a bottle.
 
-#include "levels/common/machine_scene.h"
+#include "levels/common/hopper.h"
+#include "levels/common/machine_switch.h"
 #include "levels/ketchup/ketchup.h"
 #include "levels/ketchup/tomato_basket.h"
 
@@ -15,7 +16,6 @@ Hand_Indication* TKMachine_Hand = nullptr;
 enum { Tomatoes, Salt, Garlic, Sugar, SwitchOn, SwitchOff, Finale };
 
 constexpr double machineScale = Item_Scale - 0.15;
-constexpr Rect Hopper_Mouth{331, 335, 118, 30};
 constexpr Vec2 hopperPraise{396, 344};
 // In the machine's picture.
 constexpr Vec2 hopperEntry{1895.67, 766.5};
@@ -41,18 +41,18 @@ Action shake(int times, Vec2 offset, double seconds, Action atTheTurn) {
     return repeat(times, moveBy(offset, seconds), std::move(atTheTurn), moveBy(offset * -1, seconds));
 }
 
-class Tomato_Ketchup_Machine : public MachineScene {
+class Tomato_Ketchup_Machine : public ActivityScene {
 public:
     static std::unique_ptr<Scene> createScene() {
         return Scene::of<Tomato_Ketchup_Machine>("Tomato_Ketchup_Machine");
     }
 
     Tomato_Ketchup_Machine()
-        : MachineScene({.panel = TKMachine_STN,
-                        .hand = TKMachine_Hand,
-                        .toolSide = Right,
-                        .arrowLook = {.wait = 0, .scale = 0.5},
-                        .ending = {.shine = false, .handOverAfter = 0}}) {
+        : ActivityScene({.panel = TKMachine_STN,
+                         .hand = TKMachine_Hand,
+                         .toolSide = Right,
+                         .arrowLook = {.wait = 0, .scale = 0.5},
+                         .ending = {.shine = false, .handOverAfter = 0}}) {
         Total_Tomato = tomatoCount;
         layOutMachine();
         layOutBottle();
@@ -60,31 +60,32 @@ public:
         setStep(Tomatoes, {.enter = &Tomato_Ketchup_Machine::bringBasket,
                            .hint = [this] { pointAt(nextTomato(), Vec2(0, 75)); },
                            .touch = [this] { pickAtRest(nextTomato()); },
-                           .aim = &Tomato_Ketchup_Machine::aimAtHopper,
+                           .aim = hopper.aiming(),
                            .drag = &Tomato_Ketchup_Machine::Basket_Tomato_Action});
         setStep(Salt, seasoningStep(Basket, Salt_Shaker, &Tomato_Ketchup_Machine::Salt_Action));
         setStep(Garlic, garlicStep());
         setStep(Sugar, seasoningStep(Garlic_Jar, Sugar_Packet, &Tomato_Ketchup_Machine::Sugar_Action));
-        setStep(SwitchOn,
-                switchOnStep(&Tomato_Ketchup_Machine::Machine_Start, &Tomato_Ketchup_Machine::bringBottle));
-        setStep(SwitchOff, switchOffStep(&Tomato_Ketchup_Machine::Machine_End));
+        setStep(SwitchOn, machineSwitch.onStep(&Tomato_Ketchup_Machine::Machine_Start,
+                                               &Tomato_Ketchup_Machine::bringBottle));
+        setStep(SwitchOff, machineSwitch.offStep(&Tomato_Ketchup_Machine::Machine_End));
         setStep(Finale, {.enter = [this] { lingeringFinale(Bottle, Item_Scale + 0.3); }});
     }
 
 private:
     void layOutMachine() {
-        for (Sprite*& tomato : Hopper_Tomato)
-            tomato =
-                Machine_Body->addSprite("TKM_Tomato.png", {.at = hopperEntry, .z = -1, .visible = false});
+        for (int n = 0; n < tomatoCount; ++n)
+            hopper.hold(
+                Machine_Body->addSprite("TKM_Tomato.png", {.at = hopperEntry, .z = -1, .visible = false}));
         Machine_Body->addSprite("TKMachine_Ketchup_Machine_Back.png", {.at = {1889, 691.5}, .z = -2});
         Flow = Machine_Body->addSprite("", {.at = {2142.78, 356.67}});
         Wheel = Machine_Body->addSprite("TKMachine_Ketchup_Machine_Circle.png", {.at = {1950.67, 309.84}});
-        setMachine({.button = Machine_Body->addSprite("TKMachine_Ketchup_Machine_Off.png",
-                                                      {.at = {1695.67, 214.84}}),
-                    .onPicture = "TKMachine_Ketchup_Machine_On.png",
-                    .sound = "Machine_sOUND.mp3",
-                    .parts = {Machine_Body},
-                    .buttonArrow = {0, 58}});
+        machineSwitch.set({.button = Machine_Body->addSprite("TKMachine_Ketchup_Machine_Off.png",
+                                                             {.at = {1695.67, 214.84}}),
+                           .onPicture = "TKMachine_Ketchup_Machine_On.png",
+                           .sound = "Machine_sOUND.mp3",
+                           .parts = {Machine_Body},
+                           .settles = true,
+                           .buttonArrow = {0, 58}});
     }
 
     void layOutBottle() {
@@ -114,15 +115,6 @@ private:
         if (thumb && !thumb->busy()) tryPick(thumb);
     }
 
-    void aimAtHopper() { showArrow({392, 390}); }
-
-    /// Ends the drag if so.
-    bool reachedHopper() {
-        if (!dragBox().intersects(Hopper_Mouth)) return false;
-        Reset_Began();
-        return true;
-    }
-
     // The tomatoes. Each rises out of the basket in its turn.
 
     /// None after the last.
@@ -144,10 +136,10 @@ private:
     }
 
     void Basket_Tomato_Action() {
-        if (!reachedHopper()) return;
+        if (!hopper.reached()) return;
         Drag_Sprite->setVisible(false);
         playSound("Tool_Exit.mp3");
-        Hopper_Tomato[Tomato_No - 1]->run(show(), moveTo(Hopper_Slot[Tomato_No - 1], 0.15));
+        hopper.pieces()[Tomato_No - 1]->run(show(), moveTo(Hopper_Slot[Tomato_No - 1], 0.15));
         Tool_Done_Particle(hopperPraise);
         ++Tomato_No;
         nextTomato() ? raiseTomatoAfter(0.15) : finishStep(0.15);
@@ -159,7 +151,7 @@ private:
         return {.enter = [=, this] { Commom_Tool_Done(outgoing, tool); },
                 .tool = tool,
                 .touch = [=, this] { pickAtRest(tool); },
-                .aim = &Tomato_Ketchup_Machine::aimAtHopper,
+                .aim = hopper.aiming(),
                 .drag = std::move(drag)};
     }
 
@@ -175,7 +167,7 @@ private:
     }
 
     void Salt_Action() {
-        if (!reachedHopper()) return;
+        if (!hopper.reached()) return;
         constexpr double tilt = 130;
         playToolSound("shake_salt.mp3");
         season({520, 450}, tilt,
@@ -184,7 +176,7 @@ private:
     }
 
     void Garlic_Action() {
-        if (!reachedHopper()) return;
+        if (!hopper.reached()) return;
         constexpr double tilt = 60;
         season({470, 450}, tilt,
                sequence(pouring(Garlic_Particle, tilt), shake(1, {-70, 0}, 0.5, sound("Packet_drop.mp3"))),
@@ -192,7 +184,7 @@ private:
     }
 
     void Sugar_Action() {
-        if (!reachedHopper()) return;
+        if (!hopper.reached()) return;
         constexpr double tilt = 80;
         season({600, 440}, tilt,
                sequence(pouring(Sugar_Particle, tilt), shake(3, {-70, 0}, 1, sound("Packet_drop.mp3"))), 1);
@@ -227,14 +219,12 @@ private:
         Wheel->run(repeat(forEver, rotateBy(360, 2)));
         Frame_Animation_WO_SOUND(Flow, 0.25, 1, 6, "TKMachine_Flow_", 1, 0.125);
         Frame_Animation_WO_SOUND(Flow, 1, 7, 9, "TKMachine_Flow_", forEver, 0.125);
-        for (int n = 1; Sprite * tomato : Hopper_Tomato)
-            tomato->run(delay(0.2 * n++), together(moveBy({0, -50}, 0.3), scaleTo(0, 0.3)), hide());
+        hopper.empty(0.2, sequence(together(moveBy({0, -50}, 0.3), scaleTo(0, 0.3)), hide()));
         Ketchup_Stream->run(delay(1), [this] { Ketchup_Stream->restart(); });
         Ketchup_Level->run(delay(1.3), progressTo(100, 5), [this] { Tool_Entry_Exit(); });
     }
 
     void Machine_End() {
-        Machine_Body->setScale(machineScale);
         Wheel->stopActions();
         Flow->run(fadeOut(0.3));
         Ketchup_Stream->stop();
@@ -245,11 +235,12 @@ private:
 
     void hopCap(Vec2 to) { Cap->run(jumpTo(to, 0.5, 50, 1)); }
 
+    MachineSwitch machineSwitch{*this};
+    Hopper hopper{*this, {.mouth = {331, 335, 118, 30}, .overMouth = {392, 390}}};
     Sprite* Background = addBackdrop("TKMachine_Bg.png");
     Sprite* Machine_Body =
         addSprite("TKMachine_Ketchup_Machine.png", {.at = {100, 195}, .scale = machineScale});
     Sprite* Bottle = addSprite("TKMachine_Bottle_Back.png", {.at = {627, 118}, .scale = 0, .visible = false});
-    std::array<Sprite*, tomatoCount> Hopper_Tomato{};
     Sprite* Flow = nullptr;
     Sprite* Wheel = nullptr;
     ProgressTimer* Ketchup_Level = nullptr;

@@ -1,6 +1,7 @@
 // The wheat is tipped into the grinder, which is switched on, fills a sack with feed and is switched off.
 
-#include "levels/common/machine_scene.h"
+#include "levels/common/hopper.h"
+#include "levels/common/machine_switch.h"
 #include "levels/milk/milk.h"
 #include "levels/milk/wheat_basket.h"
 #include "shell/sky.h"
@@ -19,19 +20,18 @@ constexpr int Poured = 1;
 constexpr Vec2 machinePlace{524, 221};
 constexpr Vec2 bagPlace{837, 94};
 constexpr Vec2 basketHome{125, 141};
-constexpr Rect hopperMouth{422, 409, 181, 50};
 
-class MilkMaking1_View : public MachineScene {
+class MilkMaking1_View : public ActivityScene {
 public:
     static std::unique_ptr<Scene> createScene() { return Scene::of<MilkMaking1_View>("MilkMaking1_View"); }
 
     MilkMaking1_View()
-        : MachineScene({.panel = MMV1_STN,
-                        .hand = MMV1_Hand,
-                        .arrowOffset = {0, 70},
-                        .arrowLook = {.wait = 0, .scale = 0.5},
-                        .next = milk::cowCare}) {
-        setMachine(
+        : ActivityScene({.panel = MMV1_STN,
+                         .hand = MMV1_Hand,
+                         .arrowOffset = {0, 70},
+                         .arrowLook = {.wait = 0, .scale = 0.5},
+                         .next = milk::cowCare}) {
+        machineSwitch.set(
             {.button = Switch,
              .onPicture = "MMV1_Machine_on.png",
              .sound = "Freezer running.mp3",
@@ -40,13 +40,13 @@ public:
         setStep(Fill, {.enter = [this] { bringTool(Basket); },
                        .tool = Basket,
                        .grip = {.ownHome = basketHome},
-                       .aim = [this] { showArrow(Vec2(515, 490)); },
+                       .aim = hopper.aiming(),
                        .drag = &MilkMaking1_View::Bucket_Action});
-        setStep(SwitchOn, switchOnStep(&MilkMaking1_View::grind, [this] {
-                    slideOut(Basket);
-                    hintAfter(0.51);
-                }));
-        setStep(SwitchOff, switchOffStep([this] { praiseAndFinish(Switch->position()); }));
+        setStep(SwitchOn, machineSwitch.onStep(&MilkMaking1_View::grind, [this] {
+            slideOut(Basket);
+            hintAfter(0.51);
+        }));
+        setStep(SwitchOff, machineSwitch.offStep([this] { praiseAndFinish(Switch->position()); }));
         setStep(Finale, {.enter = [this] { finale([this] { presentBag(); }); }});
     }
 
@@ -54,12 +54,12 @@ private:
     void Enter_Effect() override { sky.start(); }
 
     Sprite* addHopperBundle(Vec2 at) {
-        return addSprite("COMV_Basket_Wheat.png", {.at = at, .scale = Item_Scale, .visible = false});
+        return hopper.hold(
+            addSprite("COMV_Basket_Wheat.png", {.at = at, .scale = Item_Scale, .visible = false}));
     }
 
     void Bucket_Action() {
-        if (!dragBox().intersects(hopperMouth)) return;
-        Reset_Began();
+        if (!hopper.reached()) return;
         Basket->setTag(Poured);
         Basket->setPosition({623, 517});
         Basket->run(rotateTo(-75, 0.2), delay(1), rotateTo(0, 0.2), [this] {
@@ -69,13 +69,12 @@ private:
         for (int n = 1; n <= std::ssize(Hopper_Bundle); ++n) {
             Basket->bundle(n - 1)->run(
                 delay(0.2 * n), [this] { playToolSound("shake_salt.mp3"); }, moveBy({-50, -10}, 0.2), hide());
-            Hopper_Bundle[n - 1]->run(delay(0.4 * n), show());
         }
+        hopper.fill(0.4);
     }
 
     void grind() {
-        for (int n = 1; Sprite * bundle : Hopper_Bundle)
-            bundle->run(delay(0.2 * n++), moveBy({0, -15}, 0.2), hide());
+        hopper.empty(0.2, sequence(moveBy({0, -15}, 0.2), hide()));
         Frame_Animation_WO_SOUND(Bag_Fill, 0.8, 1, 4, "MMV1_Bag_Wheat_", 1, 1);
         Roller->run(repeat(forEver, rotateBy(360, 2)));
         Small_Roller->run(repeat(forEver, rotateBy(-360, 1.5)));
@@ -98,6 +97,8 @@ private:
         present(Bag_Front, large);
     }
 
+    MachineSwitch machineSwitch{*this};
+    Hopper hopper{*this, {.mouth = {422, 409, 181, 50}, .overMouth = {515, 490}}};
     Sprite* Background = addBackdrop("MMV_BG1.png");
     Sky sky{*this, {}};
     Sprite* Foreground = addBackdrop("MMV1_BG.png");

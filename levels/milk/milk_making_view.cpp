@@ -1,6 +1,7 @@
 // Wheat for the cow is sown in three holes, watered, cut with the sickle and carried to the basket.
 
 #include "levels/common/field_scene.h"
+#include "levels/common/reaping.h"
 #include "levels/milk/milk.h"
 #include "levels/milk/wheat_basket.h"
 #include "shell/sky.h"
@@ -56,7 +57,8 @@ public:
                         .picked = &MilkMaking_View::startShower,
                         .aim = [this] { aimCan(firstTagged(Seed_Place, Sown)); },
                         .drag = &MilkMaking_View::Water_Action});
-        setStep(Cut, cutStep([this] { swapTools(Can, Sickle); }, Sickle, &MilkMaking_View::Wheat_Cut_Action));
+        setStep(Cut,
+                reaping.step([this] { swapTools(Can, Sickle); }, Sickle, &MilkMaking_View::Wheat_Cut_Action));
         setStep(Gather, {.enter = [this] { swapTools(Sickle, Basket); },
                          .grip = {.picture = "COMV_Basket_Wheat.png"},
                          .hint = [this] { pointAt(firstTagged(Plant, Untouched)); },
@@ -76,7 +78,7 @@ private:
                 addSprite("COMV_Wheat_Seeds.png", {.at = plot.seed, .scale = Item_Scale, .opacity = 0}));
             addPile();
             addMarker();
-            addCutMarker(plot.cutMarker);
+            reaping.addMarker(plot.cutMarker);
             Plant.push_back(addSprite("", {.at = plot.plant, .scale = Item_Scale, .anchor = {0.5, 0}}));
         }
         addSpade();
@@ -116,7 +118,7 @@ private:
     }
 
     void Wheat_Cut_Action() {
-        cutPlants([this](int spot) { topple(spot); });
+        reaping.cut([this](int spot) { topple(spot); });
     }
 
     void topple(int spot) {
@@ -133,6 +135,7 @@ private:
         moveOn(!firstTagged(Plant, Untouched));
     }
 
+    Reaping reaping{*this};
     Sprite* Background = addBackdrop("MMV_BG1.png");
     Sky sky{*this, {}};
     Sprite* Foreground = addBackdrop("MMV_BG2.png");

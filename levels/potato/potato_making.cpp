@@ -3,6 +3,7 @@
 
 #include "levels/common/basket.h"
 #include "levels/common/insect_scene.h"
+#include "levels/common/turn_taking.h"
 #include "levels/potato/potato.h"
 #include "shell/sky.h"
 
@@ -201,7 +202,7 @@ private:
 
     // Whatever switches input off leaves it to the next hint to switch it on again.
     void Tool_Indication() override {
-        Touch_Enable();
+        turns.yourTurn();
         InsectScene::Tool_Indication();
     }
 
@@ -210,7 +211,7 @@ private:
     void holeOpened(int) override {}
     void pileGrown(int) override {}
     void soilLifted(bool covering) override { pointAt(Drag_Sprite, covering ? Vec2{-25, 50} : lowArrow); }
-    void lastHoleCovered() override { Touch_Disable(); }
+    void lastHoleCovered() override { turns.playOurPart(); }
 
     void soilDropped(int spot) override {
         Field_Insect[spot]->setVisible(true);
@@ -326,7 +327,7 @@ private:
         Tap_Indication();
         if (++Watered_Count < spotCount()) return;
 
-        Touch_Disable();
+        turns.playOurPart();
         for (int spot = 0; spot < spotCount(); ++spot)
             Potato_Plant[spot]->run(delay(1.7), breeze(spot % 2 ? 1 : -1));
         schedule(&Potato_Making::Tool_End, 0);
@@ -360,7 +361,7 @@ private:
             plant->setPicture("PMV_GrowTree_6.png");
             for (const auto& potato : plant->children()) potato->setVisible(true);
         };
-        Touch_Disable();
+        turns.playOurPart();
         plant->stopActions();
         plant->setTag(Pulled);
         plant->run(rotateTo(-5, 0.1), rotateTo(5, 0.2), tear, rotateTo(-100, 0.7), unearth,
@@ -386,9 +387,7 @@ private:
         const int Carried_Potato = indexOf(Field_Potato, Tool_Thumb);
         Tool_Thumb->setTag(Done);
         Drag_Sprite->run(placeAt(Potato_Bucket->position() + Vec2{0, 50}), hide(), delay(0.5));
-        Bucket_Potato[Carried_Potato]->run(show(), sound("Trash_Object.mp3"),
-                                           backOut(moveTo(Bucket_Slot[Carried_Potato], 0.5)));
-        Potato_Bucket->run(delay(0.1), moveBy({0, -10}, 0.1), moveBy({0, 10}, 0.1));
+        receive(*Potato_Bucket, *Bucket_Potato[Carried_Potato], Bucket_Slot[Carried_Potato]);
         Reset_Began();
         ++Potato_Count == std::ssize(Field_Potato) ? finishStep(1) : hintAfter(0.82);
     }
@@ -405,6 +404,7 @@ private:
         schedule(&Potato_Making::View_Done, 2.5);
     }
 
+    const TurnTaking turns{*this};
     Sprite* Background = addBackdrop("CMV_BG1.png");
     Sky sky{*this,
             {.traffic = Sky::Roaming,

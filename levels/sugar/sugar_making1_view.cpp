@@ -1,6 +1,6 @@
 // The press is switched on, squeezes a bundle of cane into a jug of juice, and is switched off.
 
-#include "levels/common/machine_scene.h"
+#include "levels/common/machine_switch.h"
 #include "levels/sugar/sugar.h"
 
 namespace game {
@@ -16,28 +16,28 @@ constexpr Vec2 pressPlace{602, 276};
 constexpr Vec2 pulleyPlace{565, 472};
 constexpr Vec2 arrow{0, 100};
 
-class SugarMaking1_View : public MachineScene {
+class SugarMaking1_View : public ActivityScene {
 public:
     static std::unique_ptr<Scene> createScene() { return Scene::of<SugarMaking1_View>("SugarMaking1_View"); }
 
     SugarMaking1_View()
-        : MachineScene({.panel = SMV1_STN,
-                        .hand = SMV1_Hand,
-                        .screenName = "SugarMaking1_View",
-                        .arrowOffset = arrow,
-                        .arrowLook = {.scale = 0.5},
-                        .next = sugar::machine}) {
-        setMachine({.button = Switch,
-                    .onPicture = "SMV1_Machine_on.png",
-                    .sound = "HandMachine.mp3",
-                    .parts = {Body, Switch, Wheel, Belt, Pulley, Pulley_Shadow, Top, Jug, Jug_Shadow},
-                    .buttonArrow = arrow});
-        setStep(SwitchOn, switchOnStep(&SugarMaking1_View::turnWheels));
+        : ActivityScene({.panel = SMV1_STN,
+                         .hand = SMV1_Hand,
+                         .screenName = "SugarMaking1_View",
+                         .arrowOffset = arrow,
+                         .arrowLook = {.scale = 0.5},
+                         .next = sugar::machine}) {
+        machineSwitch.set({.button = Switch,
+                           .onPicture = "SMV1_Machine_on.png",
+                           .sound = "HandMachine.mp3",
+                           .parts = {Body, Switch, Wheel, Belt, Pulley, Pulley_Shadow, Top, Jug, Jug_Shadow},
+                           .buttonArrow = arrow});
+        setStep(SwitchOn, machineSwitch.onStep(&SugarMaking1_View::turnWheels));
         setStep(Feed, {.enter = [this] { bringTool(Bundle); },
                        .tool = Bundle,
                        .aim = [this] { pointAt(Mouth, arrow, ArrowLook{.scale = 0.7}); },
                        .drag = &SugarMaking1_View::SugerCanRoads_Action});
-        setStep(SwitchOff, switchOffStep([this] { finishStep(); }));
+        setStep(SwitchOff, machineSwitch.offStep([this] { finishStep(); }));
         setStep(Finale, {.enter = [this] { finale([this] { presentJug(); }); }});
     }
 
@@ -75,6 +75,7 @@ private:
         return addSprite(picture, {.at = at, .scale = Item_Scale, .visible = false});
     }
 
+    MachineSwitch machineSwitch{*this};
     Sprite* Background = addBackdrop("SMV_BG3.png");
     Sprite* Mouth = addHidden("SMV_Sugercan_roads_1.png", {416, 311});  // the target, then the cane going in
     Sprite* Body = addItem("SMV1_Machine.png", pressPlace);

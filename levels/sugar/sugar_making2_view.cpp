@@ -1,6 +1,7 @@
 // The juice is poured into the sugar machine, which is switched on, fills a packet and is switched off.
 
-#include "levels/common/machine_scene.h"
+#include "levels/common/hopper.h"
+#include "levels/common/machine_switch.h"
 #include "levels/sugar/sugar.h"
 
 namespace game {
@@ -14,33 +15,31 @@ constexpr int Poured = 1;
 
 constexpr Vec2 machinePlace{532, 248};
 constexpr Vec2 packetPlace{642, 92};
-constexpr Rect funnelMouth{243, 352, 113, 50};
-constexpr Vec2 funnelArrow{296, 430};
 constexpr double frameTime = 0.15;
 
-class SugarMaking2_View : public MachineScene {
+class SugarMaking2_View : public ActivityScene {
 public:
     static std::unique_ptr<Scene> createScene() { return Scene::of<SugarMaking2_View>("SugarMaking2_View"); }
 
     SugarMaking2_View()
-        : MachineScene({.panel = SMV2_STN,
-                        .hand = SMV2_Hand,
-                        .screenName = "SugarMaking2_View",
-                        .toolSide = Right,
-                        .arrowLook = {.scale = 0.5}}) {
+        : ActivityScene({.panel = SMV2_STN,
+                         .hand = SMV2_Hand,
+                         .screenName = "SugarMaking2_View",
+                         .toolSide = Right,
+                         .arrowLook = {.scale = 0.5}}) {
         addJuice(Jug);
         Drag_Sprite->setVisible(false);  // or its juice would show before the jug is picked
-        setMachine({.button = Switch,
-                    .onPicture = "COMV_Machine_on.png",
-                    .sound = "Mixer run.mp3",
-                    .parts = {Machine_Body, Switch, Machine_Back, Sugar}});
+        machineSwitch.set({.button = Switch,
+                           .onPicture = "COMV_Machine_on.png",
+                           .sound = "Mixer run.mp3",
+                           .parts = {Machine_Body, Switch, Machine_Back, Sugar}});
         setStep(Pour, {.enter = [this] { bringTool(Jug); },
                        .tool = Jug,
                        .grip = {.anchor = {0.8, 0.7}},
-                       .aim = [this] { showArrow(funnelArrow); },
+                       .aim = funnel.aiming(),
                        .drag = &SugarMaking2_View::Jug_Action});
-        setStep(SwitchOn, switchOnStep(&SugarMaking2_View::fillPacket));
-        setStep(SwitchOff, switchOffStep([this] { praiseAndFinish(Switch->position(), 0.51); }));
+        setStep(SwitchOn, machineSwitch.onStep(&SugarMaking2_View::fillPacket));
+        setStep(SwitchOff, machineSwitch.offStep([this] { praiseAndFinish(Switch->position(), 0.51); }));
         setStep(Finale, {.enter = [this] { finale([this] { present(Packet_Front, Item_Scale + 0.3); }); }});
     }
 
@@ -51,11 +50,10 @@ private:
     }
 
     void Jug_Action() {
-        if (!dragBox().intersects(funnelMouth)) return;
+        if (!funnel.reached()) return;
         constexpr double tipTime = 3 * frameTime;
         constexpr double streamEnds = 8;
         constexpr double pourEnds = 9.05;
-        Reset_Began();
         Jug->setTag(Poured);
 
         Drag_Sprite->setPosition({427, 506});
@@ -87,6 +85,8 @@ private:
         });
     }
 
+    MachineSwitch machineSwitch{*this};
+    Hopper funnel{*this, {.mouth = {243, 352, 113, 50}, .overMouth = {296, 430}}};
     Sprite* Background = addBackdrop("SMV_BG3.png");
     Sprite* Machine_Back = addItem("SMV2_Machine_Back.png", machinePlace);
     Sprite* Boiler_Juice =

@@ -1,6 +1,7 @@
 // The field is cleared of leaves; then cane is sown in three holes, watered and cut.
 
 #include "levels/common/field_scene.h"
+#include "levels/common/reaping.h"
 #include "levels/sugar/sugar.h"
 #include "shell/sky.h"
 
@@ -77,7 +78,7 @@ private:
                                            {.at = plot.seed, .scale = Item_Scale, .visible = false}));
             addPile();
             addMarker();
-            addCutMarker(plot.cutMarker);
+            reaping.addMarker(plot.cutMarker);
             Cane.push_back(addSprite("", {.at = plot.cane, .scale = Item_Scale, .anchor = {0.5, 0}}));
         }
         for (const LeafPlaces& places : leafPlaces)
@@ -145,8 +146,8 @@ private:
                  .picked = &SugarMaking_View::startShower,
                  .aim = [this] { aimCan(firstTagged(Seed_Place, Sown)); },
                  .drag = &SugarMaking_View::Water_Action});
-        setStep(Cut,
-                cutStep([this] { swapTools(Can, Cutter); }, Cutter, &SugarMaking_View::SugerCan_Cut_Action));
+        setStep(Cut, reaping.step([this] { swapTools(Can, Cutter); }, Cutter,
+                                  &SugarMaking_View::SugerCan_Cut_Action));
         setStep(Finale, {.enter = &SugarMaking_View::presentCanes});
     }
 
@@ -216,7 +217,7 @@ private:
     }
 
     void SugerCan_Cut_Action() {
-        cutPlants([this](int spot) {
+        reaping.cut([this](int spot) {
             Cane[spot]->stopActions();
             Cane[spot]->run(rotateBy(plots[spot].fall, 0.5));
         });
@@ -236,6 +237,7 @@ private:
         schedule(&SugarMaking_View::View_Done, 1 + 1.1);
     }
 
+    Reaping reaping{*this};
     Sprite* Background = addBackdrop("SMV_BG2.png");
     Sky sky{*this, {}};
     Sprite* Foreground = addBackdrop("SMV_BG1.png");

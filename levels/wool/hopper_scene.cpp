@@ -22,17 +22,21 @@ HopperScene::HopperScene(Setting_Panel*& panel, Hand_Indication*& hand, std::str
       Wool_Bucket_Front(addSprite("SMV_Wool_Bucket_Front.png", waitingAt({-890, 100}))) {
     addEdgeBar(Right);
 
-    const auto pointAtSwitch = [this] { invite(Switch_Target, works_.switchArrow); };
+    // Input is off while the machine plays its part, and the arrow at the switch switches it on again.
+    const auto offerSwitch = [this](Step step) {
+        step.hint = inviting(Switch_Target, works_.switchArrow);
+        return step;
+    };
     const auto begin = [this] {
         loaded();
-        offerSwitch();
+        hintAfter(0.55);
     };
     setStep(Load, {.enter = &HopperScene::bringBucket,
                    .hint = inviting(Wool_Bucket_Back, {0, 125}),
                    .touch = &HopperScene::tipBucket});
-    setStep(SwitchOn, {.enter = begin, .hint = pointAtSwitch, .touch = &HopperScene::switchOn});
+    setStep(SwitchOn, offerSwitch(machineSwitch.onStep(&HopperScene::switchOn, begin)));
     setStep(SwitchOff,
-            {.enter = &HopperScene::offerSwitch, .hint = pointAtSwitch, .touch = &HopperScene::switchOff});
+            offerSwitch(machineSwitch.offStep(&HopperScene::switchOff, [this] { hintAfter(0.55); })));
     setStep(Finale, {.enter = &HopperScene::finished});
 }
 
@@ -42,6 +46,18 @@ Sprite* HopperScene::addLayer(const std::string& picture, int z) {
 
 void HopperScene::addSwitch(Vec2 at) {
     Machine_Switch = Machine->addSprite(numbered(works_.switchPictures, off), {.at = at});
+    machineSwitch.set({.button = Machine_Switch,
+                       .onPicture = numbered(works_.switchPictures, on),
+                       .sound = works_.hum,
+                       .hums = works_.hums,
+                       .humLength = works_.humLength,
+                       .parts = {Machine},
+                       .shakeDepth = 0.005,
+                       .shakeTime = 0.1,
+                       .settles = true,
+                       .buttonArrow = works_.switchArrow,
+                       .target = Switch_Target,
+                       .targetAt = works_.switchAt});
 }
 
 std::vector<Sprite*> HopperScene::addHeap(const std::string& picture, Vec2 twelfth, Vec2 fourteenth) {
@@ -50,9 +66,9 @@ std::vector<Sprite*> HopperScene::addHeap(const std::string& picture, Vec2 twelf
                                  {168, 399}, {331, 374}, {329, 312}, {265, 416}, twelfth,    {345, 445}, fourteenth};
     // clang-format on
     for (const Vec2 place : places) {
-        heap_.push_back(Machine->addSprite(picture, {.at = place, .z = -1, .visible = false}));
+        hopper.hold(Machine->addSprite(picture, {.at = place, .z = -1, .visible = false}));
     }
-    return heap_;
+    return hopper.pieces();
 }
 
 void HopperScene::bringBucket() {
@@ -72,29 +88,12 @@ void HopperScene::tipBucket() {
     }
     Bucket_Load->run(tipping, sound("Tool_Exit.mp3"),
                      together(jumpTo(works_.landing, 0.5, 100, 1), rotateTo(0, 0.5)), hide(), [this] {
-                         for (Sprite* piece : heap_) piece->setVisible(true);
+                         for (Sprite* piece : hopper.pieces()) piece->setVisible(true);
                      });
     finishStep(2.25);
 }
 
-void HopperScene::offerSwitch() {
-    Switch_Target->setPosition(works_.switchAt);
-    hintAfter(0.55);
-}
-
-bool HopperScene::trySwitch() {
-    if (!touched(Switch_Target)) return false;
-    Switch_Target->setPosition(farAway);
-    cancelHint();
-    Tap_Sound();
-    return true;
-}
-
 void HopperScene::switchOn() {
-    if (!trySwitch()) return;
-    Machine_Switch->setPicture(numbered(works_.switchPictures, on));
-    Machine_Switch->run(repeat(works_.hums, sound(works_.hum), delay(works_.humLength)));
-    Machine->run(repeat(forEver, press(Item_Scale - 0.005, Item_Scale, 0.1)));
     Yarn->run(delay(works_.outputAfter - 0.5), fadeIn(0.3), delay(outputTime - 0.6), fadeOut(0.3));
     switchedOn();
     schedule(&HopperScene::Wool_Move, 0);
@@ -105,11 +104,6 @@ void HopperScene::switchOn() {
 }
 
 void HopperScene::switchOff() {
-    if (!trySwitch()) return;
-    Machine_Switch->stopActions();
-    Machine_Switch->setPicture(numbered(works_.switchPictures, off));
-    Machine->stopActions();
-    Machine->setScale(Item_Scale);
     switchedOff();
     finishStep(1);
 }
@@ -117,10 +111,9 @@ void HopperScene::switchOff() {
 // One a second, those nearest the intake first; only the second sets off early.
 void HopperScene::Wool_Move() {
     constexpr int order[woolCount]{1, 12, 7, 13, 9, 10, 4, 11, 14, 6, 8, 3, 2, 5};
-    for (int turn = 0; turn < woolCount; ++turn) {
-        Sprite* piece = heap_[order[turn] - 1];
-        piece->run(delay(turn == 1 ? 0.5 : turn), wayIn(piece));
-    }
+    hopper.empty(
+        order, [](int turn) { return turn == 1 ? 0.5 : turn; },
+        [this](const Sprite* piece) { return wayIn(piece); });
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "levels/common/hopper.h"
+#include "levels/common/machine_switch.h"
 #include "levels/wool/wool_scene.h"
 
 namespace game {
@@ -51,20 +53,19 @@ private:
 
     void bringBucket();
     void tipBucket();
-    void offerSwitch();
-    bool trySwitch();
     void switchOn();
     void switchOff();
     void Wool_Move();
 
     const Works works_;
-    std::vector<Sprite*> heap_;
     /// Never seen. It lies over the switch while that may be tapped.
     Sprite* const Switch_Target;
     Sprite* const Wool_Bucket_Back;
     Sprite* const Bucket_Load;
     Sprite* const Wool_Bucket_Front;
     Sprite* Machine_Switch = nullptr;
+    Hopper hopper{*this};
+    MachineSwitch machineSwitch{*this};
 };
 
 }  // namespace game

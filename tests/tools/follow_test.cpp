@@ -19,7 +19,13 @@ constexpr Rect firstMouth{950, 480, 120, 60};
 template <int tipOff, bool firstBasket>
 class Baskets : public game::ActivityScene {
 public:
-    Baskets() : ActivityScene({.panel = TST_STN, .hand = TST_Hand, .next = game::LevelScreen::createScene}) {
+    // The arrow comes quickly, whatever a scene's usual: these count what the child does, not how long it
+    // waits.
+    Baskets()
+        : ActivityScene({.panel = TST_STN,
+                         .hand = TST_Hand,
+                         .arrowLook = {.wait = 0.1},
+                         .next = game::LevelScreen::createScene}) {
         setStep(0, {.enter = [this] { hintAfter(0.1); },
                     .tool = Bowl,
                     .aim =

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "levels/common/activity_scene.h"
+
+namespace game {
+
+/// A mechanism that a scene holds as a member, given the scene to work on; several scenes hold the same
+/// one, each with its own numbers. It reaches the scene only through these few calls.
+class ScenePart {
+protected:
+    explicit ScenePart(ActivityScene& scene) : scene_(scene) {}
+
+    ActivityScene& scene() const { return scene_; }
+
+    [[noreturn]] void tablesDisagree(const std::string& how) const { scene_.tablesDisagree(how); }
+
+    bool touched(const Node* node) const { return scene_.touched(node); }
+    bool toolInHand() const { return scene_.Tool_In_Hand; }
+    Rect dragBox() const { return scene_.dragBox(); }
+    void Tap_Sound() const { scene_.Tap_Sound(); }
+    void playToolSound(const std::string& file) const { scene_.playToolSound(file); }
+
+    void Tool_Indication() const { scene_.Tool_Indication(); }
+    void Tap_Indication() const { scene_.Tap_Indication(); }
+    void hintAfter(double seconds) const { scene_.hintAfter(seconds); }
+    void cancelHint() const { scene_.cancelHint(); }
+    void pointAt(const Node* target, Vec2 offset) const { scene_.pointAt(target, offset); }
+    void pointAt(const Node* target) const { scene_.pointAt(target); }
+    void showArrow(Vec2 tail) const { scene_.showArrow(tail); }
+
+    void Tool_End() const { scene_.Tool_End(); }
+    void Reset_Began() const { scene_.Reset_Began(); }
+    void finishStep(double seconds = 0.22) const { scene_.finishStep(seconds); }
+
+private:
+    ActivityScene& scene_;
+};
+
+}  // namespace game

@@ -1,0 +1,273 @@
+// The mechanisms that scenes of several families hold as members, each on a small scene of its own.
+
+#include "levels/common/hopper.h"
+#include "levels/common/machine_switch.h"
+#include "levels/common/reaping.h"
+#include "levels/common/turn_taking.h"
+#include "tests/support/play.h"
+
+namespace playtest {
+namespace {
+
+using game::ActivityScene;
+using game::Hopper;
+using game::Item_Scale;
+using game::MachineSwitch;
+using game::Reaping;
+
+game::Setting_Panel* Parts_STN = nullptr;
+game::Hand_Indication* Parts_Hand = nullptr;
+
+constexpr double toolArrives = game::firstStepAfter + 0.51 + game::ArrowLook{}.wait + 0.05;
+constexpr Vec2 arrowOffset{0, 100};  // the base's usual
+
+// A mill: a sack is carried to the hopper's mouth, and the machine is switched on and off.
+
+enum { Load, SwitchOn, SwitchOff, MillEnd };
+constexpr Vec2 sackHome{200, 300};
+constexpr Rect mouth{500, 300, 150, 60};
+constexpr Vec2 overMouth{575, 420};
+constexpr Vec2 piecePlaces[]{{540, 330}, {575, 330}, {610, 330}};
+constexpr double fillGap = 0.5;
+constexpr Vec2 switchPlace{900, 200};
+constexpr Vec2 targetPlace{900, 500};  // far from the switch, to tell which of them is tapped
+constexpr double shakeDepth = 0.01;
+
+struct MillData {
+    bool target = false;
+    bool settles = false;
+    std::vector<int> order{};  ///< The hopper's, if not the order of its pieces.
+};
+MillData millData;
+
+class Mill;
+Mill* liveMill = nullptr;
+
+class Mill : public ActivityScene {
+public:
+    Mill() : ActivityScene({.panel = Parts_STN, .hand = Parts_Hand}) {
+        for (const Vec2 place : piecePlaces) {
+            hopper.hold(addSprite("COMV_Basket_Wheat.png", {.at = place, .scale = 0.3, .visible = false}));
+        }
+        machineSwitch.set({.button = Button,
+                           .onPicture = "COMV_Machine_on.png",
+                           .sound = "HandMachine.mp3",
+                           .parts = {Body, Button},
+                           .shakeDepth = shakeDepth,
+                           .settles = millData.settles,
+                           .target = millData.target ? Target : nullptr,
+                           .targetAt = targetPlace});
+        setStep(Load, {.enter = [this] { bringTool(Sack); },
+                       .tool = Sack,
+                       .aim = hopper.aiming(),
+                       .drag = &Mill::sackMoved});
+        setStep(SwitchOn, machineSwitch.onStep(&Mill::startMilling));
+        setStep(SwitchOff, machineSwitch.offStep([this] { finishStep(); }));
+        setStep(MillEnd, {});
+        liveMill = this;
+    }
+    ~Mill() override { liveMill = nullptr; }
+
+    const std::vector<Sprite*>& pieces() const { return hopper.pieces(); }
+    const Sprite& body() const { return *Body; }
+    const Sprite& button() const { return *Button; }
+
+private:
+    void sackMoved() {
+        if (!hopper.reached()) return;
+        hopper.fill(fillGap);
+        finishStep();
+    }
+
+    void startMilling() {
+        const Action sinking = engine::moveBy({0, -100}, 0.1);
+        if (millData.order.empty()) {
+            hopper.empty(0.2, sinking);
+        } else {
+            hopper.empty(
+                millData.order, [](int turn) { return 0.2 * (turn + 1); },
+                [sinking](const Sprite*) { return sinking; });
+        }
+        // The machine itself says when it has done, and the switch may be tapped until then.
+        run(engine::delay(1), [this] { Tool_Entry_Exit(); });
+    }
+
+    Hopper hopper{*this, {.mouth = mouth, .overMouth = overMouth}};
+    MachineSwitch machineSwitch{*this};
+    Sprite* Body = addItem("COMV_Machine_off.png", {900, 300});
+    Sprite* Button = addSprite("COMV_Machine_off.png", {.at = switchPlace, .scale = 0.3});
+    Sprite* Target =
+        addSprite("COMV_Machine_off.png", {.at = game::farAway, .scale = 0.3, .z = 3, .visible = false});
+    Sprite* Sack = addItem("CMV_Corn_Bucket_Back.png", sackHome - Vec2{game::toolSlide, 0});
+};
+
+struct MillPlay : Play {
+    explicit MillPlay(MillData data = {})
+        : Play((millData = std::move(data), SceneMaker([] { return Scene::of<Mill>("Mill"); }))) {
+        wait(toolArrives);
+    }
+    ~MillPlay() override { millData = {}; }
+
+    Mill& mill() {
+        if (!liveMill) throw std::runtime_error("the mill is not running");
+        return *liveMill;
+    }
+    /// Carries the sack there, and lets it go.
+    void carryTo(Vec2 point) {
+        down(1, view.onStage(sackHome));
+        move(1, view.onStage(point));
+        up(1);
+    }
+    bool stopped(const std::string& file) const {
+        const auto found = std::ranges::find(sounds, file, &Sound::file);
+        if (found == sounds.end()) throw std::runtime_error(file + " was never played");
+        return found->stopped;
+    }
+    int visiblePieces() {
+        return int(
+            std::ranges::count_if(mill().pieces(), [](const Sprite* piece) { return piece->visible(); }));
+    }
+};
+
+TEST(HopperPart, ALoadDropsInAtTheMouthOnlyAndWhatItBringsShowsPieceByPiece) {
+    MillPlay play;
+    EXPECT_THAT(play.shown("Arrow_Indication").position(), IsNear(sackHome + arrowOffset, 10.5));
+    play.down(1, play.view.onStage(sackHome));
+    play.move(1, play.view.onStage({mouth.x - 150, mouth.centre().y}));
+    play.wait(0.2);
+    EXPECT_TRUE(play.view.toolInHand()) << "beside the mouth, the sack stays in the hand";
+    EXPECT_THAT(play.shown("Arrow_Indication").position(), IsNear(overMouth, 10.5))
+        << "the arrow hangs down into the mouth";
+    play.move(1, play.view.onStage(mouth.centre()));
+    EXPECT_FALSE(play.view.toolInHand()) << "at the mouth the load drops in, and the drag is over";
+    play.up(1);
+
+    for (int shown = 0; shown <= std::ssize(piecePlaces); ++shown) {
+        EXPECT_EQ(play.visiblePieces(), shown) << "after " << shown * fillGap << " s";
+        play.wait(fillGap);
+    }
+}
+
+TEST(HopperPart, ThePiecesGoInOneAfterAnotherInTheirOrder) {
+    struct Case {
+        std::vector<int> order;
+        std::vector<int> firstToGo;  ///< From 1, after each gap.
+    };
+    for (const Case& test : {Case{{}, {1, 2, 3}}, Case{{3, 1, 2}, {3, 1, 2}}}) {
+        SCOPED_TRACE(testing::PrintToString(test.order));
+        MillPlay play({.order = test.order});
+        play.carryTo(mouth.centre());
+        play.wait(0.3);
+        play.tap(play.view.onStage(switchPlace));
+        play.wait(0.05);
+        std::vector<int> gone;
+        for (int turn = 0; turn < std::ssize(piecePlaces); ++turn) {
+            play.wait(0.2);
+            for (int n = 0; n < std::ssize(piecePlaces); ++n) {
+                const bool moved = play.mill().pieces()[n]->position().y < piecePlaces[n].y - 1;
+                if (moved && std::ranges::find(gone, n + 1) == gone.end()) gone.push_back(n + 1);
+            }
+            EXPECT_EQ(std::ssize(gone), turn + 1) << "one piece sets off in each turn";
+        }
+        EXPECT_EQ(gone, test.firstToGo);
+    }
+}
+
+TEST(SwitchPart, ItIsTappedOnOnceAndOffOnceAndTheMachineShakesOnlyBetween) {
+    struct Case {
+        bool target;
+        bool settles;
+    };
+    for (const Case& test : {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
+        SCOPED_TRACE(testing::Message() << "target " << test.target << ", settles " << test.settles);
+        MillPlay play({.target = test.target, .settles = test.settles});
+        const Vec2 tapArea = test.target ? targetPlace : switchPlace;
+        const Vec2 elsewhere = test.target ? switchPlace : targetPlace;
+        play.carryTo(mouth.centre());
+        play.wait(0.45);
+        ASSERT_EQ(play.view.step(), SwitchOn);
+        EXPECT_THAT(play.shown("Arrow_Indication").position(), IsNear(tapArea + Vec2{0, 70}, 10.5));
+
+        play.tap(play.view.onStage(elsewhere));
+        EXPECT_EQ(play.mill().button().pictureName(), "COMV_Machine_off.png") << "only the tap area counts";
+        play.tap(play.view.onStage(tapArea));
+        EXPECT_EQ(play.mill().button().pictureName(), "COMV_Machine_on.png");
+        ASSERT_EQ(play.timesPlayed("HandMachine.mp3"), 1);
+        play.wait(0.1);
+        EXPECT_LT(play.mill().body().scale().x, Item_Scale - shakeDepth / 4) << "it shakes while it runs";
+        play.tap(play.view.onStage(tapArea));
+        EXPECT_EQ(play.timesPlayed("HandMachine.mp3"), 1) << "a running machine is not switched on again";
+
+        EXPECT_FALSE(play.stopped("HandMachine.mp3"));
+        play.wait(1);
+        ASSERT_EQ(play.view.step(), SwitchOff);
+        play.tap(play.view.onStage(tapArea));
+        EXPECT_EQ(play.mill().button().pictureName(), "COMV_Machine_off.png");
+        EXPECT_TRUE(play.stopped("HandMachine.mp3"));
+        const double stoppedAt = play.mill().body().scale().x;
+        play.wait(0.2);
+        EXPECT_EQ(play.mill().body().scale().x, stoppedAt) << "it stops shaking";
+        if (test.settles) {
+            EXPECT_EQ(stoppedAt, Item_Scale) << "and comes back to its own scale";
+        }
+        play.wait(0.1);
+        EXPECT_EQ(play.view.step(), MillEnd);
+    }
+}
+
+// A strip of wheat that is cut with the sickle.
+
+enum { Cut, FieldEnd };
+constexpr Vec2 sickleHome{150, 250};
+constexpr Vec2 markerPlaces[]{{400, 300}, {700, 300}, {1000, 300}};
+double hintAfterCut = 0;
+int toppled = 0;
+
+class Strip : public ActivityScene {
+public:
+    Strip() : ActivityScene({.panel = Parts_STN, .hand = Parts_Hand}) {
+        for (const Vec2 place : markerPlaces) reaping.addMarker(place);
+        setStep(Cut, reaping.step([this] { bringTool(Sickle); }, Sickle,
+                                  [this] { reaping.cut([](int) { ++toppled; }); }));
+        setStep(FieldEnd, {});
+    }
+
+private:
+    Reaping reaping{*this, {.hintAfterCut = hintAfterCut}};
+    Sprite* Sickle = addSprite("SMV_CutTool_Thumb.png", {.at = sickleHome - Vec2{game::toolSlide, 0}});
+};
+
+TEST(ReapingPart, EveryPlantThatTheBladeMeetsFallsAndTheArrowMovesOnToTheNext) {
+    for (const double wait : {0.0, 0.22}) {
+        SCOPED_TRACE(wait);
+        hintAfterCut = wait;
+        toppled = 0;
+        Play play(SceneMaker([] { return Scene::of<Strip>("Strip"); }));
+        play.wait(toolArrives);
+        play.down(1, play.view.onStage(sickleHome));
+        // The sickle is held near its blade, whose working end lies above the finger and a little to its
+        // left.
+        const auto over = [&](Vec2 marker) {
+            const Rect box = play.view.carried().box();
+            return play.view.onStage(marker + Vec2{0.3 * box.width - 20, 0.2 * box.height - 80});
+        };
+        play.move(1, over(markerPlaces[0]));
+        EXPECT_EQ(toppled, 1);
+        play.wait(0.15);
+        EXPECT_THAT(play.shown("Arrow_Indication").position(),
+                    IsNear(markerPlaces[wait > 0 ? 0 : 1] + arrowOffset, 10.5))
+            << "the arrow moves on to the next plant after the wait";
+        play.wait(wait + game::ArrowLook{}.wait);
+        EXPECT_THAT(play.shown("Arrow_Indication").position(), IsNear(markerPlaces[1] + arrowOffset, 10.5));
+        play.move(1, over(markerPlaces[1]));
+        play.move(1, over(markerPlaces[2]));
+        EXPECT_EQ(toppled, 3) << "each falls once";
+        EXPECT_FALSE(play.view.toolInHand()) << "the last ends the drag";
+        play.wait(0.3);
+        EXPECT_EQ(play.view.step(), FieldEnd);
+    }
+    hintAfterCut = 0;
+}
+
+}  // namespace
+}  // namespace playtest
