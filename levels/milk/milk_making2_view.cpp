@@ -46,13 +46,9 @@ public:
         toolWaitsAt(Pan, Right);
 
         const auto atBucket = [this] { pointAt(Bucket_Back); };
-        // The bucket comes at once, and stays; the bag follows it.
         setStep(Feed, {.tools = {Bag},
                        .change = {.arriveAfter = slideWait, .hintAfter = 1.1},
-                       .enter =
-                           [this] {
-                               for (Sprite* half : {Bucket_Back, Bucket_Front}) half->run(slidingIn(Left));
-                           },
+                       .enter = &MilkMaking2_View::bringBucket,
                        .tool = Bag,
                        .grip = {.ownHome = bagHome},
                        .picked =
@@ -141,6 +137,11 @@ private:
     }
 
     // The child.
+
+    // The bucket comes at once, without a sound, and stays to the end; the bag follows it.
+    void bringBucket() {
+        for (Sprite* half : {Bucket_Back, Bucket_Front}) half->run(slidingIn(Left));
+    }
 
     /// Takes hold of a sprite at another point of it, which stays where it was.
     static void holdBy(Sprite* sprite, Vec2 anchor) {
