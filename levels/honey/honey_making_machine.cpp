@@ -184,7 +184,7 @@ private:
     }
 
     void returnJar() {
-        Jar[Jar_Index]->run(moveTo(jarHomes[Jar_Index], 0.2), [this] { restackJars(); });
+        Jar[Jar_Index]->run(moveTo(jarHomes[Jar_Index], flyBackTime), [this] { restackJars(); });
         Reset_Began();
     }
 
