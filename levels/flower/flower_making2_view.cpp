@@ -65,8 +65,9 @@ public:
                  .aim = [this] { pointAt(Item_No == greenery ? Pot_Decoration[greenery] : nullptr); },
                  .drag = &FlowerMaking2_View::PortItem_Action,
                  .release = [this] { putBack(Pot_Decoration[Item_No], false); }});
-        setStep(Finale, {.tools = Tools::none(),
-                         .enter = [this] { run(delay(trayMoves), [this] { showOffPot(); }); }});
+        setStep(Finale, {.tools = Tools::none(), .change = clearing, .enter = [this] {
+                             run(delay(trayMoves), [this] { showOffPot(); });
+                         }});
     }
 
 private:

@@ -148,7 +148,8 @@ private:
                  .drag = &SugarMaking_View::Water_Action});
         setStep(Cut, withTools(reaping.step({}, Cutter, &SugarMaking_View::SugerCan_Cut_Action), {Cutter},
                                swapping));
-        setStep(Finale, {.tools = Tools::none(), .enter = &SugarMaking_View::presentCanes});
+        setStep(Finale,
+                {.tools = Tools::none(), .change = clearing, .enter = &SugarMaking_View::presentCanes});
     }
 
     void Enter_Effect() override {

@@ -4,6 +4,7 @@
 namespace playtest {
 namespace {
 
+using game::milk::CowCareStep;
 using game::milk::FieldStep;
 using game::milk::GrinderStep;
 using testing::ElementsAre;
@@ -64,9 +65,9 @@ TEST(MilkTools, WorkWhenTheFingerGoesStraightToTheArrowsTip) {
         {"MilkMaking_View", FieldStep::Cover, "CMV_Dig_Thumb"},
         {"MilkMaking_View", FieldStep::Water, "CMV_Water_Can"},
         {"MilkMaking_View", FieldStep::Cut, "SMV_CutTool_Thumb"},
-        {"MilkMaking2_View", 0, "MMV1_Bag_Back"},
-        {"MilkMaking2_View", 2, "MMV3_WaterPipe"},
-        {"MilkMaking2_View", 4, "HM_LeafTool"}};
+        {"MilkMaking2_View", CowCareStep::Feed, "MMV1_Bag_Back"},
+        {"MilkMaking2_View", CowCareStep::Water, "MMV3_WaterPipe"},
+        {"MilkMaking2_View", CowCareStep::Sweep, "HM_LeafTool"}};
     for (const auto& [scene, step, tool] : cases) {
         SCOPED_TRACE(std::string(tool) + " in step " + std::to_string(step));
         Play play(scene);
@@ -111,9 +112,9 @@ TEST(MilkMachine, TheStreamRunsThinAndTheBowlLeavesEvenAWideWindow) {
         ASSERT_THAT(stream->pictureName(), testing::ContainsRegex("_1[0-5]"));
         play.frame();
     }
-    play.wait(0.2);
-    EXPECT_TRUE(play.view.seen("MMV4_Milk_Bowel_5"));  // the empty one
-    play.reach(1, 0);
+    play.secondsUntil([&] { return play.view.seen("MMV4_Milk_Bowel_5"); });  // the empty one
+    EXPECT_TRUE(play.view.seen("MMV4_Milk_Bowel_5"));
+    play.reach(game::milk::MachineStep::Finale, 0);
     EXPECT_FALSE(play.view.seen("MMV4_Milk_Bowel_"));
     EXPECT_FALSE(humming(play));
 }
@@ -137,7 +138,7 @@ TEST(MilkMachine, ItsStarsFallBehindTheChurn) {
 }
 
 struct Bottling : testing::Test, Play {
-    enum { Fetch, Pour };
+    using enum game::milk::BottlingStep::Name;
     static constexpr Vec2 lastBottle{569, 351};
     static constexpr Vec2 fillingSpot{573, 187};
     Bottling() : Play("MilkMaking5_View") { reach(Fetch); }
@@ -161,7 +162,7 @@ TEST_F(Bottling, ABottleLetGoReturnsToTheRackWithItsShadow) {
     EXPECT_FALSE(last("MMV5_StandBottol_Shadow").showing());
     move(1, {900, 500});
     up(1);
-    wait(0.25);
+    wait(game::flyBackTime);
     EXPECT_THAT(showing(view.all("MMV5_StandBottol")), testing::Each(true));
 }
 

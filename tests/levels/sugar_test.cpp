@@ -1,4 +1,5 @@
 #include "levels/sugar/sugar.h"
+#include "levels/common/field_scene.h"
 #include "tests/support/play.h"
 
 namespace playtest {
@@ -102,8 +103,9 @@ TEST_F(CaneField, WavingTheCanPostponesTheEndOfTheWatering) {
     }
     ASSERT_TRUE(view.toolInHand());
     const double held = secondsUntil([&] { return !view.toolInHand(); });
-    EXPECT_NEAR(held, 2.5, 0.05) << "the can is put down 2.5 s after the last wave";
-    EXPECT_LT(secondsUntil([&] { return view.step() == Cut; }), 0.2);
+    EXPECT_NEAR(held, game::canPoursOn, 0.05) << "the can is put down a while after the last wave";
+    EXPECT_NEAR(secondsUntil([&] { return view.step() == Cut; }), game::wateringEnds - game::canPoursOn,
+                0.05);
     EXPECT_TRUE(silent(*this));
 }
 

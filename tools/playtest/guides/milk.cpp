@@ -36,20 +36,21 @@ const Guide grinder("MilkMaking1_View", [](const View& view) -> Plan {
 
 // The udder is part of a skeleton, so it is found by its place.
 const Guide cowCare("MilkMaking2_View", [](const View& view) -> Plan {
+    using enum game::milk::CowCareStep::Name;
     const std::optional<Vec2> bucket = view.middle(view.seen("MMV3_Buket_Back"));
     switch (view.step()) {
-    case 0: return carry(view, view.seen("MMV1_Bag_Back"), bucket);
-    case 2: return carry(view, view.seen("MMV3_WaterPipe"), bucket);
-    case 4:
+    case Feed: return carry(view, view.seen("MMV1_Bag_Back"), bucket);
+    case Water: return carry(view, view.seen("MMV3_WaterPipe"), bucket);
+    case Sweep:
         return carry(view, view.seen("HM_LeafTool"),
                      view.fingerFor(view.middle(view.seen("MMV2_Cow_Poo")), {0.5, 0.1}));
-    case 5: return {.press = Vec2{738, 188}};
+    case TapUdder: return {.press = Vec2{738, 188}};
     default: return {};
     }
 });
 
 const Guide milking("MilkMaking3_View", [](const View& view) {
-    return view.step() == 0 ? Plan{.press = Vec2{691, 340}} : Plan{};
+    return view.step() == game::milk::MilkingStep::Milk ? Plan{.press = Vec2{691, 340}} : Plan{};
 });
 
 const Guide machine("MilkMaking4_View", [](const View& view) -> Plan {
@@ -58,9 +59,10 @@ const Guide machine("MilkMaking4_View", [](const View& view) -> Plan {
 });
 
 const Guide bottling("MilkMaking5_View", [](const View& view) -> Plan {
+    using enum game::milk::BottlingStep::Name;
     switch (view.step()) {
-    case 0: return carry(view, view.seen("MMV5_StandBottol.png"), view.arrowTip());
-    case 1: return tap(view, view.tagged("MMV5_MilkCan_", Untouched));
+    case Fetch: return carry(view, view.seen("MMV5_StandBottol.png"), view.arrowTip());
+    case Pour: return tap(view, view.tagged("MMV5_MilkCan_", Untouched));
     default: return {};
     }
 });
