@@ -30,7 +30,7 @@ protected:
 
     void Tool_End() const { scene_.Tool_End(); }
     void Reset_Began() const { scene_.Reset_Began(); }
-    void finishStep(double seconds = 0.22) const { scene_.finishStep(seconds); }
+    void finishStep(double seconds = nextStepAfter) const { scene_.finishStep(seconds); }
 
 private:
     ActivityScene& scene_;
