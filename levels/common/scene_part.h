@@ -16,6 +16,8 @@ protected:
 
     bool touched(const Node* node) const { return scene_.touched(node); }
     bool toolInHand() const { return scene_.Tool_In_Hand; }
+    /// Whether the step now begun names its tools, whose change then asks for its hint.
+    bool stepNamesTools() const { return scene_.step().tools.named(); }
     Rect dragBox() const { return scene_.dragBox(); }
     void Tap_Sound() const { scene_.Tap_Sound(); }
     void playToolSound(const std::string& file) const { scene_.playToolSound(file); }
