@@ -32,6 +32,8 @@ constexpr double toolSlide = 1000;
 
 /// From the start of a scene to its first step.
 constexpr double firstStepAfter = 1;
+/// From a step whose work is done to the next, unless the step says otherwise.
+constexpr double nextStepAfter = 0.22;
 /// How long a tool that is let go takes to fly back to its place; the hint then comes again.
 constexpr double flyBackTime = 0.2;
 
@@ -111,9 +113,9 @@ protected:
     /// Begins the named step now, instead of the next.
     void beginStep(int number);
     /// The step's work is done: nothing more is picked or tapped, and the next step begins after `seconds`.
-    void finishStep(double seconds = 0.22);
+    void finishStep(double seconds = nextStepAfter);
     /// The same, but the step that begins is the named one.
-    void goOnTo(int number, double seconds = 0.22);
+    void goOnTo(int number, double seconds = nextStepAfter);
     /// After a drop that ended the drag: the next step if that was the last, or else the next hint.
     void moveOn(bool last) { last ? finishStep() : hintAfter(0.22); }
 
@@ -203,7 +205,7 @@ protected:
     /// Praise, and a burst at `point`.
     void Tool_Done_Particle(Vec2 point);
     /// The same for a step's last deed, with `finishStep`.
-    void praiseAndFinish(Vec2 point, double seconds = 0.22) {
+    void praiseAndFinish(Vec2 point, double seconds = nextStepAfter) {
         Tool_Done_Particle(point);
         finishStep(seconds);
     }

@@ -10,7 +10,7 @@ void MachineSwitch::set(Machine machine) {
 Step MachineSwitch::switchStep(Reaction enter, int expectedTag, std::function<void()> tapped) {
     const auto begin = [=, this] {
         if (machine_.target) machine_.target->setPosition(machine_.targetAt);
-        if (!enter(scene())) Tool_Indication();
+        if (!enter(scene()) && !stepNamesTools()) Tool_Indication();
     };
     const auto touch = [=, this] {
         if (machine_.button->tag() != expectedTag || !touched(tapArea())) return;

@@ -37,7 +37,8 @@ public:
 
     void set(Machine machine);
 
-    // By default the arrow comes at once. `work` and `stopped` must see to it that the step is finished.
+    // The arrow comes at once, unless the step's tools change first and then bring it. `work` and
+    // `stopped` must see to it that the step is finished.
     Step onStep(Reaction work, Reaction enter = {});
     Step offStep(Reaction stopped, Reaction enter = {});
 

@@ -47,7 +47,7 @@ void RakeScene::addSeedStream(const std::string& file, Vec2 opening) {
 
 Step RakeScene::rakeStep(Sprite* rake) {
     guard({rake});
-    return {.enter = [=, this] { bringTool(rake); },
+    return {.tools = {rake},
             .tool = rake,
             .toolArrow = Vec2{0, 70},
             .aim = &RakeScene::aimRake,
@@ -134,15 +134,14 @@ void RakeScene::finishSowing(Vec2 praiseAt) {
 
 // Digging in.
 
-Step RakeScene::trowelStep(Reaction enter, Sprite* trowel, std::optional<Vec2> toolArrow) {
+Step RakeScene::trowelStep(Sprite* trowel, std::optional<Vec2> toolArrow) {
     guard({trowel});
     const auto openBarOnce = [=, this] {
         if (trowel->tag() != Untouched) return;
         trowel->setTag(1);
         Progress_Entry_Exit();
     };
-    return {.enter = std::move(enter),
-            .tool = trowel,
+    return {.tool = trowel,
             .toolArrow = toolArrow,
             .picked = openBarOnce,
             .aim = [this] { pointAt(firstTagged(Soil_Strip, Untouched), overStrip); },
@@ -155,7 +154,9 @@ Step RakeScene::trowelStep(Reaction enter, Sprite* trowel, std::optional<Vec2> t
 void RakeScene::releaseTrowel() {
     returnTool();
     Reset_Began();
-    if (progressFull()) finishStep();
+    if (!progressFull()) return;
+    finishStep();
+    run(delay(nextStepAfter), [this] { Progress_Entry_Exit(); });  // as the next step begins
 }
 
 // The step ends on the first move after the bar is seen to be full.

@@ -43,9 +43,10 @@ protected:
     /// Hangs the packet's stream on the Drag_Sprite.
     void addSeedStream(const std::string& file, Vec2 opening);
 
-    /// Brings the rake in by itself.
+    /// The rake is the step's tool, and comes in by itself.
     Step rakeStep(Sprite* rake);
-    Step trowelStep(Reaction enter, Sprite* trowel, std::optional<Vec2> toolArrow = {});
+    /// The trowel's bar opens as it is first taken up, and goes as the step ends.
+    Step trowelStep(Sprite* trowel, std::optional<Vec2> toolArrow = {});
 
     /// Ends the drag, tips the packet and sends it on its way, pouring.
     void startSowing(std::span<const Sweep> path);

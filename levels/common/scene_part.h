@@ -16,6 +16,8 @@ protected:
 
     bool touched(const Node* node) const { return scene_.touched(node); }
     bool toolInHand() const { return scene_.Tool_In_Hand; }
+    /// Whether the step now begun names its tools, whose change then asks for its hint.
+    bool stepNamesTools() const { return scene_.step().tools.named(); }
     Rect dragBox() const { return scene_.dragBox(); }
     void Tap_Sound() const { scene_.Tap_Sound(); }
     void playToolSound(const std::string& file) const { scene_.playToolSound(file); }
@@ -30,7 +32,7 @@ protected:
 
     void Tool_End() const { scene_.Tool_End(); }
     void Reset_Began() const { scene_.Reset_Began(); }
-    void finishStep(double seconds = 0.22) const { scene_.finishStep(seconds); }
+    void finishStep(double seconds = nextStepAfter) const { scene_.finishStep(seconds); }
 
 private:
     ActivityScene& scene_;

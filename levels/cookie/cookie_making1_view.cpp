@@ -42,10 +42,8 @@ public:
                       .grip = {.ownHome = basketHome},
                       .aim = hopper.aiming(),
                       .drag = &CookieMaking1_View::Bucket_Action});
-        // Not the switch's arrow at once: it comes as the basket goes.
-        const Reaction arrowWithTheChange = [] {};
-        setStep(SwitchOn, withTools(machineSwitch.onStep(&CookieMaking1_View::grind, arrowWithTheChange),
-                                    Tools::none(), {.hintAfter = 0.52}));
+        setStep(SwitchOn, withTools(machineSwitch.onStep(&CookieMaking1_View::grind), Tools::none(),
+                                    {.hintAfter = 0.52}));
         setStep(SwitchOff, machineSwitch.offStep([this] { praiseAndFinish(Switch->position()); }));
         setStep(Finale, {.enter = [this] { finale([this] { presentBag(); }); }});
     }

@@ -86,10 +86,8 @@ public:
         setStep(AddWater, ingredientStep(Water_Jug, toolSwap, &CookieMaking2_View::Water_Action, {0.9, 0.7}));
         setStep(AddSugar, ingredientStep(Sugar_Packet, toolSwap, &CookieMaking2_View::Sugar_Action));
         setStep(AddHoney, ingredientStep(Honey_Bottle, toolSwap, &CookieMaking2_View::Honey_Action));
-        // Not the switch's arrow at once: it comes as the honey goes.
-        const Reaction arrowWithTheChange = [] {};
-        setStep(SwitchOn, withTools(machineSwitch.onStep(&CookieMaking2_View::mix, arrowWithTheChange),
-                                    Tools::none(), {.hintAfter = 0.52}));
+        setStep(SwitchOn, withTools(machineSwitch.onStep(&CookieMaking2_View::mix), Tools::none(),
+                                    {.hintAfter = 0.52}));
         setStep(SwitchOff, machineSwitch.offStep([this] { praiseAndFinish(Mixer_Switch->position()); }));
         setStep(FillMoulds, {.tools = {Cookie_Tray},
                              .change = {.hintAfter = 0.52},

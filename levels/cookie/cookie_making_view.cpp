@@ -41,7 +41,6 @@ constexpr Rect sowingField{149, 13, 500, 250};
 /// One tool goes, and the next comes after it.
 constexpr ToolChange toolSwap{.arriveAfter = 0.52, .hintAfter = 1.1};
 /// From a step's last deed to the next step, as the base waits.
-constexpr double nextStepAfter = 0.22;
 
 class CookieMaking_View : public RakeScene {
 public:
@@ -62,15 +61,13 @@ public:
                      .heapScale = {0.2, 0.6, 1},
                      .seedFade = 15}) {
         layOut();
-        Step raking = withTools(rakeStep(Rake_Thumb), {Rake_Thumb});
-        raking.enter = {};  // the step's tools bring the rake in
-        setStep(Rake, std::move(raking));
+        setStep(Rake, rakeStep(Rake_Thumb));
         setStep(Sow, {.tools = {Packet},
                       .change = toolSwap,
                       .tool = Packet,
                       .grip = {.anchor = {0.5, 0.5}},
                       .drag = &CookieMaking_View::Seeds_Action});
-        setStep(Bury, buryStep());
+        setStep(Bury, withTools(trowelStep(Trowel), {Trowel}, toolSwap));
         setStep(Water, {.tools = {Can},
                         .change = toolSwap,
                         .tool = Can,
@@ -119,16 +116,6 @@ private:
     void Enter_Effect() override {
         for (Sprite* plant : Plant) sway(plant, 4, 2, 5);
         sky.start();
-    }
-
-    // The bar goes as the next step begins.
-    Step buryStep() {
-        Step burying = withTools(trowelStep({}, Trowel), {Trowel}, toolSwap);
-        burying.release = [this, letGo = std::move(burying.release)] {
-            letGo(*this);
-            if (stepFinished()) run(delay(nextStepAfter), [this] { Progress_Entry_Exit(); });
-        };
-        return burying;
     }
 
     void Seeds_Action() {

@@ -67,9 +67,7 @@ public:
                      .heapScale = {0, 1, 1},
                      .seedFade = 5}) {
         layOut();
-        Step raking = withTools(rakeStep(Rake_Thumb), {Rake_Thumb});
-        raking.enter = {};  // the step's tools bring the rake
-        setStep(Rake, std::move(raking));
+        setStep(Rake, rakeStep(Rake_Thumb));
         // Each kind has its own packet, which takes the place of the one before.
         for (int kind = 1; const FieldStep step : sowingSteps) {
             Sprite* packet = Packet[kind - 1];
@@ -80,7 +78,7 @@ public:
                            .drag = [this, kind] { Seed_Action(kind); }});
             ++kind;
         }
-        setStep(Bury, buryStep());
+        setStep(Bury, withTools(trowelStep(Trowel, Vec2{0, 140}), {Trowel}, sweeping));
         setStep(Water, {.tools = {Can},
                         .change = sweeping,
                         .tool = Can,
@@ -139,17 +137,6 @@ private:
     void Enter_Effect() override {
         sky.start();
         for (Sprite* flower : Flower) sway(flower, 4, 2, 5);
-    }
-
-    // The trowel's bar goes as the step that opened it ends.
-    Step buryStep() {
-        Step bury = withTools(trowelStep({}, Trowel, Vec2{0, 140}), {Trowel}, sweeping);
-        bury.release = [this, letGo = bury.release] {
-            // Once the bar is full, a let-go ends the step, and the bar goes as the next step begins.
-            if (progressFull()) run(delay(0.22), [this] { Progress_Entry_Exit(); });
-            letGo(*this);
-        };
-        return bury;
     }
 
     void sweepHand() { Hand->FourMove({264, 166}, {535, 214}, {720, 68}, {941, 233}, 0, 0, 0.5, forEver); }

@@ -72,8 +72,7 @@ public:
         setStep(Garlic, garlicStep());
         setStep(Sugar, seasoningStep(Sugar_Packet, &Tomato_Ketchup_Machine::Sugar_Action));
         // The arrow comes once the bottle has grown, as the change of tools asks.
-        setStep(SwitchOn,
-                withTools(machineSwitch.onStep(&Tomato_Ketchup_Machine::Machine_Start, [] {}), {Bottle}));
+        setStep(SwitchOn, withTools(machineSwitch.onStep(&Tomato_Ketchup_Machine::Machine_Start), {Bottle}));
         setStep(SwitchOff, machineSwitch.offStep(&Tomato_Ketchup_Machine::Machine_End));
         setStep(Finale, {.enter = [this] { lingeringFinale(Bottle, Item_Scale + 0.3); }});
     }

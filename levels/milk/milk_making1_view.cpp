@@ -43,7 +43,7 @@ public:
                        .aim = hopper.aiming(),
                        .drag = &MilkMaking1_View::Bucket_Action});
         // The arrow comes once the basket has gone, as the change of tools asks.
-        setStep(SwitchOn, withTools(machineSwitch.onStep(&MilkMaking1_View::grind, [] {}), Tools::none()));
+        setStep(SwitchOn, withTools(machineSwitch.onStep(&MilkMaking1_View::grind), Tools::none()));
         setStep(SwitchOff, machineSwitch.offStep([this] { praiseAndFinish(Switch->position()); }));
         setStep(Finale, {.enter = [this] { finale([this] { presentBag(); }); }});
     }
