@@ -9,4 +9,9 @@ extern const engine::SceneMaker sheep;
 extern const engine::SceneMaker spinning;
 extern const engine::SceneMaker knitting;
 
+/// The sheep's steps, by name; its scene gives their order.
+enum SheepStep { Feed, Eat, Water, Drink, Sweep, HangRadio, Lullaby, Shear, Collect, Finale };
+/// The steps of the spinning and of the knitting machine, which are the same.
+enum MachineStep { Load, SwitchOn, SwitchOff, Finished };
+
 }  // namespace game::wool

@@ -1,9 +1,10 @@
+#include "levels/potato/potato.h"
 #include "tests/support/play.h"
 
 namespace playtest {
 namespace {
 
-enum { Dig, Pluck, Plant, Fertilise, Cover, Water, Pull, Collect, Finale };
+using enum game::potato::PotatoStep;
 
 constexpr Vec2 sky{700, 600};
 

@@ -1,12 +1,13 @@
 #include <algorithm>
 
+#include "levels/wool/wool.h"
 #include "tests/support/play.h"
 
 namespace playtest {
 namespace {
 
-enum { Feed, Eat, Water, Drink, Sweep, HangRadio, Lullaby, Shear, Collect };
-enum { Load, SwitchOn };
+using enum game::wool::SheepStep;
+using enum game::wool::MachineStep;
 
 struct Wool : Play {
     using Play::Play;
