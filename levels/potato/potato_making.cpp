@@ -275,7 +275,7 @@ private:
 
     // Ends the drag: the sack tips by itself.
     void pour(Vec2 from, ParticleSystem* stream, int poursMade) {
-        Touch_Duration(1.5);
+        Touch_Duration(potato::sackPours);
         Reset_Began();
         const auto spill = [=, this] {
             stream->restart();
@@ -339,7 +339,6 @@ private:
     }
 
     void pull(int Pulled_Index) {
-        constexpr double pullTime = 1.2;
         Sprite* plant = Potato_Plant[Pulled_Index];
         const auto tear = [=, this] {
             playSound("CrackSound.mp3");
@@ -357,7 +356,7 @@ private:
         plant->run(rotateTo(-5, 0.1), rotateTo(5, 0.2), tear, rotateTo(-100, 0.7), unearth,
                    rotateTo(-90, 0.1));
         Reset_Began();
-        ++Pulled_Count == spotCount() ? finishStep(pullTime) : hintAfter(pullTime);
+        ++Pulled_Count == spotCount() ? finishStep(potato::pullTime) : hintAfter(potato::pullTime);
     }
 
     void pulsePotatoes() {

@@ -317,8 +317,8 @@ private:
         tuft->stopActions();
         tuft->setTag(Cut);
         tuft->setOpacity(255);
-        tuft->run(together(scaleTo(tuftScale, 0.5), rotateBy(places.turnWhenCut, 0.5),
-                           jumpTo(places.onGround, 0.5, 50, 1)),
+        tuft->run(together(scaleTo(tuftScale, wool::tuftFalls), rotateBy(places.turnWhenCut, wool::tuftFalls),
+                           jumpTo(places.onGround, wool::tuftFalls, 50, 1)),
                   [this] { NailComplt(); });
     }
 

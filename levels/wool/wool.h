@@ -14,4 +14,7 @@ enum SheepStep { Feed, Eat, Water, Drink, Sweep, HangRadio, Lullaby, Shear, Coll
 /// The steps of the spinning and of the knitting machine, which are the same.
 enum MachineStep { Load, SwitchOn, SwitchOff, Finished };
 
+/// A shorn tuft takes this long to tumble to the ground.
+constexpr double tuftFalls = 0.5;
+
 }  // namespace game::wool
