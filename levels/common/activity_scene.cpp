@@ -147,7 +147,7 @@ void ActivityScene::changeTools(const std::vector<Node*>& going, const std::vect
         tool->run(delay(change.arriveAfter), swish, show(), way(tool).in);
         standing_.push_back(tool);
     }
-    hintAfter(change.hintAfter);
+    if (change.hint) hintAfter(change.hintAfter);
 }
 
 // Hints.

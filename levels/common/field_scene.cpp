@@ -255,8 +255,8 @@ void FieldScene::waterSeeds(Waving waving, const std::function<void(int)>& grow)
         grow(indexOf(Seed_Place, seed));
     }
     if (Watered_Count < spotCount() || (stepFinished() && waving == Waving::Harmless)) return;
-    schedule(&FieldScene::Tool_End, 2.5);
-    finishStep(2.6);
+    schedule(&FieldScene::Tool_End, canPoursOn);
+    finishStep(wateringEnds);
 }
 
 Sprite* FieldScene::markerOfFirstSeed(int tag) const {

@@ -6,6 +6,11 @@
 
 namespace game {
 
+/// Once the last seed is watered, the can pours on so long in the hand before it is put down; the next step
+/// begins a moment after that.
+constexpr double canPoursOn = 2.5;
+constexpr double wateringEnds = 2.6;
+
 /// A scene with planting spots that are dug with the spade, sown, covered again and watered.
 ///
 /// Digging and covering take two strokes a spot, in one drag: the spade takes soil up, and puts it down at

@@ -89,9 +89,12 @@ struct ToolChange {
     double hintAfter = 0.51;  ///< From the start of the step to its hint.
     bool sweep = false;       ///< The Drag_Sprite is swept off at once.
     bool swish = sweep;       ///< A swish as the change begins; each arrival has its own.
+    bool hint = true;         ///< Whether the hint is asked for at all.
 };
 /// The new tools slide in at once, as the old ones go.
 inline constexpr ToolChange bringing{};
+/// The tools go, and nothing more is shown: for the end of a scene.
+inline constexpr ToolChange clearing{.hint = false};
 /// The old tools slide out, and then the new ones in.
 inline constexpr ToolChange swapping{.arriveAfter = 0.51, .hintAfter = 1.1};
 /// The old tools and the Drag_Sprite are swept off, the new ones come, and they hide the sweep's swish.

@@ -12,7 +12,7 @@ namespace {
 Setting_Panel* CMV_STN = nullptr;
 Hand_Indication* CMV_Hand = nullptr;
 
-enum { Dig, Sow, Cover, Water, Scare, Harvest, Finale };
+using enum corn::CornStep;
 
 // clang-format off
 /// What each spot of the field has besides its hole and pile.
@@ -40,24 +40,29 @@ public:
         : FieldScene({.panel = CMV_STN, .hand = CMV_Hand, .screenName = "CornMaking_View"},
                      {.spots = sixSpots, .arrowStaysWhileCovering = true}) {
         layOut();
-        setStep(Dig, digStep([this] { bringTool(Dig_Thumb); }));
-        setStep(Sow, {.enter = [this] { swapTools(Dig_Thumb, Bowl); },
+        setStep(Dig, withTools(digStep({}), {Dig_Thumb}));
+        setStep(Sow, {.tools = {Bowl},
+                      .change = swapping,
                       .tool = Bowl,
                       .grip = {.anchor = {0.8, 0.5}},
                       .aim = [this] { pointAt(markerOfFirstSeed(Untouched)); },
                       .drag = &CornMaking_View::Corn_Seed_Action});
-        setStep(Cover, coverStep([this] { swapTools(Bowl, Dig_Thumb); }));
-        setStep(Water, {.enter = [this] { swapTools(Dig_Thumb, Can); },
+        setStep(Cover, withTools(coverStep({}), {Dig_Thumb}, swapping));
+        setStep(Water, {.tools = {Can},
+                        .change = swapping,
                         .tool = Can,
                         .grip = canGrip,
                         .picked = &CornMaking_View::startShower,
                         .aim = [this] { aimCan(firstTagged(Seed_Place, Sown)); },
                         .drag = &CornMaking_View::Water_Action});
-        setStep(Scare, {.enter = &CornMaking_View::bringCrow,
+        setStep(Scare, {.tools = {Scare_Thumb},
+                        .change = swapping,
+                        .enter = [this] { Crow->run(landing()); },
                         .tool = Scare_Thumb,
                         .grip = {.anchor = {0.5, 0.7}},
                         .drag = &CornMaking_View::Crow_Action});
-        setStep(Harvest, {.enter = [this] { swapTools(Scare_Thumb, Bucket); },
+        setStep(Harvest, {.tools = {Bucket},
+                          .change = swapping,
                           .grip = {.picture = "CMV_Corn_Bucket_Corn.png"},
                           .touch = [this] { tryPickFirst(Cob); },
                           .drag = &CornMaking_View::Buket_Action});
@@ -142,11 +147,6 @@ private:
             Frame_Animation_WO_SOUND(Plant[spot], 0, 1, 5, "CMV_Corn_Plant_", 1, 0.5);
             for (Sprite* cob : {Cob[2 * spot], Cob[2 * spot + 1]}) cob->run(delay(2.5), scaleTo(2, 1));
         });
-    }
-
-    void bringCrow() {
-        swapTools(Can, Scare_Thumb);
-        Crow->run(landing());
     }
 
     Action landing() {

@@ -12,7 +12,7 @@ using namespace flower;
 Setting_Panel* FMV1_STN = nullptr;
 Hand_Indication* FMV1_Hand = nullptr;
 
-enum { Plant, Cut, Gather, Finale };
+using enum PlantingStep::Name;
 enum StemTag { Planted = 1 };
 enum BlossomTag { Fallen = 1, Gathered };
 
@@ -42,17 +42,19 @@ public:
                          .toolSide = Right,
                          .next = pot}) {
         layOut();
-        setStep(Plant, {.enter = [this] { bringTool(Flower_Bucket); },
+        setStep(Plant, {.tools = {Flower_Bucket},
                         .tool = Flower_Bucket,
                         .touch = &FlowerMaking1_View::takeFlowerOut,
                         .drag = &FlowerMaking1_View::Flower_Put_Action,
                         .release = &FlowerMaking1_View::putFlowerBack});
-        setStep(Cut, {.enter = [this] { swapTools(Flower_Bucket, Scissors_Thumb); },
+        setStep(Cut, {.tools = {Scissors_Thumb},
+                      .change = swapping,
                       .tool = Scissors_Thumb,
                       .grip = {.anchor = {0.9, 0.5}},
                       .aim = [this] { pointAt(firstTagged(Blossom, Untouched)); },
                       .drag = &FlowerMaking1_View::Flower_Cut_Action});
-        setStep(Gather, {.enter = [this] { swapTools(Scissors_Thumb, Flower_Bucket); },
+        setStep(Gather, {.tools = {Flower_Bucket},
+                         .change = swapping,
                          .hint = [this] { pointAt(firstTagged(Blossom, Fallen)); },
                          .touch = [this] { tryPickFirst(Blossom); },
                          .picked = [this] { Carried_Flower = indexOf(Blossom, Tool_Thumb); },

@@ -12,7 +12,7 @@ using namespace flower;
 Setting_Panel* FMV2_STN = nullptr;
 Hand_Indication* FMV2_Hand = nullptr;
 
-enum { Mend, Decorate, Finale };
+using enum PotStep::Name;
 enum Tag { Placed = 1 };
 
 /// Something that is taken from the tray to the pot.
@@ -37,8 +37,10 @@ constexpr int dimmed = 100;
 
 std::string shardPicture(int piece) { return numbered("FMV2_Flowe_Pot_Part_2_", piece + 1); }
 
-Action rising() { return sequence(sound("Tool_Exit.mp3"), backOut(moveBy({0, toolSlide}, 0.5))); }
-Action sinking() { return backIn(moveBy({0, -toolSlide}, 0.5)); }
+/// The tray waits below the stage, and comes up from there or goes down in this time.
+constexpr double trayMoves = 0.5;
+Action rising() { return backOut(moveBy({0, toolSlide}, trayMoves)); }
+Action sinking() { return backIn(moveBy({0, -toolSlide}, trayMoves)); }
 
 class FlowerMaking2_View : public ActivityScene {
 public:
@@ -49,19 +51,23 @@ public:
     FlowerMaking2_View()
         : ActivityScene({.panel = FMV2_STN, .hand = FMV2_Hand, .screenName = "FlowerMaking2_View"}) {
         layOut();
-        setStep(Mend, {.enter = &FlowerMaking2_View::offerPieces,
+        setStep(Mend, {.tools = {Side_Panel},
                        .hint = [this] { pointAtTray(Pot_Piece, pieces); },
                        .touch = &FlowerMaking2_View::takePiece,
                        .drag = &FlowerMaking2_View::PortPart_Action,
                        .release = [this] { putBack(Pot_Piece[Item_No], true); }});
         setStep(Decorate,
-                {.enter = &FlowerMaking2_View::offerDecorations,
+                {.tools = {Side_Panel},
+                 .change = {.hintAfter = 1.1},
+                 .enter = &FlowerMaking2_View::relayTray,
                  .hint = [this] { pointAtTray(Pot_Decoration, decorations); },
                  .touch = &FlowerMaking2_View::takeDecoration,
                  .aim = [this] { pointAt(Item_No == greenery ? Pot_Decoration[greenery] : nullptr); },
                  .drag = &FlowerMaking2_View::PortItem_Action,
                  .release = [this] { putBack(Pot_Decoration[Item_No], false); }});
-        setStep(Finale, {.enter = [this] { Side_Panel->run(sinking(), [this] { showOffPot(); }); }});
+        setStep(Finale, {.tools = Tools::none(), .change = clearing, .enter = [this] {
+                             run(delay(trayMoves), [this] { showOffPot(); });
+                         }});
     }
 
 private:
@@ -76,6 +82,7 @@ private:
             Piece_Slot.push_back(addHidden(outline, pieces[k].onPot, Item_Scale - 0.53));
         }
         Side_Panel = addItem("FMV2_Side_Panel.png", {570, -896});
+        toolWay(Side_Panel, rising(), sinking());
         addHidden("FMV2_Use_Item1.png", {582, 414});
         for (int k = 0; k < itemCount; ++k) {
             Panel_Piece.push_back(
@@ -121,11 +128,6 @@ private:
 
     // Mending.
 
-    void offerPieces() {
-        Side_Panel->run(rising());
-        hintAfter(0.51);
-    }
-
     void takePiece() {
         if (!choose(Panel_Piece)) return;
         Ghost_Blink(Pot_Piece[Item_No]);
@@ -145,12 +147,12 @@ private:
 
     // Decorating.
 
-    void offerDecorations() {
+    // The tray dips below the stage and comes back with the decorations.
+    void relayTray() {
         const auto layTray = [this] {
             for (Sprite* item : Panel_Item) item->setVisible(true);
         };
-        Side_Panel->run(sinking(), layTray, rising());
-        hintAfter(1.1);
+        Side_Panel->run(sinking(), layTray, sound("Tool_Exit.mp3"), rising());
     }
 
     void takeDecoration() {

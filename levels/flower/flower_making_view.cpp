@@ -13,7 +13,7 @@ using namespace flower;
 Setting_Panel* FMV_STN = nullptr;
 Hand_Indication* FMV_Hand = nullptr;
 
-enum { Dig = -1, Pluck, SowFirst, Cover = SowFirst + flowerCount, Water, Gather, Finale };
+using enum FieldStep::Name;
 enum BucketFlowerTag { Gathered = 1 };
 
 struct Bed {
@@ -43,13 +43,16 @@ public:
               {.spots = threeSpots}) {
         layOutBeds();
         layOutTools();
-        setStep(Dig, digStep([this] { bringTool(Dig_Thumb); }));
-        setStep(Pluck, pluckStep(&FlowerMaking_View::bringTweezers, {.holdingPicture = "FMV_Pluker_Use.png",
-                                                                     .pickReach = tweezersReach,
-                                                                     .dishMouth = sidePanelMouth,
-                                                                     .dishArrow = highArrow}));
+        setStep(Dig, withTools(digStep({}), {Dig_Thumb}));
+        // The tweezers and the dish come together, once the spade has gone.
+        setStep(Pluck, withTools(pluckStep({}, {.holdingPicture = "FMV_Pluker_Use.png",
+                                                .pickReach = tweezersReach,
+                                                .dishMouth = sidePanelMouth,
+                                                .dishArrow = highArrow}),
+                                 {Plucker_Thumb, Insect_Dish}, {.arriveAfter = 0.52, .hintAfter = 1.2}));
         for (int spot = 0; spot < flowerCount; ++spot) {
-            setStep(SowFirst + spot, {.enter = [=, this] { bringPacket(spot); },
+            setStep(SowFirst + spot, {.tools = {Seed_Packet[spot]},
+                                      .change = swapping,
                                       .tool = Seed_Packet[spot],
                                       .grip = {.anchor = {0.5, 0.5}},
                                       .toolArrow = highArrow,
@@ -57,15 +60,17 @@ public:
                                       .aim = [=, this] { pointAt(Dig_Marker[spot]); },
                                       .drag = &FlowerMaking_View::Seed1_Action});
         }
-        setStep(Cover, coverStep([this] { swapTools(Seed_Packet.back(), Dig_Thumb); }));
-        setStep(Water, {.enter = [this] { swapTools(Dig_Thumb, Can_Thumb); },
+        setStep(Cover, withTools(coverStep({}), {Dig_Thumb}, swapping));
+        setStep(Water, {.tools = {Can_Thumb},
+                        .change = swapping,
                         .tool = Can_Thumb,
                         .grip = canGrip,
                         .toolArrow = highArrow,
                         .picked = &FlowerMaking_View::startShower,
                         .aim = [this] { aimCan(firstTagged(Seed_Place, Sown)); },
                         .drag = &FlowerMaking_View::Water_Action});
-        setStep(Gather, {.enter = [this] { swapTools(Can_Thumb, Flower_Bucket); },
+        setStep(Gather, {.tools = {Flower_Bucket},
+                         .change = swapping,
                          .hint = &FlowerMaking_View::pointAtNextFlower,
                          .touch = &FlowerMaking_View::pullFlower,
                          .aim = [this] { showArrow(bucketPlace + highArrow); },
@@ -100,6 +105,7 @@ private:
         }
         Can_Thumb = addItem("CMV_Water_Can_Thumb.png", {-854, 291});
         addSidePanel("SMV_Side_Panel.png");
+        toolWaitsAt(Insect_Dish, Right);
         Plucker_Thumb = addItem("FMV_Pluker_Thumb.png", {-882, 218});
         Flower_Bucket = addBucket(*this, bucketPlace - Vec2{toolSlide, 0});
         Bucket_Flower = addBucketFlowers(*Flower_Bucket, false);
@@ -113,11 +119,6 @@ private:
     }
 
     // Sowing and watering.
-
-    void bringPacket(int spot) {
-        if (spot == 0) Insect_Dish->run(slidingOut(Right));
-        swapTools(spot == 0 ? Plucker_Thumb : Seed_Packet[spot - 1], Seed_Packet[spot]);
-    }
 
     void Seed1_Action() {
         Sprite* seed = Seed_Place[Current_Spot];

@@ -22,7 +22,7 @@ std::vector<Sprite*> addBucketFlowers(Node& bucket, bool visible) {
 
 void Ghost_Blink(Node* place) {
     place->setVisible(true);
-    place->run(repeat(forEver, tintTo({50, 50, 50}, 0.1), tintTo({100, 100, 100}, 0.2)));
+    place->run(repeat(forEver, tintTo({50, 50, 50}, ghostDarkens), tintTo({100, 100, 100}, ghostLightens)));
 }
 
 void endGhostBlink(Node* place, bool visible) {

@@ -10,7 +10,7 @@ namespace {
 Setting_Panel* HGV_STN = nullptr;
 Hand_Indication* HGV_Hand = nullptr;
 
-enum { FillCells };
+using enum CombStep;
 enum { Filled = 1, Emptied = 1 };  // tags of a cell and of a bee
 
 constexpr Vec2 cellPlaces[]{{341, 404}, {463, 268}, {588, 470}, {713, 402}, {899, 437},

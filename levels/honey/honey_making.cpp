@@ -13,7 +13,7 @@ namespace {
 Setting_Panel* HM_STN = nullptr;
 Hand_Indication* HM_Hand = nullptr;
 
-enum { Rake = -1, SowFirstKind, SowSecondKind, SowThirdKind, Bury, Water, BeesFly, TapBee };
+using enum FieldStep;
 enum { Watered = 1, Tapped = 1 };  // tags of a seed, and of the first bee for all five
 
 // Seeds and their flowers are numbered from 1.
@@ -29,6 +29,9 @@ constexpr int Sowing_Order[]{1, 5, 7, 11, 13, 17, 19, 23,
 // clang-format on
 constexpr int kindOf(int seed) { return seed % 3 == 0 ? 3 : seed % 2 == 0 ? 2 : 1; }
 constexpr Rect sowingField{260, 100, 679, 112};
+// One step for each kind, from 1.
+constexpr FieldStep sowingSteps[]{SowFirstKind, SowSecondKind, SowThirdKind};
+constexpr int kindCount = std::size(sowingSteps);
 
 /// Where they wait in a window of the stage's own shape.
 constexpr Vec2 beePlaces[]{{-150, 500}, {-300, 600}, {1200, 400}, {1300, 500}, {1400, 600}};
@@ -64,21 +67,30 @@ public:
                      .heapScale = {0, 1, 1},
                      .seedFade = 5}) {
         layOut();
-        setStep(Rake, rakeStep(Rake_Thumb));
-        for (const int step : {SowFirstKind, SowSecondKind, SowThirdKind}) {
-            setStep(step, {.enter = &Honey_Making::bringPacket,
-                           .tool = Packet,
+        Step raking = withTools(rakeStep(Rake_Thumb), {Rake_Thumb});
+        raking.enter = {};  // the step's tools bring the rake
+        setStep(Rake, std::move(raking));
+        // Each kind has its own packet, which takes the place of the one before.
+        for (int kind = 1; const FieldStep step : sowingSteps) {
+            Sprite* packet = Packet[kind - 1];
+            setStep(step, {.tools = {packet},
+                           .change = sweeping,
+                           .tool = packet,
                            .aim = &Honey_Making::sweepHand,
-                           .drag = &Honey_Making::Seed_Action});
+                           .drag = [this, kind] { Seed_Action(kind); }});
+            ++kind;
         }
-        setStep(Bury, trowelStep([this] { Commom_Tool_Done(Packet, Trowel); }, Trowel, Vec2{0, 140}));
-        setStep(Water, {.enter = &Honey_Making::bringCan,
+        setStep(Bury, buryStep());
+        setStep(Water, {.tools = {Can},
+                        .change = sweeping,
                         .tool = Can,
                         .grip = {.anchor = {0.6, 1}, .rotation = -30},
                         .picked = &Honey_Making::startShower,
                         .aim = &Honey_Making::pointAtDrySeed,
                         .drag = &Honey_Making::Water_Action});
-        setStep(BeesFly, {.enter = &Honey_Making::callBees});
+        setStep(BeesFly, {.tools = Tools::none(), .change = {.swish = true}, .enter = [this] {
+                              schedule(&Honey_Making::Bee_Come, 1);
+                          }});
         setStep(TapBee, {.enter = &Honey_Making::Tool_Indication,
                          .hint = [this] { pointAt(Bee[dice().between(0, beeCount - 1)], overBee); },
                          .touch = &Honey_Making::tapBee});
@@ -106,7 +118,11 @@ private:
         addSideBar();
         Rake_Thumb =
             addSprite("HM_Hand_Rakes.png", {.at = {-884, 353}, .scale = Item_Scale, .visible = false});
-        Packet = addSprite(packetPicture(1), {.at = {-940, 75}, .scale = Item_Scale - 0.1, .visible = false});
+        for (int kind = 1; Sprite * &packet : Packet) {
+            packet = addSprite(packetPicture(kind++),
+                               {.at = {-940, 75}, .scale = Item_Scale - 0.1, .visible = false});
+            guard({packet});
+        }
         // Stood on its handle, with the blade up under the arrow, which hangs 140 above the trowel's place.
         Trowel = addSprite("COMV_Trowel_Thumb.png", {.at = {-940, 120},
                                                      .scale = Item_Scale - 0.1,
@@ -118,7 +134,6 @@ private:
         addSeedStream("TKM_Seed_Particle.plist", {87, 296});
         addShower("TKM_Waterjug_Particle.plist", {60, 230});
         Shower_Particle->setRotation(30);  // against the can's tilt
-        guard({Packet});
     }
 
     void Enter_Effect() override {
@@ -126,36 +141,35 @@ private:
         for (Sprite* flower : Flower) sway(flower, 4, 2, 5);
     }
 
-    int kindToSow() const { return Step_No - SowFirstKind + 1; }
-
-    // Between two kinds the one packet leaves, changes its picture out of sight and comes back.
-    void bringPacket() {
-        Commom_Tool_Done(Step_No == SowFirstKind ? Rake_Thumb : Packet, Packet);
-        Packet->run(delay(0.7), [this] { Packet->setPicture(packetPicture(kindToSow())); });
+    // The trowel's bar goes as the step that opened it ends.
+    Step buryStep() {
+        Step bury = withTools(trowelStep({}, Trowel, Vec2{0, 140}), {Trowel}, sweeping);
+        bury.release = [this, letGo = bury.release] {
+            // Once the bar is full, a let-go ends the step, and the bar goes as the next step begins.
+            if (progressFull()) run(delay(0.22), [this] { Progress_Entry_Exit(); });
+            letGo(*this);
+        };
+        return bury;
     }
 
     void sweepHand() { Hand->FourMove({264, 166}, {535, 214}, {720, 68}, {941, 233}, 0, 0, 0.5, forEver); }
 
-    void Seed_Action() {
+    void Seed_Action(int kind) {
         static constexpr Sweep path[]{{{465, 320}, 0.1},  {{1122, 320}, 1},  {{1122, 265}, 0.5},
                                       {{465, 265}, 1},    {{545, 210}, 0.5}, {{1122, 210}, 1},
                                       {{1122, 155}, 0.5}, {{545, 155}, 0.85}};
         if (!dragBox().intersects(sowingField)) return;
-        Seed_Particle->setPicture(seedPicture(kindToSow()));
+        Seed_Particle->setPicture(seedPicture(kind));
         startSowing(path);
-        Seed_Move_Action();
+        Seed_Move_Action(kind);
     }
 
-    void Seed_Move_Action() {
-        if (Sown_Count == seedCount || kindOf(Sowing_Order[Sown_Count]) != kindToSow())
+    void Seed_Move_Action(int kind) {
+        if (Sown_Count == seedCount || kindOf(Sowing_Order[Sown_Count]) != kind)
             return finishSowing({617, 161});
         playSound("Packet_drop.mp3");
-        Seed[Sowing_Order[Sown_Count++] - 1]->run(delay(0.5), fadeIn(0.2), [this] { Seed_Move_Action(); });
-    }
-
-    void bringCan() {
-        Progress_Entry_Exit();
-        Commom_Tool_Done(Trowel, Can);
+        Seed[Sowing_Order[Sown_Count++] - 1]->run(delay(0.5), fadeIn(0.2),
+                                                  [this, kind] { Seed_Move_Action(kind); });
     }
 
     void Water_Action() {
@@ -174,11 +188,6 @@ private:
     }
 
     Rect canStream() const override { return besideTippedCan(); }
-
-    void callBees() {
-        Can->run(sound("Tool_Exit.mp3"), slidingOut(Left), hide());
-        schedule(&Honey_Making::Bee_Come, 1);
-    }
 
     // Each bee has its own run of flowers to choose from. The slowest ends the step.
     void Bee_Come() {
@@ -210,7 +219,7 @@ private:
     std::vector<Sprite*> Bee;
     std::vector<Sprite*> Bucket;
     Sprite* Rake_Thumb = nullptr;
-    Sprite* Packet = nullptr;
+    std::array<Sprite*, kindCount> Packet{};
     Sprite* Trowel = nullptr;
     Sprite* Can = nullptr;
     int Watered_Count = 0;

@@ -10,20 +10,7 @@ namespace {
 Setting_Panel* HMM_STN = nullptr;
 Hand_Indication* HMM_Hand = nullptr;
 
-// The first cycle runs from OpenTank to EndCycle. The others go from OpenTank to their own frame's step, and
-// from there to CloseTank.
-enum {
-    OpenTank,
-    OpenBox,
-    FirstFrame,
-    CloseTank,
-    PlaceJar,
-    Spin,
-    EndCycle,
-    SecondFrame,
-    ThirdFrame,
-    Finished
-};
+using enum ExtractorStep;
 constexpr int frameSteps[]{FirstFrame, SecondFrame, ThirdFrame};
 constexpr int stepAfterOpening[]{OpenBox, SecondFrame, ThirdFrame};
 constexpr int cycles = std::size(frameSteps);
@@ -197,7 +184,7 @@ private:
     }
 
     void returnJar() {
-        Jar[Jar_Index]->run(moveTo(jarHomes[Jar_Index], 0.2), [this] { restackJars(); });
+        Jar[Jar_Index]->run(moveTo(jarHomes[Jar_Index], flyBackTime), [this] { restackJars(); });
         Reset_Began();
     }
 

@@ -13,9 +13,12 @@ using namespace ketchup;
 Setting_Panel* TKMachine_STN = nullptr;
 Hand_Indication* TKMachine_Hand = nullptr;
 
-enum { Tomatoes, Salt, Garlic, Sugar, SwitchOn, SwitchOff, Finale };
+using enum MachineStep::Name;
 
 constexpr double machineScale = Item_Scale - 0.15;
+/// From the step's start to the first tomato's rising, as the basket has come; then to its arrow.
+constexpr double basketArrives = 0.51;
+constexpr double tomatoRises = 0.21;
 constexpr Vec2 hopperPraise{396, 344};
 // In the machine's picture.
 constexpr Vec2 hopperEntry{1895.67, 766.5};
@@ -57,16 +60,19 @@ public:
         layOutMachine();
         layOutBottle();
         layOutIngredients();
-        setStep(Tomatoes, {.enter = &Tomato_Ketchup_Machine::bringBasket,
+        setStep(Tomatoes, {.tools = {Basket},
+                           .change = {.hintAfter = basketArrives + tomatoRises},
+                           .enter = [this] { raiseTomatoAfter(basketArrives); },
                            .hint = [this] { pointAt(nextTomato(), Vec2(0, 75)); },
                            .touch = [this] { pickAtRest(nextTomato()); },
                            .aim = hopper.aiming(),
                            .drag = &Tomato_Ketchup_Machine::Basket_Tomato_Action});
-        setStep(Salt, seasoningStep(Basket, Salt_Shaker, &Tomato_Ketchup_Machine::Salt_Action));
+        setStep(Salt, seasoningStep(Salt_Shaker, &Tomato_Ketchup_Machine::Salt_Action));
         setStep(Garlic, garlicStep());
-        setStep(Sugar, seasoningStep(Garlic_Jar, Sugar_Packet, &Tomato_Ketchup_Machine::Sugar_Action));
-        setStep(SwitchOn, machineSwitch.onStep(&Tomato_Ketchup_Machine::Machine_Start,
-                                               &Tomato_Ketchup_Machine::bringBottle));
+        setStep(Sugar, seasoningStep(Sugar_Packet, &Tomato_Ketchup_Machine::Sugar_Action));
+        // The arrow comes once the bottle has grown, as the change of tools asks.
+        setStep(SwitchOn,
+                withTools(machineSwitch.onStep(&Tomato_Ketchup_Machine::Machine_Start, [] {}), {Bottle}));
         setStep(SwitchOff, machineSwitch.offStep(&Tomato_Ketchup_Machine::Machine_End));
         setStep(Finale, {.enter = [this] { lingeringFinale(Bottle, Item_Scale + 0.3); }});
     }
@@ -88,7 +94,9 @@ private:
                            .buttonArrow = {0, 58}});
     }
 
+    /// The bottle grows where it stands, and stays to the end.
     void layOutBottle() {
+        toolWay(Bottle, backOut(scaleTo(Item_Scale - 0.1, 0.5)), {});
         const Vec2 middle = Bottle->size().centre();
         Ketchup_Level = Bottle->add<ProgressTimer>({.at = middle}, "TKMachine_Ketchup_BottleLiquid.png",
                                                    Vec2{1, 0}, Vec2{0, 1});
@@ -120,11 +128,6 @@ private:
     /// None after the last.
     Sprite* nextTomato() const { return Tomato_No <= tomatoCount ? Basket->tomato(Tomato_No) : nullptr; }
 
-    void bringBasket() {
-        slideIn(Basket);
-        raiseTomatoAfter(0.51);
-    }
-
     // The tomato itself does the waiting, so that it cannot be picked before it is up.
     void raiseTomatoAfter(double seconds) {
         nextTomato()->run(delay(seconds), [this] { Item_Tomato_Up(); });
@@ -132,7 +135,7 @@ private:
 
     void Item_Tomato_Up() {
         nextTomato()->run(moveBy({0, 130}, 0.2));
-        hintAfter(0.21);
+        hintAfter(tomatoRises);
     }
 
     void Basket_Tomato_Action() {
@@ -147,8 +150,9 @@ private:
 
     // The seasoning.
 
-    Step seasoningStep(Sprite* outgoing, Sprite* tool, Reaction drag) {
-        return {.enter = [=, this] { Commom_Tool_Done(outgoing, tool); },
+    Step seasoningStep(Sprite* tool, Reaction drag) {
+        return {.tools = {tool},
+                .change = sweeping,
                 .tool = tool,
                 .touch = [=, this] { pickAtRest(tool); },
                 .aim = hopper.aiming(),
@@ -157,7 +161,7 @@ private:
 
     // Only the spoon is carried: the jar stays.
     Step garlicStep() {
-        Step step = seasoningStep(Salt_Shaker, Garlic_Jar, &Tomato_Ketchup_Machine::Garlic_Action);
+        Step step = seasoningStep(Garlic_Jar, &Tomato_Ketchup_Machine::Garlic_Action);
         step.grip.picture = "TKM_Garlic_Spoon.png";
         step.picked = [this] {
             Garlic_Jar->setPicture("TKMachine_Garlic_Powder_WO_Spoon.png");
@@ -207,12 +211,6 @@ private:
     }
 
     // The machine.
-
-    void bringBottle() {
-        Sugar_Packet->run(sound("Tool_Exit.mp3"), slidingOut(Right), hide());
-        Bottle->run(show(), backOut(scaleTo(Item_Scale - 0.1, 0.5)));
-        hintAfter(0.51);
-    }
 
     void Machine_Start() {
         hopCap(capOff);

@@ -14,7 +14,7 @@ using milk::WheatBasket;
 Setting_Panel* MMV1_STN = nullptr;
 Hand_Indication* MMV1_Hand = nullptr;
 
-enum { Fill, SwitchOn, SwitchOff, Finale };
+using enum milk::GrinderStep::Name;
 constexpr int Poured = 1;
 
 constexpr Vec2 machinePlace{524, 221};
@@ -37,15 +37,13 @@ public:
              .sound = "Freezer running.mp3",
              .parts = {Machine_Body, Machine_Top, Switch, Machine_Back, Roller, Small_Roller, Flywheel},
              .buttonArrow = {-10, 70}});
-        setStep(Fill, {.enter = [this] { bringTool(Basket); },
+        setStep(Fill, {.tools = {Basket},
                        .tool = Basket,
                        .grip = {.ownHome = basketHome},
                        .aim = hopper.aiming(),
                        .drag = &MilkMaking1_View::Bucket_Action});
-        setStep(SwitchOn, machineSwitch.onStep(&MilkMaking1_View::grind, [this] {
-            slideOut(Basket);
-            hintAfter(0.51);
-        }));
+        // The arrow comes once the basket has gone, as the change of tools asks.
+        setStep(SwitchOn, withTools(machineSwitch.onStep(&MilkMaking1_View::grind, [] {}), Tools::none()));
         setStep(SwitchOff, machineSwitch.offStep([this] { praiseAndFinish(Switch->position()); }));
         setStep(Finale, {.enter = [this] { finale([this] { presentBag(); }); }});
     }

@@ -11,7 +11,7 @@ namespace {
 Setting_Panel* MMV2_STN = nullptr;
 Hand_Indication* MMV2_Hand = nullptr;
 
-enum { Feed, Eat, Water, Drink, Sweep, TapUdder };
+using enum milk::CowCareStep::Name;
 
 constexpr Vec2 bagHome{120, 112};
 constexpr Vec2 pipeHome{1006, 272};
@@ -41,9 +41,14 @@ public:
         Cow->setAnimation("idle_walk", true);
         Bag->addSprite("MMV1_Bag_Up.png", {.at = Bag->size().centre()});
         addTopBar();
+        // The pipe and the pan wait on the right. The pipe goes off by itself once it has poured.
+        toolWay(Pipe, slidingIn(Right), {});
+        toolWaitsAt(Pan, Right);
 
         const auto atBucket = [this] { pointAt(Bucket_Back); };
-        setStep(Feed, {.enter = &MilkMaking2_View::bringBucketAndBag,
+        setStep(Feed, {.tools = {Bag},
+                       .change = {.arriveAfter = slideWait, .hintAfter = 1.1},
+                       .enter = &MilkMaking2_View::bringBucket,
                        .tool = Bag,
                        .grip = {.ownHome = bagHome},
                        .picked =
@@ -53,22 +58,23 @@ public:
                            },
                        .aim = atBucket,
                        .drag = &MilkMaking2_View::Food_Action});
-        setStep(Eat, {.enter = [this] {
-                    slideOut(Bag);
-                    schedule(&MilkMaking2_View::PlayEat_Animation, slideWait);
-                }});
-        setStep(Water, {.enter = &MilkMaking2_View::bringPipe,
+        setStep(Eat, {.tools = Tools::none(),
+                      .enter = [this] { schedule(&MilkMaking2_View::PlayEat_Animation, slideWait); }});
+        setStep(Water, {.tools = {Pipe},
+                        .change = {.hintAfter = slideWait},
                         .tool = Pipe,
                         .grip = {.ownHome = pipeHome},
                         .aim = atBucket,
                         .drag = &MilkMaking2_View::Water_Action});
         setStep(Drink, {.enter = [this] { schedule(&MilkMaking2_View::PlayDrink_Animetion, slideWait); }});
-        setStep(Sweep, {.enter = &MilkMaking2_View::bringPanAndBroom,
+        setStep(Sweep, {.tools = {Broom, Pan},
+                        .change = {.hintAfter = slideWait},
                         .tool = Broom,
                         .grip = {.anchor = {0.7, 0.7}},
                         .aim = [this] { pointAt(Dung); },
                         .drag = &MilkMaking2_View::Pan_Action});
-        setStep(TapUdder, {.enter = &MilkMaking2_View::takePanAndBroomAway,
+        setStep(TapUdder, {.tools = Tools::none(),
+                           .change = {.hintAfter = slideWait},
                            .hint = [this] { showArrow(Vec2(759, 214)); },
                            .touch = &MilkMaking2_View::tapUdder});
         finishStep(0.5 + walkTime);
@@ -132,10 +138,9 @@ private:
 
     // The child.
 
-    void bringBucketAndBag() {
+    // The bucket comes at once, without a sound, and stays to the end; the bag follows it.
+    void bringBucket() {
         for (Sprite* half : {Bucket_Back, Bucket_Front}) half->run(slidingIn(Left));
-        slideIn(Bag, slideWait);
-        hintAfter(1.1);
     }
 
     /// Takes hold of a sprite at another point of it, which stays where it was.
@@ -174,11 +179,6 @@ private:
         Feed_Particle->run(delay(2), [this] { Feed_Particle->stop(); });
     }
 
-    void bringPipe() {
-        slideIn(Pipe, 0, Right);
-        hintAfter(slideWait);
-    }
-
     void Water_Action() {
         if (!Rect(dragBox().at({0, 0.5}) - Vec2{0, 20}, workingEnd).intersects(bucketOpening)) return;
         Reset_Began();
@@ -190,11 +190,6 @@ private:
             Water_Particle->stop();
         };
         Pipe->run(delay(2.8), turnOff, moveBy({toolSlide, 0}, 0.5), [this] { finishStep(); });
-    }
-
-    void bringPanAndBroom() {
-        Pan->run(slidingIn(Right));
-        bringTool(Broom, slideWait);
     }
 
     void Pan_Action() {
@@ -211,16 +206,10 @@ private:
         });
     }
 
-    void takePanAndBroomAway() {
-        Pan->run(slidingOut(Right));
-        slideOut(Broom);
-        hintAfter(slideWait);
-    }
-
     void tapUdder() {
         if (!udder.contains(Touch_Point)) return;
         Tap_Sound();
-        ++Step_No;
+        Tool_Entry_Exit();  // past the last step
         handOver();
     }
 

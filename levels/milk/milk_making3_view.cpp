@@ -10,7 +10,7 @@ namespace {
 Setting_Panel* MMV3_STN = nullptr;
 Hand_Indication* MMV3_Hand = nullptr;
 
-enum { Milk, Finale };
+using enum milk::MilkingStep::Name;
 
 constexpr Rect udder{566, 290, 250, 100};
 constexpr int Filled = 1;

@@ -10,7 +10,7 @@ namespace {
 Setting_Panel* MMV4_STN = nullptr;
 Hand_Indication* MMV4_Hand = nullptr;
 
-enum { Pour, Finale };
+using enum milk::MachineStep::Name;
 constexpr int Poured = 1;
 
 constexpr Vec2 churnPlace{771, 125};
@@ -28,7 +28,7 @@ public:
                          .starZ = 1,  // behind the churn, which has come forward
                          .next = milk::bottling}) {
         addTopBar();
-        setStep(Pour, {.enter = [this] { bringTool(Bowl); },
+        setStep(Pour, {.tools = {Bowl},
                        .tool = Bowl,
                        .grip = {.anchor = {0.5, 0.2}},
                        .aim = [this] { showArrow(Vec2(426, 418)); },

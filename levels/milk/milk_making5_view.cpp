@@ -10,8 +10,7 @@ namespace {
 Setting_Panel* MMV5_STN = nullptr;
 Hand_Indication* MMV5_Hand = nullptr;
 
-// The two steps come round again for each bottle.
-enum { BetweenBottles = -1, Fetch, Pour };
+using enum milk::BottlingStep::Name;
 constexpr int Used = 1;  // the tag of a bottle that has left the rack, and of the churn while it pours
 
 // Column by column, the upper shelf first.

@@ -14,7 +14,7 @@ using milk::WheatBasket;
 Setting_Panel* MMV_STN = nullptr;
 Hand_Indication* MMV_Hand = nullptr;
 
-enum { Dig = -1, Sow, Cover, Water, Cut, Gather, Finale };
+using enum milk::FieldStep::Name;
 constexpr int Done = 1;  // the tag of a plant that is in the basket
 
 struct Plot {
@@ -43,14 +43,16 @@ public:
                       .digArrow = arrow,
                       .coverArrow = arrow}) {
         layOut();
-        setStep(Dig, digStep([this] { bringTool(Dig_Thumb); }));
-        setStep(Sow, {.enter = [this] { swapTools(Dig_Thumb, Seed_Bag); },
+        setStep(Dig, withTools(digStep({}), {Dig_Thumb}));
+        setStep(Sow, {.tools = {Seed_Bag},
+                      .change = swapping,
                       .tool = Seed_Bag,
                       .grip = {.anchor = {0.5, 0.5}},
                       .aim = [this] { pointAt(firstTagged(Seed_Place, Untouched)); },
                       .drag = &MilkMaking_View::Seed_Action});
-        setStep(Cover, coverStep([this] { swapTools(Seed_Bag, Dig_Thumb); }));
-        setStep(Water, {.enter = [this] { swapTools(Dig_Thumb, Can); },
+        setStep(Cover, withTools(coverStep({}), {Dig_Thumb}, swapping));
+        setStep(Water, {.tools = {Can},
+                        .change = swapping,
                         .tool = Can,
                         .grip = canGrip,
                         .toolArrow = Vec2{0, 100},
@@ -58,8 +60,9 @@ public:
                         .aim = [this] { aimCan(firstTagged(Seed_Place, Sown)); },
                         .drag = &MilkMaking_View::Water_Action});
         setStep(Cut,
-                reaping.step([this] { swapTools(Can, Sickle); }, Sickle, &MilkMaking_View::Wheat_Cut_Action));
-        setStep(Gather, {.enter = [this] { swapTools(Sickle, Basket); },
+                withTools(reaping.step({}, Sickle, &MilkMaking_View::Wheat_Cut_Action), {Sickle}, swapping));
+        setStep(Gather, {.tools = {Basket},
+                         .change = swapping,
                          .grip = {.picture = "COMV_Basket_Wheat.png"},
                          .hint = [this] { pointAt(firstTagged(Plant, Untouched)); },
                          .touch = [this] { tryPickFirst(Plant); },

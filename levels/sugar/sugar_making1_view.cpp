@@ -9,7 +9,7 @@ namespace {
 Setting_Panel* SMV1_STN = nullptr;
 Hand_Indication* SMV1_Hand = nullptr;
 
-enum { SwitchOn, Feed, SwitchOff, Finale };
+using enum sugar::PressStep::Name;
 constexpr int Fed = 1;
 
 constexpr Vec2 pressPlace{602, 276};
@@ -33,7 +33,7 @@ public:
                            .parts = {Body, Switch, Wheel, Belt, Pulley, Pulley_Shadow, Top, Jug, Jug_Shadow},
                            .buttonArrow = arrow});
         setStep(SwitchOn, machineSwitch.onStep(&SugarMaking1_View::turnWheels));
-        setStep(Feed, {.enter = [this] { bringTool(Bundle); },
+        setStep(Feed, {.tools = {Bundle},
                        .tool = Bundle,
                        .aim = [this] { pointAt(Mouth, arrow, ArrowLook{.scale = 0.7}); },
                        .drag = &SugarMaking1_View::SugerCanRoads_Action});

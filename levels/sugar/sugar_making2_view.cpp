@@ -10,7 +10,7 @@ namespace {
 Setting_Panel* SMV2_STN = nullptr;
 Hand_Indication* SMV2_Hand = nullptr;
 
-enum { Pour, SwitchOn, SwitchOff, Finale };
+using enum sugar::MachineStep::Name;
 constexpr int Poured = 1;
 
 constexpr Vec2 machinePlace{532, 248};
@@ -33,7 +33,7 @@ public:
                            .onPicture = "COMV_Machine_on.png",
                            .sound = "Mixer run.mp3",
                            .parts = {Machine_Body, Switch, Machine_Back, Sugar}});
-        setStep(Pour, {.enter = [this] { bringTool(Jug); },
+        setStep(Pour, {.tools = {Jug},
                        .tool = Jug,
                        .grip = {.anchor = {0.8, 0.7}},
                        .aim = funnel.aiming(),

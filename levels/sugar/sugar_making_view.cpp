@@ -11,7 +11,7 @@ namespace {
 Setting_Panel* SMV_STN = nullptr;
 Hand_Indication* SMV_Hand = nullptr;
 
-enum { Rake = -3, Scoop, EmptyPan, Dig, Sow, Cover, Water, Cut, Finale };
+using enum sugar::FieldStep::Name;
 enum LeafTag { Raked = 1, Scooped };
 enum TrashTag { Filled = 1 };
 
@@ -39,6 +39,8 @@ constexpr Vec2 panHandle{0.88, 0.8};
 constexpr Vec2 arrow{0, 80};
 constexpr Vec2 tallToolArrow{0, 125};
 constexpr ArrowLook lateArrow{.wait = 0.2, .scale = 0.5};
+/// Each tool comes a moment after the one before has begun to go.
+constexpr ToolChange swappingLate{.arriveAfter = 0.52, .hintAfter = swapping.hintAfter};
 
 class SugarMaking_View : public FieldScene {
 public:
@@ -94,34 +96,30 @@ private:
         Pan = addSprite(
             "HM_LeafPan.png",
             {.at = {2101, 107}, .scale = Item_Scale, .anchor = panHandle, .z = 2, .visible = false});
+        // The leaves' tools wait on the right; the others on the left.
+        toolWaitsAt(Leaf_Rake, Right);
+        toolWaitsAt(Pan, Right);
         Seed_Particle =
             add<ParticleSystem>({.at = farAway, .z = 2}, "SMV_Seed_Particle.plist", ParticleSystem::Grouped);
         addShower();
     }
 
     void setClearingSteps() {
-        const auto bringRake = [this] {
-            slideIn(Leaf_Rake, 0, Right);
-            hintAfter(0.51);
-        };
-        const auto bringPan = [this] {
-            Leaf_Rake->run(slidingOut(Right));
-            slideIn(Pan, 0.52, Right);
-            hintAfter(1.2);
-        };
         setStep(Rake,
-                {.enter = bringRake,
+                {.tools = {Leaf_Rake},
                  .tool = Leaf_Rake,
                  .grip = {.anchor = {0.7, 0.7}},
                  .picked = [this] { Drag_Sprite->run(repeat(forEver, rotateTo(-5, 0.2), rotateTo(5, 0.2))); },
                  .aim = [this] { pointAt(firstTagged(Leaf, Untouched), Vec2(0, 70), lateArrow); },
                  .drag = &SugarMaking_View::LeafTool_Action});
-        setStep(Scoop, {.enter = bringPan,
+        setStep(Scoop, {.tools = {Pan},
+                        .change = {.arriveAfter = 0.52, .hintAfter = 1.2},
                         .tool = Pan,
                         .grip = {.anchor = panHandle},
                         .aim = [this] { pointAt(Leaf.front(), Vec2(10, 100), lateArrow); },
                         .drag = &SugarMaking_View::Leaf_Put});
-        setStep(EmptyPan, {.enter = [this] { bringTool(Trash_Can, 0.52); },
+        setStep(EmptyPan, {.tools = {Pan, Trash_Can},
+                           .change = {.hintAfter = 0.52},
                            .tool = Pan,
                            .grip = {.anchor = panHandle},
                            .aim = [this] { showArrow(trashArrow, lateArrow); },
@@ -129,16 +127,18 @@ private:
     }
 
     void setGrowingSteps() {
-        setStep(Dig, digStep([this] { swapTools(Trash_Can, Dig_Thumb, 0.52); }));
-        setStep(Sow, {.enter = [this] { swapTools(Dig_Thumb, Packet, 0.52); },
+        setStep(Dig, withTools(digStep({}), {Dig_Thumb}, swappingLate));
+        setStep(Sow, {.tools = {Packet},
+                      .change = swappingLate,
                       .tool = Packet,
                       .grip = {.anchor = {0.5, 0.5}},
                       .toolArrow = tallToolArrow,
                       .aim = [this] { pointAt(firstTagged(Seed_Place, Untouched)); },
                       .drag = &SugarMaking_View::Seed_Action});
-        setStep(Cover, coverStep([this] { swapTools(Packet, Dig_Thumb); }));
+        setStep(Cover, withTools(coverStep({}), {Dig_Thumb}, swapping));
         setStep(Water,
-                {.enter = [this] { swapTools(Dig_Thumb, Can); },
+                {.tools = {Can},
+                 .change = swapping,
                  .tool = Can,
                  .grip = canGrip,
                  // Once the three are watered the can cannot be taken up again: no arrow shows it.
@@ -146,9 +146,10 @@ private:
                  .picked = &SugarMaking_View::startShower,
                  .aim = [this] { aimCan(firstTagged(Seed_Place, Sown)); },
                  .drag = &SugarMaking_View::Water_Action});
-        setStep(Cut, reaping.step([this] { swapTools(Can, Cutter); }, Cutter,
-                                  &SugarMaking_View::SugerCan_Cut_Action));
-        setStep(Finale, {.enter = &SugarMaking_View::presentCanes});
+        setStep(Cut, withTools(reaping.step({}, Cutter, &SugarMaking_View::SugerCan_Cut_Action), {Cutter},
+                               swapping));
+        setStep(Finale,
+                {.tools = Tools::none(), .change = clearing, .enter = &SugarMaking_View::presentCanes});
     }
 
     void Enter_Effect() override {
@@ -224,7 +225,6 @@ private:
     }
 
     void presentCanes() {
-        slideOut(Cutter);
         for (int spot = 0; spot < spotCount(); ++spot) {
             Sprite* cane = Cane[spot];
             cane->run(

@@ -1,14 +1,16 @@
 // The corn field is also where the scene base and the field mechanism are put through their paces.
 
+#include "levels/corn/corn.h"
 #include "tests/support/play.h"
 
 namespace playtest {
 namespace {
 
-enum { Dig, Sow, Cover, Water, Scare, Harvest };
+using enum game::corn::CornStep;
 
 constexpr Vec2 sky{700, 600};
 constexpr Vec2 firstSpot{430, 270};
+constexpr double oneFrame = 1.0 / 60;
 
 struct Corn : testing::Test, Play {
     Corn() : Play("CornMaking_View") {}
@@ -29,7 +31,7 @@ TEST_F(Corn, OnlyTheFingerThatPickedAToolMovesAndReleasesIt) {
     EXPECT_EQ(hand(), Vec2(200, 500));
 
     up(1);
-    wait(0.2);
+    wait(game::flyBackTime);
     EXPECT_FALSE(view.toolInHand());
     EXPECT_TRUE(view.seen("CMV_Dig_Thumb") && view.seen("BT_SETTING"));
 }
@@ -73,7 +75,7 @@ TEST_F(Corn, ASpadeLetGoInMidStrokeWaitsOnTheFieldUnderTheArrow) {
     down(1, at("CMV_Dig_Thumb"));
     move(1, firstSpot);
     up(1);
-    wait(1.2);
+    awaitArrow();
     ASSERT_TRUE(view.sees(view.carried()) && view.seen("CMV_Dig_Sand"));
     EXPECT_THAT(shown("Arrow_Indication").position(), IsNear(hand() + Vec2(0, 80), 10.5));
 
@@ -104,18 +106,22 @@ TEST_F(Corn, AsTheSoilGoesBackTheArrowStaysOnTheSpotUntilTheNextPileIsShown) {
     ASSERT_TRUE(onTheSpot.has_value());
 
     move(1, nth("CMV_Corn_Seeds", 0).position());
-    ASSERT_TRUE(nth("CMV_Dig", 0).busy());
-    wait(0.3);
-    ASSERT_TRUE(view.arrowTip().has_value());
-    EXPECT_THAT(arrowAt(), IsNear(*onTheSpot, 10.5));
-    wait(0.3);
-    EXPECT_NEAR(arrowAt().x, nth("CMV_Sand", 1).position().x, 1);
+    ASSERT_TRUE(view.carried().busy());
+    while (view.carried().busy()) {
+        ASSERT_TRUE(view.arrowTip().has_value()) << "the arrow left the spot while the soil went back";
+        EXPECT_THAT(arrowAt(), IsNear(*onTheSpot, 10.5));
+        frame();
+    }
+    const double pileShownAfter = secondsUntil(
+        [&] { return view.arrowTip() && std::abs(arrowAt().x - nth("CMV_Sand", 1).position().x) <= 1; });
+    EXPECT_LE(pileShownAfter, game::ArrowLook{}.wait + oneFrame)
+        << "the arrow is shown at the next pile after ArrowLook::wait";
 }
 
 TEST_F(Corn, TheHiddenBowlCannotBeResumedAsASpade) {
-    reach(Cover, 0.1);
+    reach(Cover, 0);
     const Vec2 whereTheBowlWas = middleOf(&view.carried());
-    wait(1.5);
+    awaitArrow();
     down(1, whereTheBowlWas);
     EXPECT_TRUE(!view.toolInHand() ||
                 (view.carried().visible() && view.carried().pictureName() == "CMV_Dig_Thumb.png"));
@@ -132,24 +138,36 @@ TEST_F(Corn, ACanHeldOnTheArrowWatersEverySeed) {
 }
 
 TEST_F(Corn, WavingTheCanDoesNotPostponeTheEndOfTheWatering) {
-    reach(Water);
-    walker.playUntil([&] { return !view.tagged("CMV_Corn_Seeds", 1); });
-    for (int i = 0; i < 2.6 * 60; ++i) {
-        move(Walker::finger, sky + Vec2(i, 0));
-        frame();
-    }
+    // From the last seed's watering to the next step, with the can held still or waved all the while.
+    const auto wateringEndsAfter = [&](bool waving) {
+        open("CornMaking_View");
+        reach(Water);
+        walker.playUntil([&] { return !view.tagged("CMV_Corn_Seeds", 1); });
+        int moves = 0;
+        return secondsUntil([&] {
+            if (waving) move(Walker::finger, sky + Vec2(++moves, 0));
+            return view.step() != Water;
+        });
+    };
+    const double still = wateringEndsAfter(false);
+    EXPECT_NEAR(wateringEndsAfter(true), still, 0.001);
     EXPECT_EQ(view.step(), Scare);
     EXPECT_THAT(sounds, testing::Each(
                             testing::Truly([](const Sound& sound) { return !sound.loop || sound.stopped; })));
 }
 
 TEST_F(Corn, ACrowScaredOnItsWayInStillComesBackToLand) {
-    reach(Scare, 1.2);
+    reach(Scare, 0);
+    const Sprite* scarer = &nth("CMV_Scare_Thumb", 0);
+    const Sprite* crow = &nth("CMV_Crow_Frame_", 0);
+    secondsUntil([&] { return view.sees(*scarer) && !scarer->busy(); });
+    ASSERT_TRUE(crow->busy()) << "the crow has landed before the scarer came";
     down(1, at("CMV_Scare_Thumb"));
-    move(1, at("CMV_Crow_Frame_"));
+    move(1, view.onStage(middleOf(crow)));
     ASSERT_EQ(timesPlayed("CrowSound.mp3"), 1);
-    wait(5.1);
-    EXPECT_THAT(at("CMV_Crow_Frame_1"), IsNear(Vec2(720, 227), 0.01));
+    secondsUntil([&] { return !crow->busy(); });
+    EXPECT_THAT(crow->position(), IsNear(Vec2(720, 227), 0.01));
+    EXPECT_EQ(crow->pictureName(), "CMV_Crow_Frame_1.png");
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
+#include "levels/flower/flower.h"
+#include "levels/flower/props.h"
 #include "tests/support/play.h"
 
 namespace playtest {
 namespace {
 
+using game::flower::FieldStep;
+using game::flower::PlantingStep;
+using game::flower::PotStep;
+
 constexpr Vec2 sky{900, 600};
+constexpr double oneFrame = 1.0 / 60;
 
 struct FlowerField : testing::Test, Play {
-    enum { Pluck, SowFirst, SowSecond, Water = 5, Gather };
     FlowerField() : Play("FlowerMaking_View") {}
     int beetlesInDish() const {
         return std::ranges::count_if(view.all("FMV_Insect"), [&](const Sprite* beetle) {
@@ -16,12 +22,12 @@ struct FlowerField : testing::Test, Play {
 };
 
 TEST_F(FlowerField, TweezersKeepTheirBeetleWhenLetGoUntilAnotherFingerCarriesItOn) {
-    reach(Pluck);
+    reach(FieldStep::Pluck);
     down(1, at("FMV_Pluker_Thumb"));
     move(1, at("FMV_Insect"));
     move(1, sky);
     up(1);
-    wait(1);
+    awaitArrow();
     EXPECT_EQ(view.carried().pictureName(), "FMV_Pluker_Use.png");
     EXPECT_THAT(shown("Arrow_Indication").position(), IsNear(sky + Vec2(0, 90), 10.5));
 
@@ -32,10 +38,10 @@ TEST_F(FlowerField, TweezersKeepTheirBeetleWhenLetGoUntilAnotherFingerCarriesItO
 }
 
 TEST_F(FlowerField, TweezersCannotBePickedAgainAfterTheThirdBeetle) {
-    reach(Pluck);
+    reach(FieldStep::Pluck);
     walker.playUntil([&] { return beetlesInDish() == 3; });
     walker.startAfresh();
-    while (view.step() == Pluck) {
+    while (view.step() == FieldStep::Pluck) {
         down(1, {118, 218});
         ASSERT_FALSE(view.toolInHand());
         up(1);
@@ -44,7 +50,7 @@ TEST_F(FlowerField, TweezersCannotBePickedAgainAfterTheThirdBeetle) {
 }
 
 TEST_F(FlowerField, APacketPoursOnlyIntoItsOwnHole) {
-    reach(SowSecond);
+    reach(FieldStep::SowFirst + 1);
     const auto holes = view.all("CMV_Hole");
     const Sprite* seed = &nth("FMV_Flower_Seed_2", 0);
     down(1, at("FMV_Seed2_Thumb"));
@@ -52,17 +58,19 @@ TEST_F(FlowerField, APacketPoursOnlyIntoItsOwnHole) {
     ASSERT_TRUE(view.toolInHand());
 
     move(1, holes[1]->position());
-    wait(1.2);
+    secondsUntil([&] { return view.sees(*seed) && !seed->busy(); });
     EXPECT_TRUE(view.sees(*seed));
     EXPECT_THAT(seed->position(), IsNear(Vec2(568, 236), 0.01));
 }
 
 TEST_F(FlowerField, FlowersAreGatheredInAnyOrderAndAMissedOneGoesBack) {
-    reach(Gather, 3);
+    reach(FieldStep::Gather, 0);
+    secondsUntil([&] { return view.seen("FMV_Flower_3_6") && view.arrowTip(); });  // grown, and the bucket in
     down(1, at("FMV_Flower_3_6"));
     EXPECT_FALSE(view.seen("FMV_Flower_3"));
     up(1);
-    wait(0.25);
+    EXPECT_LE(secondsUntil([&] { return view.seen("FMV_Flower_3_6") != nullptr; }),
+              game::flyBackTime + oneFrame);
 
     down(1, at("FMV_Flower_3_6"));
     move(1, at("CMV_Corn_Bucket_Back"));
@@ -71,38 +79,43 @@ TEST_F(FlowerField, FlowersAreGatheredInAnyOrderAndAMissedOneGoesBack) {
 }
 
 struct FlowerPlanting : testing::Test, Play {
-    enum { Plant, Cut };
     FlowerPlanting() : Play("FlowerMaking1_View") {}
 };
 
 TEST_F(FlowerPlanting, AFlowerLetGoAtAnothersPlaceReturnsToTheBucket) {
-    reach(Plant);
+    reach(PlantingStep::Plant);
     down(1, at("CMV_Corn_Bucket_Back"));
-    wait(0.1);
+    wait(game::flower::ghostDarkens);
     EXPECT_EQ(shown("FMV1_Flower1_2").tint(), Colour(50, 50, 50));
     move(1, {728, 299});
     up(1);
-    wait(0.25);
     EXPECT_FALSE(view.seen("FMV1_Flower"));
-    EXPECT_TRUE(view.seen("FMV_Bucket_Flower_1"));
+    EXPECT_LE(secondsUntil([&] { return view.seen("FMV_Bucket_Flower_1") != nullptr; }),
+              game::flyBackTime + oneFrame);
 }
 
 TEST_F(FlowerPlanting, ABlossomPickedUpBeforeTheBucketIsBackIsShownWhereItWillStand) {
-    constexpr int gather = 2;
-    reach(gather, 0.3);
+    reach(PlantingStep::Gather, 0);
+    const Sprite* bucket = &nth("CMV_Corn_Bucket_Back", 0);
+    secondsUntil([&] { return !view.carried().busy(); });  // the scissors are back
+    ASSERT_FALSE(view.sees(*bucket));
     down(1, at("FMV1_Flower3_2"));
     ASSERT_TRUE(view.toolInHand());
-    wait(1);
-    EXPECT_NEAR(arrowAt().x, at("CMV_Corn_Bucket_Back").x, 1);
+    awaitArrow();
+    const double arrowX = arrowAt().x;
+    secondsUntil([&] { return view.sees(*bucket) && !bucket->busy(); });
+    EXPECT_NEAR(arrowX, at("CMV_Corn_Bucket_Back").x, 1);
 }
 
 TEST_F(FlowerPlanting, AFingerOnABlossomCutsThatOneAndTheScissorsGoHome) {
-    reach(Cut);
+    reach(PlantingStep::Cut);
     for (const char* blossom : {"FMV1_Flower1_2", "FMV1_Flower2_2"}) {
         const Vec2 before = at(blossom);
+        const Sprite* cut = &shown(blossom);
         down(1, at("FMV1_Cutter_1"));
         move(1, before);
-        wait(0.7);
+        ASSERT_TRUE(cut->busy()) << blossom;
+        secondsUntil([&] { return !cut->busy(); });
         EXPECT_THAT(at(blossom), IsNear(before - Vec2(0, 200), 0.01));
         EXPECT_FALSE(view.toolInHand());
         up(1);
@@ -124,31 +137,32 @@ TEST_F(FlowerPlanting, ScissorsCutABlossomThatAnyPartOfThemIsHeldOver) {
               {"the blades' tips on the blossom", {240, 30}}};
     for (const auto& hold : holds) {
         open("FlowerMaking1_View");
-        reach(Cut);
+        reach(PlantingStep::Cut);
         const Vec2 blossom = at("FMV1_Flower1_2");
+        const Sprite* cut = &shown("FMV1_Flower1_2");
         down(1, at("FMV1_Cutter_1"));
         move(1, blossom + hold.fromBlossom + Vec2(0, 120));  // from above, clear of the other blossoms
         ASSERT_TRUE(view.toolInHand()) << hold.where;
         move(1, blossom + hold.fromBlossom);
-        wait(0.7);
+        secondsUntil([&] { return !cut->busy(); });
         EXPECT_THAT(at("FMV1_Flower1_2"), IsNear(blossom - Vec2(0, 200), 0.01)) << hold.where;
         up(1);
     }
 }
 
 struct FlowerPot : testing::Test, Play {
-    enum { Mend, Decorate };
     FlowerPot() : Play("FlowerMaking2_View") {}
 };
 
 TEST_F(FlowerPot, AShardMustCoverTheMiddleOfItsPlace) {
-    reach(Mend);
+    reach(PotStep::Mend);
     const Sprite* place = view.seen("FMV2_Flowe_Pot_Part_1_3");
     down(1, at("FMV2_Panel_Pot_Part_3"));
     move(1, place->box().at({1.3, 0}));
-    wait(0.1);
+    wait(game::flower::ghostDarkens);
+    ASSERT_NE(place->tint(), Colour()) << "the place blinks";
     up(1);
-    wait(0.25);
+    secondsUntil([&] { return !view.carried().busy(); });  // the shard is back on the tray
     EXPECT_EQ(place->pictureName(), "FMV2_Flowe_Pot_Part_1_3.png");
     EXPECT_EQ(place->tint(), Colour());
 
@@ -158,7 +172,7 @@ TEST_F(FlowerPot, AShardMustCoverTheMiddleOfItsPlace) {
 }
 
 TEST_F(FlowerPot, BlossomsWaitForTheGreenery) {
-    reach(Decorate);
+    reach(PotStep::Decorate);
     down(1, at("FMV2_Panel_Pot_Item_4"));
     EXPECT_FALSE(view.toolInHand());
     up(1);

@@ -1,25 +1,35 @@
+#include "levels/honey/honey.h"
 #include "tests/support/play.h"
 
 namespace playtest {
 namespace {
 
 using game::Untouched;
+using enum game::honey::FieldStep;
+using enum game::honey::CombStep;
+using enum game::honey::ExtractorStep;
 
 TEST(HoneyField, ThePacketComesBackWithEachKindAndSowsOnlyThat) {
     for (const int fps : {60, 30, 0}) {
         Play play("Honey_Making", {.fps = fps});
-        for (int kind = 1; const int seeds : {8, 8, 7}) {
+        const struct {
+            int step, seeds, next;
+        } kinds[]{
+            {SowFirstKind, 8, SowSecondKind}, {SowSecondKind, 8, SowThirdKind}, {SowThirdKind, 7, Bury}};
+        for (int kind = 1; const auto& [step, seeds, next] : kinds) {
             SCOPED_TRACE(testing::Message() << "kind " << kind << " at " << fps << " fps");
             const auto sown = [&] {
                 return std::ranges::count(play.view.all("FMV_Flower_Seed_" + std::to_string(kind)), 255,
                                           &Node::opacity);
             };
-            play.reach(kind - 1, 2);
+            play.reach(step, 0);
+            play.awaitArrow();
             const Sprite* packet = play.view.seen("FMV_Seed" + std::to_string(kind));
             ASSERT_TRUE(packet);
             EXPECT_THAT(packet->position(), IsNear(Vec2(60, 75), 0.01));
+            EXPECT_EQ(play.countShowing("FMV_Seed"), 1) << "the packet of the kind before has gone";
             EXPECT_EQ(sown(), 0);
-            play.walker.playToStep(kind);
+            play.walker.playToStep(next);
             EXPECT_EQ(sown(), seeds);
             ++kind;
         }
@@ -31,7 +41,7 @@ TEST(HoneyField, EachBeeAndItsBucketHoverAboveTheFlowerItCameFor) {
     for (const int seed : {1, 2, 3, 4}) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         Play play("Honey_Making", {.seed = seed});
-        play.reach(6);
+        play.reach(TapBee);
         std::vector<const Sprite*> flowers;
         for (const Sprite* sprite : play.view.all("FMV_Flower_"))
             if (!sprite->pictureName().starts_with("FMV_Flower_Seed")) flowers.push_back(sprite);
@@ -55,7 +65,7 @@ TEST(Bees, TheBobbingArrowPointsAtABee) {
     const struct {
         const char* scene;
         int step;
-    } cases[]{{"Honey_Making", 6}, {"Honey_Grid_View", 0}};
+    } cases[]{{"Honey_Making", TapBee}, {"Honey_Grid_View", FillCells}};
     for (const auto& [scene, step] : cases) {
         for (const Size window : {Size{1136, 640}, Size{1024, 768}, Size{2520, 1080}}) {
             SCOPED_TRACE(testing::Message() << scene << " in " << window.width << "x" << window.height);
@@ -80,8 +90,10 @@ TEST(Bees, TheBobbingArrowPointsAtABee) {
 
 TEST(HoneyField, TheWaitingBeesAreOutOfSightInAWideWindow) {
     Play play("Honey_Making", {.window = {2520, 1080}});
-    play.wait(2);
-    EXPECT_FALSE(play.view.seen("HM_Bee_"));
+    int seen = 0;
+    play.walker.watcher = [&] { seen += play.view.seen("HM_Bee_") != nullptr; };
+    play.walker.playToStep(BeesFly);
+    EXPECT_EQ(seen, 0);
 }
 
 struct Honeycomb : testing::Test, Play {
@@ -92,12 +104,20 @@ struct Honeycomb : testing::Test, Play {
 };
 
 TEST_F(Honeycomb, ABeeFillsOneEmptyCellAndCannotBeTakenAgain) {
-    reach(0, 1);
+    reach(FillCells, 0);
+    awaitArrow();
     down(1, secondBee);
     move(1, lowestCell - Vec2(0, 40));
     up(1);
-    wait(0.3);
-    down(1, lowestCell + Vec2(40, 50));
+    // It comes to rest on the cell, and pours there.
+    const Vec2 perch = lowestCell + Vec2(40, 50);
+    const double resting = secondsUntil([&] {
+        return std::ranges::any_of(view.all("HM_Bee_"), [&](const Sprite* bee) {
+            return bee->showing() && (view.onStage(bee->position()) - perch).length() < 0.01;
+        });
+    });
+    ASSERT_LT(resting, 1);
+    down(1, perch);
     EXPECT_FALSE(view.toolInHand());
     up(1);
 
@@ -105,7 +125,7 @@ TEST_F(Honeycomb, ABeeFillsOneEmptyCellAndCannotBeTakenAgain) {
     move(1, lowestCell - Vec2(0, 40));
     EXPECT_TRUE(view.toolInHand());
     up(1);
-    wait(1);
+    wait(game::flyBackTime);
     EXPECT_EQ(std::ranges::count(view.all("HGV_Grid"), Untouched, &Node::tag), 9);
     const Sprite* back = view.seen("HM_Bee_");
     ASSERT_TRUE(back);
@@ -115,7 +135,6 @@ TEST_F(Honeycomb, ABeeFillsOneEmptyCellAndCannotBeTakenAgain) {
 
 struct Extractor : testing::Test, Play {
     Extractor() : Play("Honey_Making_Machine") {}
-    static constexpr int placeJar = 4;
     static constexpr Vec2 secondJar{496, 252};
 };
 
@@ -125,13 +144,15 @@ TEST_F(Extractor, RunsThreeCyclesButOpensTheHiveOnlyOnce) {
         if (view.activity() && view.step() != steps.back()) steps.push_back(view.step());
     };
     walker.playToLevelScreen();
-    EXPECT_THAT(steps, testing::ElementsAre(-1, 0, 1, 2, 3, 4, 5, 6,  //
-                                            0, 7, 3, 4, 5, 6,         //
-                                            0, 8, 3, 4, 5, 9));
+    constexpr int waiting = OpenTank - 1;  // before the first step
+    EXPECT_THAT(steps, testing::ElementsAre(waiting, OpenTank, OpenBox, FirstFrame, CloseTank, PlaceJar, Spin,
+                                            EndCycle,                                                    //
+                                            OpenTank, SecondFrame, CloseTank, PlaceJar, Spin, EndCycle,  //
+                                            OpenTank, ThirdFrame, CloseTank, PlaceJar, Spin, Finished));
 }
 
 TEST_F(Extractor, AJarThatIsFlyingBackCannotBePicked) {
-    reach(placeJar);
+    reach(PlaceJar);
     down(1, secondJar);
     move(1, {300, 500});
     up(1);
@@ -139,13 +160,13 @@ TEST_F(Extractor, AJarThatIsFlyingBackCannotBePicked) {
     const Sprite& jar = view.carried();
     down(1, jar.position());
     EXPECT_FALSE(view.toolInHand());
-    wait(0.3);
-    EXPECT_THAT(jar.position(), IsNear(secondJar, 0.01));
+    EXPECT_NEAR(secondsUntil([&] { return (jar.position() - secondJar).length() < 0.01; }), game::flyBackTime,
+                0.02);
     EXPECT_EQ(&nth("HMM_Honey_Bottle.png", 1), &jar) << "it belongs between the other two";
 }
 
 TEST_F(Extractor, TheHoneyRunsIntoWhicheverJarWasChosen) {
-    reach(placeJar);
+    reach(PlaceJar);
     down(1, secondJar);
     move(1, {698, 123});
     up(1);

@@ -1,3 +1,4 @@
+#include "levels/ketchup/ketchup.h"
 #include "tests/support/play.h"
 
 namespace playtest {
@@ -111,7 +112,7 @@ TEST_F(TomatoField, ATouchOnTwoTomatoesPicksOnlyTheFirst) {
 }
 
 struct KetchupMachine : Ketchup {
-    enum { Tomatoes, Salt, Garlic, Sugar, SwitchOn, SwitchOff, Finale };
+    using enum game::ketchup::MachineStep::Name;
     static constexpr Vec2 hopper{390, 340};
     static constexpr Vec2 button{303, 130};
     KetchupMachine() : Ketchup("Tomato_Ketchup_Machine") {}
@@ -129,22 +130,28 @@ TEST_F(KetchupMachine, NoTomatoIsPickedBeforeItHasRisenNorAfterTheNinth) {
             up(1);
         }
     }
-    wait(0.1);
+    secondsUntil([&] { return view.step() == Salt; });
     EXPECT_EQ(view.step(), Salt);
     EXPECT_EQ(countIn("TKMachine_Ketchup_Machine.png", "TKM_Tomato.png"), 9);
 }
 
 TEST_F(KetchupMachine, TheJarLacksItsSpoonOnlyWhileThatIsAway) {
     reach(Garlic);
-    for (const auto& [goal, away] : {std::pair{sky, 0.2}, {hopper, 2.4}}) {
+    const Sprite& spoon = view.activity()->dragSprite();
+    for (const Vec2 goal : {sky, hopper}) {
         down(1, at("TKMachine_Garlic_Powder.png"));
         move(1, goal);
         up(1);
-        wait(away - 0.05);
-        EXPECT_TRUE(view.seen("TKMachine_Garlic_Powder_WO_Spoon"));
-        wait(0.1);
-        EXPECT_TRUE(view.seen("TKMachine_Garlic_Powder.png"));
+        bool lacking = true;
+        secondsUntil([&] {
+            if (!spoon.visible()) return true;
+            lacking = lacking && view.seen("TKMachine_Garlic_Powder_WO_Spoon");
+            return false;
+        });
+        EXPECT_TRUE(lacking) << "the jar had its spoon while the spoon was away";
+        EXPECT_TRUE(view.seen("TKMachine_Garlic_Powder.png")) << "the spoon is back and the jar lacks it";
     }
+    secondsUntil([&] { return view.step() == Sugar; });
     EXPECT_EQ(view.step(), Sugar);
 }
 
@@ -153,16 +160,20 @@ TEST_F(KetchupMachine, ItCannotBeSwitchedOffUntilTheBottleIsFullAndRunsUntilItIs
     tap(button);
     const size_t hum = sounds.size() - 1;
     ASSERT_EQ(sounds[hum].file, "Machine_sOUND.mp3");
-    wait(6.2);
+    const auto& level = dynamic_cast<const ProgressTimer&>(shown("TKMachine_Ketchup_BottleLiquid"));
+    secondsUntil([&] { return level.percentage() > 95; });
     tap(button);
-    wait(3);
+    secondsUntil([&] { return view.step() == SwitchOff; });
+    constexpr double lookingOn = 3;  // a child who waits a while before tapping
+    wait(lookingOn);
     EXPECT_EQ(view.step(), SwitchOff);
     EXPECT_FALSE(sounds[hum].stopped);
     EXPECT_EQ(dynamic_cast<const ProgressTimer&>(shown("TKMachine_Ketchup_BottleLiquid")).percentage(), 100);
 
     tap(button);
     EXPECT_TRUE(sounds[hum].stopped);
-    wait(6.9);
+    const Sprite& cap = shown("TKMachine_Bottle_Cap");
+    secondsUntil([&] { return view.step() == Finale && !cap.busy(); });
     EXPECT_EQ(view.step(), Finale);
     EXPECT_EQ(shown("TKMachine_Ketchup_Machine.png").scale().x, game::Item_Scale - 0.15);
     EXPECT_THAT(shown("TKMachine_Bottle_Cap").position(), IsNear(Vec2(53, 299), 0.01));

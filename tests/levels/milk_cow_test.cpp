@@ -1,25 +1,29 @@
+#include "levels/milk/milk.h"
 #include "tests/support/play.h"
 
 namespace playtest {
 namespace {
 
-enum { Feed, Eat, Water, Drink, Sweep, TapUdder };
+using enum game::milk::CowCareStep::Name;
+using game::milk::MilkingStep;
 
 struct CowCare : testing::Test, Play {
     CowCare() : Play("MilkMaking2_View") {}
 
-    double secondsOfStep(int step) {
-        walker.playToStep(step);
+    /// From the start of the scene, or of the step that the walker has reached, to the start of another.
+    double secondsTo(int step) {
         const double start = time();
-        walker.playToStep(step + 1);
+        walker.playToStep(step);
         return time() - start;
     }
 };
 
 TEST_F(CowCare, TheCowsAnimationsSetThePaceAndHerSoundsEndWithThem) {
-    EXPECT_NEAR(secondsOfStep(-1), 8.5, 0.04);
-    EXPECT_NEAR(secondsOfStep(Eat), 0.52 + 3.1 * 1.5, 0.04);
-    EXPECT_NEAR(secondsOfStep(Drink), 0.52 + 3.2 + 2.2, 0.04);
+    EXPECT_NEAR(secondsTo(Feed), 8.5, 0.04);
+    walker.playToStep(Eat);
+    EXPECT_NEAR(secondsTo(Water), 0.52 + 3.1 * 1.5, 0.04);
+    walker.playToStep(Drink);
+    EXPECT_NEAR(secondsTo(Sweep), 0.52 + 3.2 + 2.2, 0.04);
     EXPECT_TRUE(view.seen("MMV2_Cow_Poo"));
     EXPECT_FALSE(view.seen("MMV3_Buket_Food") || view.seen("MMV3_Buket_Water"));
     for (const Sound& sound : sounds) EXPECT_TRUE(sound.stopped || !sound.loop) << sound.file;
@@ -37,7 +41,7 @@ TEST_F(CowCare, AToolLetGoFliesHomeAndOnlyTheBroomSwishes) {
         move(1, {600, 600});
         ASSERT_TRUE(view.toolInHand());
         up(1);
-        wait(0.25);
+        wait(game::flyBackTime);
         EXPECT_THAT(at(picture), IsNear(home, 0.01));
         EXPECT_EQ(timesPlayed("Tool_Exit.mp3") - before, swishes);
     }
@@ -62,13 +66,14 @@ TEST_F(CowCare, TheBagPoursWhereTheArrowPoints) {
     reach(Feed);
     awaitArrow();
     down(1, at("MMV1_Bag_Back"));
-    wait(0.1);
+    frame();
     const Vec2 tip = arrowAt();
     move(1, tip + Vec2{0, 40});
-    wait(0.3);
-    EXPECT_EQ(timesPlayed("DropFood.mp3"), 0);
+    frame();
+    EXPECT_TRUE(view.toolInHand());
     move(1, tip);
-    wait(0.3);
+    EXPECT_FALSE(view.toolInHand()) << "the bag did not pour";
+    secondsUntil([&] { return timesPlayed("DropFood.mp3") > 0; });
     EXPECT_EQ(timesPlayed("DropFood.mp3"), 1);
 }
 
@@ -76,7 +81,7 @@ TEST_F(CowCare, OnlyTheLastTapOnTheUdderLeadsOn) {
     for (const int step : {Sweep, TapUdder}) {
         reach(step);
         tap({738, 188});
-        wait(0.6);
+        frame();
         EXPECT_EQ(sceneName(), step == TapUdder ? "MilkMaking3_View" : "MilkMaking2_View");
     }
 }
@@ -89,7 +94,7 @@ TEST(CowCareEnd, AnyTapOnHerUdderOrTeatsLeadsOnButNotOneOnHerBelly) {
         Play play("MilkMaking2_View");
         play.reach(TapUdder);
         play.tap(point);
-        play.wait(0.6);
+        play.frame();
         EXPECT_EQ(play.sceneName(), leadsOn ? "MilkMaking3_View" : "MilkMaking2_View");
     }
 }
@@ -97,9 +102,9 @@ TEST(CowCareEnd, AnyTapOnHerUdderOrTeatsLeadsOnButNotOneOnHerBelly) {
 TEST(Milking, OneTapOnTheUdderCountsAndNoneBeforeOrAfter) {
     constexpr Vec2 udder{691, 340};
     Play play("MilkMaking3_View");
-    play.wait(0.9);
+    play.wait(game::firstStepAfter - 0.1);
     play.tap(udder);
-    play.wait(0.2);
+    play.reach(MilkingStep::Milk, 0);
     play.tap({691, 200});
     ASSERT_EQ(play.timesPlayed("CowMilk.mp3"), 0);
 
@@ -136,7 +141,7 @@ TEST(Milking, HerHornsAndFaceStayOnEveryScreenFromTheWaitToTheShine) {
         if (const auto* found = dynamic_cast<const Skeleton*>(node)) cow = found;
     }
     ASSERT_TRUE(cow);
-    play.wait(1);
+    play.reach(MilkingStep::Milk, 0);
     play.tap({691, 340});
     double highest = 0;
     double leftmost = stageSize.width;

@@ -1,8 +1,12 @@
+#include "levels/milk/milk.h"
 #include "tests/support/play.h"
 
 namespace playtest {
 namespace {
 
+using game::milk::CowCareStep;
+using game::milk::FieldStep;
+using game::milk::GrinderStep;
 using testing::ElementsAre;
 
 bool humming(const Session& session) {
@@ -17,7 +21,7 @@ std::vector<bool> showing(const std::vector<const Sprite*>& sprites) {
 }
 
 struct MilkField : testing::Test, Play {
-    enum { Cut = 3, Gather };
+    using enum FieldStep::Name;
     MilkField() : Play("MilkMaking_View") {}
 };
 
@@ -25,7 +29,8 @@ TEST_F(MilkField, TheArrowLeavesACutPlantForTheNext) {
     reach(Cut);
     down(1, at("SMV_CutTool_Thumb"));
     move(1, {400, 100});
-    wait(0.6);
+    secondsUntil([&] { return !view.all("MMV_Wheat_Plant_11").empty(); });
+    awaitArrow();
     ASSERT_EQ(view.all("MMV_Wheat_Plant_11").size(), 1);
     EXPECT_NEAR(arrowAt().x, 586, 0.1);
 }
@@ -46,7 +51,7 @@ TEST_F(MilkField, APlantLetGoLiesDownAgainAndKeepsItsPlaceInTheBasket) {
     reach(Gather);
     const Sprite* third = &nth("MMV_Wheat_Plant_11", 2);
     tap(middleOf(third));
-    wait(0.3);
+    secondsUntil([&] { return third->showing(); });
     ASSERT_TRUE(third->showing());
 
     down(1, middleOf(third));
@@ -56,10 +61,13 @@ TEST_F(MilkField, APlantLetGoLiesDownAgainAndKeepsItsPlaceInTheBasket) {
 
 TEST(MilkTools, WorkWhenTheFingerGoesStraightToTheArrowsTip) {
     const std::tuple<const char*, int, const char*> cases[]{
-        {"MilkMaking_View", -1, "CMV_Dig_Thumb"}, {"MilkMaking_View", 1, "CMV_Dig_Thumb"},
-        {"MilkMaking_View", 2, "CMV_Water_Can"},  {"MilkMaking_View", 3, "SMV_CutTool_Thumb"},
-        {"MilkMaking2_View", 0, "MMV1_Bag_Back"}, {"MilkMaking2_View", 2, "MMV3_WaterPipe"},
-        {"MilkMaking2_View", 4, "HM_LeafTool"}};
+        {"MilkMaking_View", FieldStep::Dig, "CMV_Dig_Thumb"},
+        {"MilkMaking_View", FieldStep::Cover, "CMV_Dig_Thumb"},
+        {"MilkMaking_View", FieldStep::Water, "CMV_Water_Can"},
+        {"MilkMaking_View", FieldStep::Cut, "SMV_CutTool_Thumb"},
+        {"MilkMaking2_View", CowCareStep::Feed, "MMV1_Bag_Back"},
+        {"MilkMaking2_View", CowCareStep::Water, "MMV3_WaterPipe"},
+        {"MilkMaking2_View", CowCareStep::Sweep, "HM_LeafTool"}};
     for (const auto& [scene, step, tool] : cases) {
         SCOPED_TRACE(std::string(tool) + " in step " + std::to_string(step));
         Play play(scene);
@@ -77,19 +85,21 @@ TEST(MilkTools, WorkWhenTheFingerGoesStraightToTheArrowsTip) {
 
 TEST(FeedGrinder, CannotBeSwitchedOffUntilTheSackIsFull) {
     Play play("MilkMaking1_View");
-    play.reach(1);
+    play.reach(GrinderStep::SwitchOn);
     const Vec2 button = play.at("MMV1_Machine_off");
     play.tap(button);
-    play.wait(5.3);
+    // The sack is full, and the switch is not yet offered.
+    play.secondsUntil([&] { return play.view.activity()->stepFinished(); });
     play.tap(button);
     EXPECT_TRUE(humming(play));
 
-    play.wait(0.2);
+    play.secondsUntil([&] { return play.view.step() == GrinderStep::SwitchOff; });
     EXPECT_TRUE(play.view.seen("MMV1_Bag_Wheat_4"));
     const Sprite* roller = play.view.seen("MMV1_Machine_Roller");
     const double turned = roller->rotation();
     play.tap(button);
-    play.wait(0.5);
+    constexpr double lookingOn = 0.5;  // a quarter of the roller's turn, were it still turning
+    play.wait(lookingOn);
     EXPECT_FALSE(humming(play));
     EXPECT_NE(turned, 0);
     EXPECT_EQ(roller->rotation(), turned);
@@ -102,9 +112,9 @@ TEST(MilkMachine, TheStreamRunsThinAndTheBowlLeavesEvenAWideWindow) {
         ASSERT_THAT(stream->pictureName(), testing::ContainsRegex("_1[0-5]"));
         play.frame();
     }
-    play.wait(0.2);
-    EXPECT_TRUE(play.view.seen("MMV4_Milk_Bowel_5"));  // the empty one
-    play.reach(1, 0);
+    play.secondsUntil([&] { return play.view.seen("MMV4_Milk_Bowel_5"); });  // the empty one
+    EXPECT_TRUE(play.view.seen("MMV4_Milk_Bowel_5"));
+    play.reach(game::milk::MachineStep::Finale, 0);
     EXPECT_FALSE(play.view.seen("MMV4_Milk_Bowel_"));
     EXPECT_FALSE(humming(play));
 }
@@ -128,7 +138,7 @@ TEST(MilkMachine, ItsStarsFallBehindTheChurn) {
 }
 
 struct Bottling : testing::Test, Play {
-    enum { Fetch, Pour };
+    using enum game::milk::BottlingStep::Name;
     static constexpr Vec2 lastBottle{569, 351};
     static constexpr Vec2 fillingSpot{573, 187};
     Bottling() : Play("MilkMaking5_View") { reach(Fetch); }
@@ -152,7 +162,7 @@ TEST_F(Bottling, ABottleLetGoReturnsToTheRackWithItsShadow) {
     EXPECT_FALSE(last("MMV5_StandBottol_Shadow").showing());
     move(1, {900, 500});
     up(1);
-    wait(0.25);
+    wait(game::flyBackTime);
     EXPECT_THAT(showing(view.all("MMV5_StandBottol")), testing::Each(true));
 }
 

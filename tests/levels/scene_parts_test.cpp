@@ -14,6 +14,7 @@ using game::Hopper;
 using game::Item_Scale;
 using game::MachineSwitch;
 using game::Reaping;
+using game::withTools;
 
 game::Setting_Panel* Parts_STN = nullptr;
 game::Hand_Indication* Parts_Hand = nullptr;
@@ -57,10 +58,7 @@ public:
                            .settles = millData.settles,
                            .target = millData.target ? Target : nullptr,
                            .targetAt = targetPlace});
-        setStep(Load, {.enter = [this] { bringTool(Sack); },
-                       .tool = Sack,
-                       .aim = hopper.aiming(),
-                       .drag = &Mill::sackMoved});
+        setStep(Load, {.tools = {Sack}, .tool = Sack, .aim = hopper.aiming(), .drag = &Mill::sackMoved});
         setStep(SwitchOn, machineSwitch.onStep(&Mill::startMilling));
         setStep(SwitchOff, machineSwitch.offStep([this] { finishStep(); }));
         setStep(MillEnd, {});
@@ -134,7 +132,7 @@ TEST(HopperPart, ALoadDropsInAtTheMouthOnlyAndWhatItBringsShowsPieceByPiece) {
     EXPECT_THAT(play.shown("Arrow_Indication").position(), IsNear(sackHome + arrowOffset, 10.5));
     play.down(1, play.view.onStage(sackHome));
     play.move(1, play.view.onStage({mouth.x - 150, mouth.centre().y}));
-    play.wait(0.2);
+    play.awaitArrow();
     EXPECT_TRUE(play.view.toolInHand()) << "beside the mouth, the sack stays in the hand";
     EXPECT_THAT(play.shown("Arrow_Indication").position(), IsNear(overMouth, 10.5))
         << "the arrow hangs down into the mouth";
@@ -184,7 +182,8 @@ TEST(SwitchPart, ItIsTappedOnOnceAndOffOnceAndTheMachineShakesOnlyBetween) {
         const Vec2 tapArea = test.target ? targetPlace : switchPlace;
         const Vec2 elsewhere = test.target ? switchPlace : targetPlace;
         play.carryTo(mouth.centre());
-        play.wait(0.45);
+        play.secondsUntil([&] { return play.view.step() == SwitchOn; });
+        play.awaitArrow();
         ASSERT_EQ(play.view.step(), SwitchOn);
         EXPECT_THAT(play.shown("Arrow_Indication").position(), IsNear(tapArea + Vec2{0, 70}, 10.5));
 
@@ -227,8 +226,8 @@ class Strip : public ActivityScene {
 public:
     Strip() : ActivityScene({.panel = Parts_STN, .hand = Parts_Hand}) {
         for (const Vec2 place : markerPlaces) reaping.addMarker(place);
-        setStep(Cut, reaping.step([this] { bringTool(Sickle); }, Sickle,
-                                  [this] { reaping.cut([](int) { ++toppled; }); }));
+        setStep(Cut, withTools(reaping.step({}, Sickle, [this] { reaping.cut([](int) { ++toppled; }); }),
+                               {Sickle}));
         setStep(FieldEnd, {});
     }
 
@@ -253,11 +252,12 @@ TEST(ReapingPart, EveryPlantThatTheBladeMeetsFallsAndTheArrowMovesOnToTheNext) {
         };
         play.move(1, over(markerPlaces[0]));
         EXPECT_EQ(toppled, 1);
-        play.wait(0.15);
-        EXPECT_THAT(play.shown("Arrow_Indication").position(),
-                    IsNear(markerPlaces[wait > 0 ? 0 : 1] + arrowOffset, 10.5))
+        const auto atNext = [&] {
+            const Sprite* arrow = play.view.seen("Arrow_Indication");
+            return arrow && (arrow->position() - (markerPlaces[1] + arrowOffset)).length() < 10.5;
+        };
+        EXPECT_NEAR(play.secondsUntil(atNext), wait + game::ArrowLook{}.wait, 1.5 / 60)
             << "the arrow moves on to the next plant after the wait";
-        play.wait(wait + game::ArrowLook{}.wait);
         EXPECT_THAT(play.shown("Arrow_Indication").position(), IsNear(markerPlaces[1] + arrowOffset, 10.5));
         play.move(1, over(markerPlaces[1]));
         play.move(1, over(markerPlaces[2]));

@@ -1,9 +1,14 @@
+#include "levels/sugar/sugar.h"
+#include "levels/common/field_scene.h"
 #include "tests/support/play.h"
 
 namespace playtest {
 namespace {
 
 using game::Untouched;
+using game::sugar::MachineStep;
+using game::sugar::PressStep;
+using enum game::sugar::FieldStep::Name;
 
 constexpr Vec2 sky{700, 600};
 
@@ -13,7 +18,6 @@ bool silent(const Session& session) {
 }
 
 struct CaneField : testing::Test, Play {
-    enum { Rake = -3, Scoop, EmptyPan, Dig, Sow, Cover, Water, Cut };
     CaneField() : Play("SugarMaking_View") {}
 };
 
@@ -48,17 +52,20 @@ TEST_F(CaneField, AFullPanLetGoReturnsToWhereTheHeapWas) {
     down(1, at("HM_LeafPan2"));
     move(1, sky);
     up(1);
-    wait(0.3);
+    secondsUntil([&] { return view.seen("HM_LeafPan2"); });
     ASSERT_TRUE(view.seen("HM_LeafPan2"));
     EXPECT_EQ(shown("HM_LeafPan2").position(), Vec2(592, 248));
     EXPECT_FALSE(view.seen("HM_Leaf_"));
 }
 
 TEST_F(CaneField, APanPickedBeforeTheTrashCanArrivesIsStillShownTheWayToIt) {
-    reach(EmptyPan, 0.05);
+    reach(EmptyPan, 0);
+    const Sprite& trashCan = last("HM_TrashBack");
+    ASSERT_TRUE(trashCan.busy()) << "the trash can has come before the pan is picked";
     down(1, at("HM_LeafPan2"));
-    wait(1);
-    ASSERT_TRUE(view.toolInHand() && view.arrowTip());
+    awaitArrow();
+    secondsUntil([&] { return !trashCan.busy(); });
+    ASSERT_TRUE(view.toolInHand());
     EXPECT_NEAR(arrowAt().x, at("HM_TrashBack").x, 1);
 }
 
@@ -68,7 +75,7 @@ TEST_F(CaneField, ThePacketStaysWhereItSowedAndIsClearOfTheNextHole) {
     move(1, {600, 242});
     EXPECT_FALSE(view.toolInHand());
     up(1);
-    wait(2);
+    awaitArrow();  // at the packet, once it is put down
     EXPECT_THAT(at("SMV_Sugarcan_Seeds"), IsNear(Vec2(600, 182), 0.01));
     EXPECT_THAT(at("SMV_Seed_Thumb"), IsNear(Vec2(675, 292), 0.01));
 
@@ -81,7 +88,7 @@ TEST_F(CaneField, TheCanLetGoAfterTheLastCaneIsNotPointedAtAgain) {
     reach(Water);
     walker.playUntil([&] { return !view.tagged("SMV_Sugarcan_Seeds", 1); });
     up(Walker::finger);
-    wait(0.3);
+    wait(game::flyBackTime + game::ArrowLook{}.wait + 0.1);
     EXPECT_FALSE(view.arrowTip());
     EXPECT_NE(view.step(), Cut);
 }
@@ -89,14 +96,16 @@ TEST_F(CaneField, TheCanLetGoAfterTheLastCaneIsNotPointedAtAgain) {
 TEST_F(CaneField, WavingTheCanPostponesTheEndOfTheWatering) {
     reach(Water);
     walker.playUntil([&] { return !view.tagged("SMV_Sugarcan_Seeds", 1); });
+    // Longer than the end takes after the last watering.
     for (int second = 0; second < 4; ++second) {
         wait(1);
         move(Walker::finger, sky + Vec2(second, 0));
     }
-    wait(2.4);
-    EXPECT_TRUE(view.toolInHand());
-    wait(0.3);
-    EXPECT_EQ(view.step(), Cut);
+    ASSERT_TRUE(view.toolInHand());
+    const double held = secondsUntil([&] { return !view.toolInHand(); });
+    EXPECT_NEAR(held, game::canPoursOn, 0.05) << "the can is put down a while after the last wave";
+    EXPECT_NEAR(secondsUntil([&] { return view.step() == Cut; }), game::wateringEnds - game::canPoursOn,
+                0.05);
     EXPECT_TRUE(silent(*this));
 }
 
@@ -104,23 +113,23 @@ TEST(CanePress, TheEarliestSwitchOffLeavesAFullJugAndADoubleTapCountsOnce) {
     for (const int fps : {30, 60, 144, 0}) {
         SCOPED_TRACE(fps);
         Play play("SugarMaking1_View", {.fps = fps});
-        play.reach(2, 0);
+        play.reach(PressStep::SwitchOff, 0);
         const Vec2 button = play.at("SMV1_Machine_on");
         play.tap(button);
         play.tap(button);
-        play.wait(2);
+        play.secondsUntil([&] { return play.view.step() == PressStep::Finale; });
         EXPECT_TRUE(play.view.seen("SMV_Suger_Jug_Frame_15") || play.view.seen("SMV_Suger_Jug_Frame_16"));
-        EXPECT_EQ(play.view.step(), 3);
+        EXPECT_EQ(play.view.step(), PressStep::Finale);
         EXPECT_TRUE(silent(play));
     }
 }
 
 TEST(SugarMachine, TheStreamNeverStandsStillAndTheJugLeavesEmpty) {
     Play play("SugarMaking2_View");
-    play.reach(0);
+    play.reach(MachineStep::Pour);
     play.down(1, play.at("SMV2_Sugercan_Jug_1"));
     play.move(1, {350, 430});
-    play.wait(0.5);
+    play.secondsUntil([&] { return play.view.seen("SMV2_Juice_Frme_"); });
     const Sprite* stream = play.view.seen("SMV2_Juice_Frme_");
     while (stream->visible()) {
         const std::string frame = stream->pictureName();
@@ -132,22 +141,24 @@ TEST(SugarMachine, TheStreamNeverStandsStillAndTheJugLeavesEmpty) {
 
 TEST(SugarMachine, TheSwitchWaitsForThePourAndThenForThePacket) {
     Play play("SugarMaking2_View");
-    play.reach(0);
+    play.reach(MachineStep::Pour);
     const Vec2 button = play.at("COMV_Machine_off");
     play.down(1, play.at("SMV2_Sugercan_Jug_1"));
     play.move(1, {350, 430});
     play.up(1);
-    play.wait(9.9);
+    // The jug has poured its last and is leaving.
+    play.secondsUntil([&] { return play.view.activity()->dragSprite().position().x < 0; });
     play.tap(button);
     EXPECT_TRUE(silent(play));
 
-    play.wait(0.4);
+    play.reach(MachineStep::SwitchOn, 0);
     play.tap(button);
-    play.wait(4.9);
+    // The last frames of the sugar, which falls until the packet is full.
+    play.secondsUntil([&] { return play.view.seen("SMV2_Sugar_Frame_11"); });
     play.tap(button);
     EXPECT_TRUE(play.view.seen("COMV_Machine_on") && play.view.seen("SMV2_Sugar_Frame_"));
 
-    play.wait(0.4);
+    play.secondsUntil([&] { return play.view.step() == MachineStep::SwitchOff; });
     play.tap(button);
     EXPECT_TRUE(play.view.seen("COMV_Machine_off") && play.view.seen("SMV2_SugarPacKet_Thumb"));
     EXPECT_TRUE(silent(play));

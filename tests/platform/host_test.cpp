@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/app.h"
+#include "levels/corn/corn.h"
 #include "tests/support/bare_stage.h"
 
 namespace playtest {
@@ -11,7 +12,7 @@ namespace {
 
 struct Desktop : testing::Test, Play {
     Desktop() : Play("CornMaking_View") {
-        reach(0);
+        reach(game::corn::Dig);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         speaker.emplace(services().files);
         host.emplace(game::tumbleroot_app_init(), renderer(), *speaker);

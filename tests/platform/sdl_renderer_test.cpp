@@ -1,12 +1,13 @@
 #include "platform/sdl/sdl_renderer.h"
 
+#include "levels/corn/corn.h"
 #include "tests/support/play.h"
 
 namespace playtest {
 namespace {
 
 struct StillPicture : testing::Test, Play {
-    StillPicture() : Play("CornMaking_View") { reach(0); }
+    StillPicture() : Play("CornMaking_View") { reach(game::corn::Dig); }
 
     // Draws a frame as the game does, and answers how far it strays from the same quads drawn one by one.
     int strayOf(const DrawList& frame) {

@@ -1,3 +1,4 @@
+#include "levels/flower/flower.h"
 #include "tools/playtest/guide.h"
 
 namespace playtest {
@@ -5,9 +6,10 @@ namespace {
 
 using game::Untouched;
 
-Plan sow(const View& view, int number) {
-    return carry(view, view.seen("FMV_Seed" + std::to_string(number) + "_Thumb"),
-                 view.middle(view.all("CMV_Hole")[number - 1]));
+/// Each packet into its own hole: the step's flower, counted from 0.
+Plan sow(const View& view, int flower) {
+    return carry(view, view.seen("FMV_Seed" + std::to_string(flower + 1) + "_Thumb"),
+                 view.middle(view.all("CMV_Hole")[flower]));
 }
 
 /// The first of the three flowers' pictures, named by what follows the flower's number, that has the tag.
@@ -29,15 +31,15 @@ std::optional<Vec2> ghost(const View& view) {
 }
 
 const Guide field("FlowerMaking_View", [](const View& view) -> Plan {
+    using Step = game::flower::FieldStep;
+    if (const int flower = view.step() - Step::SowFirst; flower >= 0 && flower < game::flower::flowerCount)
+        return sow(view, flower);
     switch (view.step()) {
-    case -1: return dig(view);
-    case 0: return pluck(view, "FMV", "SMV_Side_Panel");
-    case 1:
-    case 2:
-    case 3: return sow(view, view.step());
-    case 4: return cover(view);
-    case 5: return water(view, "FMV_Flower_Seed_", {-0.1, 0.4});
-    case 6:
+    case Step::Dig: return dig(view);
+    case Step::Pluck: return pluck(view, "FMV", "SMV_Side_Panel");
+    case Step::Cover: return cover(view);
+    case Step::Water: return water(view, "FMV_Flower_Seed_", {-0.1, 0.4});
+    case Step::Gather:
         for (const char* flower : {"FMV_Flower_1", "FMV_Flower_2", "FMV_Flower_3"}) {
             const Sprite* plant = view.seen(flower);
             if (plant && !view.toolInHand()) return tap(view, plant);
@@ -48,14 +50,15 @@ const Guide field("FlowerMaking_View", [](const View& view) -> Plan {
 });
 
 const Guide planting("FlowerMaking1_View", [](const View& view) -> Plan {
+    using enum game::flower::PlantingStep::Name;
     constexpr int fallen = 1;
     const Sprite* bucket = view.seen("CMV_Corn_Bucket_Back");
     switch (view.step()) {
-    case 0: return carry(view, bucket, ghost(view));
-    case 1:
+    case Plant: return carry(view, bucket, ghost(view));
+    case Cut:
         return carry(view, view.seen("FMV1_Cutter"),
                      view.fingerFor(view.middle(flowerPart(view, "_2", Untouched)), {0.1, 0.8}));
-    case 2: return carry(view, flowerPart(view, "_2", fallen), view.middle(bucket));
+    case Gather: return carry(view, flowerPart(view, "_2", fallen), view.middle(bucket));
     default: return {};
     }
 });

@@ -1,27 +1,31 @@
+#include "levels/honey/honey.h"
 #include "tools/playtest/guide.h"
 
 namespace playtest {
 namespace {
 
 using game::Untouched;
+using enum game::honey::FieldStep;
+using enum game::honey::CombStep;
+using enum game::honey::ExtractorStep;
 
 const Guide field("Honey_Making", [](const View& view) -> Plan {
     switch (view.step()) {
-    case -1: return rake(view);
-    case 0:
-    case 1:
-    case 2: return carry(view, view.seen("FMV_Seed"), Vec2{500, 150});
-    case 3: return trowel(view, "HM_Flatten_Land_");
-    case 4:
+    case Rake: return rake(view);
+    case SowFirstKind:
+    case SowSecondKind:
+    case SowThirdKind: return carry(view, view.seen("FMV_Seed"), Vec2{500, 150});
+    case Bury: return trowel(view, "HM_Flatten_Land_");
+    case Water:
         return carry(view, view.seen("CMV_Water_Can_Thumb"),
                      view.fingerFor(view.middle(view.tagged("FMV_Flower_Seed_", Untouched)), {-0.1, 0}));
-    case 6: return tap(view, view.seen("HM_Bee_"));
+    case TapBee: return tap(view, view.seen("HM_Bee_"));
     default: return {};
     }
 });
 
 const Guide comb("Honey_Grid_View", [](const View& view) -> Plan {
-    if (view.step() != 0) return {};
+    if (view.step() != FillCells) return {};
     for (const Sprite* bee : view.all("HM_Bee_")) {
         const bool isBucket = bee->pictureName().starts_with("HM_Bee_Bucket");
         if (!isBucket && bee->tag() == Untouched)
@@ -32,14 +36,14 @@ const Guide comb("Honey_Grid_View", [](const View& view) -> Plan {
 
 const Guide extractor("Honey_Making_Machine", [](const View& view) -> Plan {
     switch (view.step()) {
-    case 0:
-    case 3: return tap(view, view.seen("HMM_Tank_Open_Frame_"));
-    case 1: return tap(view, view.seen("HMM_Table_Top"));
-    case 2:
-    case 7:
-    case 8: return carry(view, view.tagged("HMM_Table_Honey", Untouched), Vec2{700, 460});
-    case 4: return carry(view, view.tagged("HMM_Honey_Bottle.png", Untouched), Vec2{698, 123});
-    case 5: return tap(view, view.seen("HMM_Tank_Cap_Frame_"));
+    case OpenTank:
+    case CloseTank: return tap(view, view.seen("HMM_Tank_Open_Frame_"));
+    case OpenBox: return tap(view, view.seen("HMM_Table_Top"));
+    case FirstFrame:
+    case SecondFrame:
+    case ThirdFrame: return carry(view, view.tagged("HMM_Table_Honey", Untouched), Vec2{700, 460});
+    case PlaceJar: return carry(view, view.tagged("HMM_Honey_Bottle.png", Untouched), Vec2{698, 123});
+    case Spin: return tap(view, view.seen("HMM_Tank_Cap_Frame_"));
     default: return {};
     }
 });

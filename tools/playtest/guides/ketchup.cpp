@@ -1,3 +1,4 @@
+#include "levels/ketchup/ketchup.h"
 #include "tools/playtest/guide.h"
 
 namespace playtest {
@@ -30,14 +31,15 @@ const Guide field("Tomato_Ketchup_Making", [](const View& view) -> Plan {
 });
 
 const Guide machine("Tomato_Ketchup_Machine", [](const View& view) -> Plan {
+    using enum game::ketchup::MachineStep::Name;
     const std::optional<Vec2> hopper = view.middle(view.seen("TKMachine_Ketchup_Machine_Back"));
     switch (view.step()) {
-    case 0: return carry(view, highestTomato(view, true), hopper);
-    case 1: return carry(view, view.seen("TKMachine_Salt"), hopper);
-    case 2: return carry(view, view.seen("TKMachine_Garlic_Powder.png"), hopper);
-    case 3: return carry(view, view.seen("TKMachine_Sugar"), hopper);
-    case 4: return tap(view, view.seen("TKMachine_Ketchup_Machine_Off"));
-    case 5: return tap(view, view.seen("TKMachine_Ketchup_Machine_On"));
+    case Tomatoes: return carry(view, highestTomato(view, true), hopper);
+    case Salt: return carry(view, view.seen("TKMachine_Salt"), hopper);
+    case Garlic: return carry(view, view.seen("TKMachine_Garlic_Powder.png"), hopper);
+    case Sugar: return carry(view, view.seen("TKMachine_Sugar"), hopper);
+    case SwitchOn: return tap(view, view.seen("TKMachine_Ketchup_Machine_Off"));
+    case SwitchOff: return tap(view, view.seen("TKMachine_Ketchup_Machine_On"));
     default: return {};
     }
 });
