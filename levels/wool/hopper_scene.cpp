@@ -33,7 +33,7 @@ HopperScene::HopperScene(Setting_Panel*& panel, Hand_Indication*& hand, std::str
                    .change = {.hintAfter = 0.7},
                    .hint = inviting(Wool_Bucket_Back, {0, 125}),
                    .touch = &HopperScene::tipBucket});
-    setStep(SwitchOn, switchOnStep({}));
+    setStep(SwitchOn, switchOnStep(Tools::none()));
     setStep(SwitchOff, offeringSwitch(machineSwitch.offStep(&HopperScene::switchOff,
                                                             [this] { hintAfter(switchOffered); })));
     setStep(Finished, {.enter = &HopperScene::finished});
@@ -47,14 +47,12 @@ Step HopperScene::offeringSwitch(Step step) const {
     return step;
 }
 
-// What the work drops into comes as the switch is offered, and the arrow waits for it.
+// The tipped bucket is done with, and what the work drops into comes as the switch is offered. The arrow
+// waits for the change rather than coming at once.
 Step HopperScene::switchOnStep(Tools ready) {
-    const bool bringing = ready.named();
-    const Reaction offer = [this, bringing] {
-        if (!bringing) hintAfter(switchOffered);
-    };
-    return withTools(offeringSwitch(machineSwitch.onStep(&HopperScene::switchOn, offer)), std::move(ready),
-                     {.hintAfter = switchOffered});
+    const Reaction afterTheChange = [] {};
+    return withTools(offeringSwitch(machineSwitch.onStep(&HopperScene::switchOn, afterTheChange)),
+                     std::move(ready), {.hintAfter = switchOffered});
 }
 
 Sprite* HopperScene::addLayer(const std::string& picture, int z) {

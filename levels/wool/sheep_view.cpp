@@ -70,17 +70,15 @@ public:
                        .change = {.hintAfter = 1.05},
                        .hint = inviting(Feed_Packet, {0, 125}),
                        .touch = &Sheep_View::pourFeed});
-        setStep(Eat, {.tools = {Sheep_Bowl}, .change = serving, .enter = toTheSheep, .hint = [this] {
-                          takeMeal("idle_Eating", Bowl_Feed, "SMV_Feed_");
-                      }});
+        setStep(Eat,
+                {.tools = {Sheep_Bowl}, .change = serving, .enter = toTheSheep, .hint = &Sheep_View::eat});
         setStep(Water, {.tools = {Sheep_Bowl, Water_Bucket},
                         .change = {.hintAfter = 1.05},
                         .enter = [this] { Sheep_Bowl->run(moveTo(bowlForFilling, 0.5)); },
                         .hint = inviting(Water_Bucket, {0, 135}),
                         .touch = &Sheep_View::pourWater});
-        setStep(Drink, {.tools = {Sheep_Bowl}, .change = serving, .enter = toTheSheep, .hint = [this] {
-                            takeMeal("idle_drink_water", Bowl_Water, "SMV_Water_");
-                        }});
+        setStep(Drink,
+                {.tools = {Sheep_Bowl}, .change = serving, .enter = toTheSheep, .hint = &Sheep_View::drink});
         setStep(Sweep, {.tools = {Broom_Thumb},
                         .change = {.arriveAfter = 3, .hintAfter = 3.55, .swish = true},
                         .enter = &Sheep_View::dropPoo,
@@ -210,6 +208,9 @@ private:
         Water_Bucket->run(moveTo(overBowl, 0.5), tip, delay(0.2), pour, delay(1.2), stopPouring);
         finishStep(2.2);
     }
+
+    void eat() { takeMeal("idle_Eating", Bowl_Feed, "SMV_Feed_"); }
+    void drink() { takeMeal("idle_drink_water", Bowl_Water, "SMV_Water_"); }
 
     void takeMeal(const std::string& animation, Sprite* fill, const std::string& frames) {
         Sheep_Skeleton->setAnimation(animation, false);
