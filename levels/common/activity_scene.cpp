@@ -265,7 +265,10 @@ void ActivityScene::Tap_Sound() {
 
 void ActivityScene::Tool_End() {
     for (ParticleSystem* effect : letGoStops_) effect->stop();
-    if (step().release(*this)) return;
+    if (!step().release(*this)) letGo();
+}
+
+void ActivityScene::letGo() {
     if (const std::optional<Vec2> home = step().grip.ownHome) {
         carried_->run(moveTo(*home, flyBackTime));
     } else {

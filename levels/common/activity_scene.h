@@ -187,8 +187,10 @@ protected:
     /// Where the held tool goes for a finger at Touch_Point, by the step's grip.
     Vec2 dragPoint() const;
     Rect dragBox() const { return carried_->box(); }
-    /// Ends a drag that did not end by a drop.
+    /// Ends a drag that did not end by a drop: the step's `release`, or else `letGo()`.
     virtual void Tool_End();
+    /// What is let go flies back to its place, and the drag is over.
+    void letGo();
     /// Stops the Drag_Sprite's actions, then `flyBack()`.
     void returnTool();
     /// The Drag_Sprite flies back to what was picked, which then shows again.

@@ -119,7 +119,7 @@ struct Step {
     Reaction picked{};   ///< Something has just been picked up.
     Reaction aim{};      ///< Tap_Indication, instead of the arrow at the next target.
     Reaction drag{};     ///< The held tool has moved: test it against the targets.
-    Reaction release{};  ///< Tool_End, instead of `returnTool()` and `Reset_Began()`.
+    Reaction release{};  ///< Tool_End, instead of `letGo()`.
 };
 
 /// A step built elsewhere, with the tools that it needs.

@@ -14,7 +14,7 @@ using namespace cookie;
 Setting_Panel* COMV1_STN = nullptr;
 Hand_Indication* COMV1_Hand = nullptr;
 
-enum { Tip, SwitchOn, SwitchOff, Finale };
+using enum MillStep::Name;
 constexpr int Emptied = 1;
 
 constexpr Vec2 millPlace{573, 210};
@@ -36,15 +36,16 @@ public:
                          .arrowLook = {.wait = 0, .scale = 0.5},
                          .next = mixer}) {
         layOut();
-        setStep(Tip, {.enter = [this] { bringTool(Basket, 0.52); },
+        setStep(Tip, {.tools = {Basket},
+                      .change = {.hintAfter = 0.52},
                       .tool = Basket,
                       .grip = {.ownHome = basketHome},
                       .aim = hopper.aiming(),
                       .drag = &CookieMaking1_View::Bucket_Action});
-        setStep(SwitchOn, machineSwitch.onStep(&CookieMaking1_View::grind, [this] {
-            slideOut(Basket);
-            hintAfter(0.52);
-        }));
+        // Not the switch's arrow at once: it comes as the basket goes.
+        const Reaction arrowWithTheChange = [] {};
+        setStep(SwitchOn, withTools(machineSwitch.onStep(&CookieMaking1_View::grind, arrowWithTheChange),
+                                    Tools::none(), {.hintAfter = 0.52}));
         setStep(SwitchOff, machineSwitch.offStep([this] { praiseAndFinish(Switch->position()); }));
         setStep(Finale, {.enter = [this] { finale([this] { presentBag(); }); }});
     }
@@ -98,7 +99,7 @@ private:
         Frame_Animation_WO_SOUND(Flour_Stream, 1.5, 1, 8, "COMV1_Machine_Floor_", 1, 0.15);
         Frame_Animation_WO_SOUND(Flour_Stream, flowing, 6, 8, "COMV1_Machine_Floor_", 15, 0.15);
         Frame_Animation_WO_SOUND(Bag_Flour, flowing, 1, 4, "COMV1_Bag_Floor_", 1, 1);
-        Flour_Stream->run(delay(7), hide(), [this] { praiseAndFinish(Flour_Stream->position()); });
+        Flour_Stream->run(delay(millRuns), hide(), [this] { praiseAndFinish(Flour_Stream->position()); });
     }
 
     void presentBag() {

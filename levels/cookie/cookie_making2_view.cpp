@@ -13,12 +13,14 @@ using namespace cookie;
 Setting_Panel* COMV2_STN = nullptr;
 Hand_Indication* COMV2_Hand = nullptr;
 
-enum { AddFlour, AddWater, AddSugar, AddHoney, SwitchOn, SwitchOff, FillMoulds, Finale };
+using enum MixerStep::Name;
 constexpr int Poured = 1;
 
 constexpr Vec2 mixerPlace{502, 234};
 constexpr Vec2 jugPlace{813, 117};
 constexpr double frameTime = 0.15;
+/// One ingredient goes, and the next comes after it.
+constexpr ToolChange toolSwap{.arriveAfter = 0.52, .hintAfter = 1.1};
 
 /// An ingredient whose pour is drawn in frames. Times count from the drop.
 struct Pour {
@@ -79,17 +81,18 @@ public:
                            .sound = "Mixer run.mp3",
                            .parts = {Mixer_Body, Mixer_Switch, Mixer_Back, Jug_Fill, Whisk},
                            .buttonArrow = {0, 80}});
-        setStep(AddFlour, ingredientStep(nullptr, Flour_Bag, &CookieMaking2_View::Floor_Action));
-        setStep(AddWater,
-                ingredientStep(Flour_Bag, Water_Jug, &CookieMaking2_View::Water_Action, {0.9, 0.7}));
-        setStep(AddSugar, ingredientStep(Water_Jug, Sugar_Packet, &CookieMaking2_View::Sugar_Action));
-        setStep(AddHoney, ingredientStep(Sugar_Packet, Honey_Bottle, &CookieMaking2_View::Honey_Action));
-        setStep(SwitchOn, machineSwitch.onStep(&CookieMaking2_View::mix, [this] {
-            slideOut(Honey_Bottle);
-            hintAfter(0.52);
-        }));
+        toolWaitsAt(Cookie_Tray, Right);
+        setStep(AddFlour, ingredientStep(Flour_Bag, bringing, &CookieMaking2_View::Floor_Action));
+        setStep(AddWater, ingredientStep(Water_Jug, toolSwap, &CookieMaking2_View::Water_Action, {0.9, 0.7}));
+        setStep(AddSugar, ingredientStep(Sugar_Packet, toolSwap, &CookieMaking2_View::Sugar_Action));
+        setStep(AddHoney, ingredientStep(Honey_Bottle, toolSwap, &CookieMaking2_View::Honey_Action));
+        // Not the switch's arrow at once: it comes as the honey goes.
+        const Reaction arrowWithTheChange = [] {};
+        setStep(SwitchOn, withTools(machineSwitch.onStep(&CookieMaking2_View::mix, arrowWithTheChange),
+                                    Tools::none(), {.hintAfter = 0.52}));
         setStep(SwitchOff, machineSwitch.offStep([this] { praiseAndFinish(Mixer_Switch->position()); }));
-        setStep(FillMoulds, {.enter = &CookieMaking2_View::bringTray,
+        setStep(FillMoulds, {.tools = {Cookie_Tray},
+                             .change = {.hintAfter = 0.52},
                              .tool = Mixer_Jug,
                              .grip = {.picture = "COMV2_Move_Jug_3.png", .anchor = {0.1, 0.35}},
                              .picked = &CookieMaking2_View::liftJug,
@@ -108,13 +111,13 @@ private:
 
     Pourer addPourer(const Pour& pour) { return {pour, addItem("", pour.place), addItem("", pour.place)}; }
 
-    Step ingredientStep(Sprite* previous, Sprite* ingredient, Reaction action, Vec2 anchor = {0.5, 0.5}) {
-        return {
-            .enter = [=, this] { previous ? swapTools(previous, ingredient, 0.52) : bringTool(ingredient); },
-            .tool = ingredient,
-            .grip = {.anchor = anchor},
-            .aim = hopper.aiming(),
-            .drag = std::move(action)};
+    Step ingredientStep(Sprite* ingredient, ToolChange change, Reaction action, Vec2 anchor = {0.5, 0.5}) {
+        return {.tools = {ingredient},
+                .change = change,
+                .tool = ingredient,
+                .grip = {.anchor = anchor},
+                .aim = hopper.aiming(),
+                .drag = std::move(action)};
     }
 
     // An ingredient pours by itself, so the drag ends as soon as it meets the funnel.
@@ -179,18 +182,13 @@ private:
         Jug_Fill->run(delay(9.4), [this] { praiseAndFinish(Mixer_Jug->position()); });
     }
 
-    void bringTray() {
-        slideIn(Cookie_Tray, 0, Right);
-        hintAfter(0.52);
-    }
-
     // The carried picture is the whole jug, so its other two layers go and come with its front.
     void liftJug() {
         for (Sprite* layer : {Mixer_Jug_Back, Jug_Fill}) layer->setVisible(false);
     }
 
     void putJugBack() {
-        for (Sprite* layer : {Mixer_Jug_Back, Jug_Fill}) layer->run(delay(0.2), show());
+        for (Sprite* layer : {Mixer_Jug_Back, Jug_Fill}) layer->run(delay(flyBackTime), show());
         returnTool();
         Reset_Began();
     }

@@ -12,7 +12,7 @@ using namespace cookie;
 Setting_Panel* COMV3_STN = nullptr;
 Hand_Indication* COMV3_Hand = nullptr;
 
-enum { Open, Load, Close, SwitchOn, SwitchOff, Reopen, Unload, Serve, Sprinkle, Finale };
+using enum OvenStep::Name;
 
 // Tags. Each runs on from Untouched.
 enum DoorTag { OpenedToLoad = 1, ClosedOverTray, OpenedToUnload };
@@ -27,6 +27,8 @@ constexpr Vec2 trayInside{349, 236};
 constexpr Vec2 overPlate{606, 274};
 constexpr Vec2 arrowOffset{0, 80};
 constexpr const char* doorFrames = "COMV3_Ovan_Door_";
+/// One tool goes, and the next comes after it.
+constexpr ToolChange toolSwap{.arriveAfter = 0.52, .hintAfter = 1.1};
 
 class CookieMaking3_View : public ActivityScene {
 public:
@@ -45,9 +47,10 @@ public:
         const Vec2 doorArrow = Oven_Door->position() + arrowOffset;
         const Vec2 switchArrow = Oven_Switch->position() + arrowOffset;
         const Rect knob = Oven_Switch->box();
+        toolWaitsAt(Serving_Plate, Left);
         setStep(Open,
                 tapStep(Oven_Door, OpenedToLoad, closedDoor, doorArrow, &CookieMaking3_View::swingOpen));
-        setStep(Load, {.enter = [this] { bringTool(Cookie_Tray); },
+        setStep(Load, {.tools = {Cookie_Tray},
                        .tool = Cookie_Tray,
                        .grip = {.ownHome = trayOutside},
                        .touch = &CookieMaking3_View::catchTray,
@@ -67,20 +70,21 @@ public:
                          .picked = [this] { Cookie_Tray->setZ(2); },  // over the door
                          .aim = [this] { pointAt(Tray_Out_Marker); },
                          .drag = &CookieMaking3_View::Cookie_Plate_Action1});
-        setStep(Serve, {.enter = &CookieMaking3_View::swapOvenForPlate,
+        setStep(Serve, {.tools = {Cookie_Tray, Serving_Plate},
+                        .change = toolSwap,
+                        .enter = &CookieMaking3_View::takeOvenAway,
                         .hint = [this] { pointAt(firstTagged(Tray_Cookie, Untouched)); },
                         .touch = [this] { tryPickFirst(Tray_Cookie); },
                         .aim = [this] { pointAt(Serving_Plate); },
                         .drag = &CookieMaking3_View::Cookie_Put_Plate_Action});
-        setStep(Sprinkle, {.enter = [this] { swapTools(Cookie_Tray, Shaker, 0.52); },
+        setStep(Sprinkle, {.tools = {Serving_Plate, Shaker},
+                           .change = toolSwap,
                            .tool = Shaker,
                            .grip = {.anchor = {0.5, 0.5}},
                            .aim = [this] { pointAt(Serving_Plate); },
                            .drag = &CookieMaking3_View::TootiFruti_Action});
-        setStep(Finale, {.enter = [this] {
-                    slideOut(Shaker);
-                    finale([this] { present(Serving_Plate, Item_Scale + 0.3); });
-                }});
+        setStep(Finale, {.tools = {Serving_Plate},
+                         .enter = [this] { finale([this] { present(Serving_Plate, Item_Scale + 0.3); }); }});
     }
 
 private:
@@ -156,12 +160,10 @@ private:
         praiseAndFinish(trayOutside, 0.3);
     }
 
-    void swapOvenForPlate() {
+    void takeOvenAway() {
         for (Node* part : std::initializer_list<Node*>{Oven_Switch, Oven_Door, Oven_Timer, Oven_Body}) {
             part->run(slidingOut(Left));
         }
-        slideIn(Serving_Plate, 0.52, Left);
-        hintAfter(1.1);
     }
 
     // The plate fills in its own order, whichever cookie is brought.

@@ -15,7 +15,7 @@ using namespace cookie;
 Setting_Panel* COMV4_STN = nullptr;
 Hand_Indication* COMV4_Hand = nullptr;
 
-enum { Eat, Finale };
+using enum EatingStep::Name;
 constexpr int Eaten = 1;
 
 constexpr double large = Item_Scale + 0.3;

@@ -12,7 +12,7 @@ namespace {
 Setting_Panel* COMV_STN = nullptr;
 Hand_Indication* COMV_Hand = nullptr;
 
-enum { Rake = -1, Sow, Bury, Water, Cut, Gather, Finale };
+using enum cookie::FieldStep::Name;
 enum { Watered = 2, Gathered = 1 };  // tags of a seed and a plant
 
 struct PlantingPlace {
@@ -38,7 +38,10 @@ constexpr int plantCount = std::size(plantingPlaces);
 /// The places, counted from 1, as the packet passes over them.
 constexpr int sowingOrder[]{4, 3, 2, 1, 5, 6, 7, 8, 12, 11, 10, 9};
 constexpr Rect sowingField{149, 13, 500, 250};
-constexpr double swapWait = 0.52;
+/// One tool goes, and the next comes after it.
+constexpr ToolChange toolSwap{.arriveAfter = 0.52, .hintAfter = 1.1};
+/// From a step's last deed to the next step, as the base waits.
+constexpr double nextStepAfter = 0.22;
 
 class CookieMaking_View : public RakeScene {
 public:
@@ -59,21 +62,27 @@ public:
                      .heapScale = {0.2, 0.6, 1},
                      .seedFade = 15}) {
         layOut();
-        setStep(Rake, rakeStep(Rake_Thumb));
-        setStep(Sow, {.enter = [this] { swapTools(Rake_Thumb, Packet, swapWait); },
+        Step raking = withTools(rakeStep(Rake_Thumb), {Rake_Thumb});
+        raking.enter = {};  // the step's tools bring the rake in
+        setStep(Rake, std::move(raking));
+        setStep(Sow, {.tools = {Packet},
+                      .change = toolSwap,
                       .tool = Packet,
                       .grip = {.anchor = {0.5, 0.5}},
                       .drag = &CookieMaking_View::Seeds_Action});
-        setStep(Bury, trowelStep([this] { swapTools(Packet, Trowel, swapWait); }, Trowel));
-        setStep(Water, {.enter = &CookieMaking_View::bringCan,
+        setStep(Bury, buryStep());
+        setStep(Water, {.tools = {Can},
+                        .change = toolSwap,
                         .tool = Can,
                         .grip = canGrip,
                         .picked = &CookieMaking_View::startShower,
                         .aim = &CookieMaking_View::pointAtDrySeed,
                         .drag = &CookieMaking_View::PlantGrow_Action});
-        setStep(Cut, reaping.step([this] { swapTools(Can, Sickle, 4, 4.52); },  // while the wheat ripens
-                                  Sickle, &CookieMaking_View::Wheat_Cut_Action));
-        setStep(Gather, {.enter = [this] { swapTools(Sickle, Basket, swapWait); },
+        // The sickle waits while the wheat ripens.
+        setStep(Cut, withTools(reaping.step({}, Sickle, &CookieMaking_View::Wheat_Cut_Action), {Sickle},
+                               {.arriveAfter = 4, .hintAfter = 4.52}));
+        setStep(Gather, {.tools = {Basket},
+                         .change = toolSwap,
                          .grip = {.picture = "COMV_Basket_Wheat.png"},
                          .hint = [this] { pointAt(firstTagged(Plant, Untouched)); },
                          .touch = [this] { tryPickFirst(Plant); },
@@ -112,6 +121,16 @@ private:
         sky.start();
     }
 
+    // The bar goes as the next step begins.
+    Step buryStep() {
+        Step burying = withTools(trowelStep({}, Trowel), {Trowel}, toolSwap);
+        burying.release = [this, letGo = std::move(burying.release)] {
+            letGo(*this);
+            if (stepFinished()) run(delay(nextStepAfter), [this] { Progress_Entry_Exit(); });
+        };
+        return burying;
+    }
+
     void Seeds_Action() {
         static constexpr Sweep path[]{{{350, 333}, 0.1}, {{894, 337}, 1},   {{950, 238}, 0.5},
                                       {{390, 237}, 1},   {{355, 149}, 0.5}, {{914, 167}, 1}};
@@ -124,11 +143,6 @@ private:
         if (Sown_Count == plantCount) return finishSowing({605, 189});
         playToolSound("Packet_drop.mp3");
         Seed[sowingOrder[Sown_Count++] - 1]->run(fadeIn(0.2), delay(0.1), [this] { Seed_Move_Action(); });
-    }
-
-    void bringCan() {
-        Progress_Entry_Exit();
-        swapTools(Trowel, Can, swapWait);
     }
 
     void PlantGrow_Action() {

@@ -66,7 +66,8 @@ public:
                            .hint = [this] { pointAt(nextTomato(), Vec2(0, 75)); },
                            .touch = [this] { pickAtRest(nextTomato()); },
                            .aim = hopper.aiming(),
-                           .drag = &Tomato_Ketchup_Machine::Basket_Tomato_Action});
+                           .drag = &Tomato_Ketchup_Machine::Basket_Tomato_Action,
+                           .release = &Tomato_Ketchup_Machine::flyHome});
         setStep(Salt, seasoningStep(Salt_Shaker, &Tomato_Ketchup_Machine::Salt_Action));
         setStep(Garlic, garlicStep());
         setStep(Sugar, seasoningStep(Sugar_Packet, &Tomato_Ketchup_Machine::Sugar_Action));
@@ -156,7 +157,15 @@ private:
                 .tool = tool,
                 .touch = [=, this] { pickAtRest(tool); },
                 .aim = hopper.aiming(),
-                .drag = std::move(drag)};
+                .drag = std::move(drag),
+                .release = &Tomato_Ketchup_Machine::flyHome};
+    }
+
+    // What is let go flies home. A pour lets go from the Drag_Sprite's own sequence, so this leaves that
+    // sprite's actions running.
+    void flyHome() {
+        flyBack();
+        Reset_Began();
     }
 
     // Only the spoon is carried: the jar stays.
@@ -166,6 +175,11 @@ private:
         step.picked = [this] {
             Garlic_Jar->setPicture("TKMachine_Garlic_Powder_WO_Spoon.png");
             Garlic_Jar->setVisible(true);
+        };
+        step.release = [this] {
+            flyBack();
+            Garlic_Jar->run(delay(0.2), [this] { Garlic_Jar->setPicture(jarWithSpoon); });
+            Reset_Began();
         };
         return step;
     }
@@ -201,13 +215,6 @@ private:
                              Tool_End();
                              praiseAndFinish(hopperPraise, 0.21);
                          });
-    }
-
-    // A pour calls this from the Drag_Sprite's own sequence, so it leaves that sprite's actions running.
-    void Tool_End() override {
-        flyBack();
-        if (Step_No == Garlic) Garlic_Jar->run(delay(0.2), [this] { Garlic_Jar->setPicture(jarWithSpoon); });
-        Reset_Began();
     }
 
     // The machine.

@@ -57,7 +57,12 @@ public:
                                Bag->setPosition(Touch_Point);
                            },
                        .aim = atBucket,
-                       .drag = &MilkMaking2_View::Food_Action});
+                       .drag = &MilkMaking2_View::Food_Action,
+                       .release =
+                           [this] {
+                               holdBy(Bag, bagMiddle);
+                               letGo();
+                           }});
         setStep(Eat, {.tools = Tools::none(),
                       .enter = [this] { schedule(&MilkMaking2_View::PlayEat_Animation, slideWait); }});
         setStep(Water, {.tools = {Pipe},
@@ -150,11 +155,6 @@ private:
         sprite->setAnchor(anchor);
         sprite->setPosition(sprite->position() +
                             Vec2{box.width * (anchor.x - was.x), box.height * (anchor.y - was.y)});
-    }
-
-    void Tool_End() override {
-        if (Step_No == Feed) holdBy(Bag, bagMiddle);
-        ActivityScene::Tool_End();
     }
 
     void Food_Action() {

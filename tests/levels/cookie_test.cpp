@@ -1,37 +1,45 @@
 // The cookie chain, from the mill on.
 
+#include "levels/cookie/cookie.h"
 #include "tests/support/play.h"
 
 namespace playtest {
 namespace {
 
+using game::flyBackTime;
+using game::cookie::EatingStep;
+using game::cookie::MillStep;
+using game::cookie::MixerStep;
+using game::cookie::OvenStep;
+
 constexpr Vec2 nowhere{800, 600};
 
 TEST(CookieMill, TheSwitchWaitsForTheWheatAndThenForTheFlour) {
     Play play("CookieMaking1_View");
-    play.reach(0);
+    play.reach(MillStep::Tip);
     const Vec2 button = play.at("COMV_Machine_off");
     play.tap(button);
     EXPECT_EQ(play.timesPlayed("HandMachine.mp3"), 0);
 
-    play.reach(1);
+    play.reach(MillStep::SwitchOn);
     play.tap(button);
-    play.wait(6.9);
+    play.wait(game::cookie::millRuns - 0.1);
     play.tap(button);
     EXPECT_TRUE(play.view.seen("COMV_Machine_on") && play.view.seen("COMV1_Machine_Floor_"));
-    play.wait(0.4);
+    play.awaitArrow();
+    EXPECT_EQ(play.view.step(), MillStep::SwitchOff);
     play.tap(button);
     EXPECT_TRUE(play.view.seen("COMV_Machine_off") && play.view.seen("COMV1_Bag_Floor_4"));
 }
 
 TEST(CookieMixer, TheJugLeavesAndComesBackWithItsDough) {
     Play play("CookieMaking2_View");
-    play.reach(6);
+    play.reach(MixerStep::FillMoulds);
     play.down(1, play.at("COMV2_Machine_Jug_Up"));
     play.move(1, {200, 500});
     EXPECT_FALSE(play.view.seen("COMV2_Machine_Jug_"));
     play.up(1);
-    play.wait(0.2);
+    play.wait(flyBackTime);
     for (const char* layer : {"Back", "Liquid_23", "Up"}) {
         EXPECT_TRUE(play.view.seen(std::string("COMV2_Machine_Jug_") + layer)) << layer;
     }
@@ -51,25 +59,32 @@ TEST(CookieChain, EveryPourAndMachineFallsSilent) {
 }
 
 TEST(CookieOven, ATrayCaughtAsItSlidesBackStaysWhereItIsThenPut) {
-    for (const auto& [step, place] : {std::pair{1, Vec2{349, 236}}, std::pair{6, Vec2{1005, 196}}}) {
+    struct Case {
+        int step;
+        Vec2 place;
+        int next;
+    };
+    for (const auto& [step, place, next] : {Case{OvenStep::Load, {349, 236}, OvenStep::Close},
+                                            Case{OvenStep::Unload, {1005, 196}, OvenStep::Serve}}) {
+        SCOPED_TRACE(step);
         Play play("CookieMaking3_View");
         play.reach(step);
         play.down(1, play.at("COMV2_Cookie_Plate"));
         play.move(1, nowhere);
         play.up(1);
-        play.wait(0.05);
+        play.wait(flyBackTime / 4);
         play.down(1, play.at("COMV2_Cookie_Plate"));
         play.move(1, place);
-        play.wait(0.2);
+        play.wait(flyBackTime);  // as long as the slide back would have gone on
         EXPECT_THAT(play.at("COMV2_Cookie_Plate"), IsNear(place, 0.01));
-        play.wait(0.2);
-        EXPECT_EQ(play.view.step(), step + 1);
+        play.secondsUntil([&] { return play.view.step() == next; });
+        EXPECT_EQ(play.view.step(), next);
     }
 }
 
 TEST(CookieOven, ThePlateFillsInItsOwnOrderAndACookieLetGoReturnsToItsMould) {
     Play play("CookieMaking3_View");
-    play.reach(7);
+    play.reach(OvenStep::Serve);
     const auto cookiesOn = [&](const char* holder) {
         std::vector<const Sprite*> cookies = play.view.all("COMV3_Cookie");
         std::erase_if(cookies,
@@ -81,7 +96,7 @@ TEST(CookieOven, ThePlateFillsInItsOwnOrderAndACookieLetGoReturnsToItsMould) {
     play.down(1, mould);
     play.move(1, nowhere);
     play.up(1);
-    play.wait(0.2);
+    play.wait(flyBackTime);
     EXPECT_TRUE(third->visible());
     EXPECT_THAT(play.view.carried().position(), IsNear(mould, 0.01));
 
@@ -103,12 +118,23 @@ struct CookieEating : testing::Test, Play {
         const Uint8* pixel = static_cast<const Uint8*>(shot->pixels) + offset;
         return {pixel, pixel + depth};
     }
+
+    /// Until the stars of the end have come and every spark has died down.
+    void awaitStillness() {
+        const auto sparkling = [&] {
+            return std::ranges::any_of(view.nodes(), [](const Node* node) {
+                const auto* emitter = dynamic_cast<const ParticleSystem*>(node);
+                return emitter && emitter->particleCount() > 0;
+            });
+        };
+        secondsUntil([&] { return timesPlayed("View_Done_Particle.mp3") > 0 && !sparkling(); });
+    }
 };
 
 TEST_F(CookieEating, ABiteUncoversThePlateUnderTheFingerAndNowhereElse) {
     constexpr Vec2 bitten{490, 170};
     constexpr Vec2 spared{700, 170};
-    reach(0);
+    reach(EatingStep::Eat);
     const auto bittenBefore = colourAt(bitten);
     const auto sparedBefore = colourAt(spared);
     tap(bitten);
@@ -117,9 +143,9 @@ TEST_F(CookieEating, ABiteUncoversThePlateUnderTheFingerAndNowhereElse) {
     EXPECT_EQ(colourAt(spared), sparedBefore);
     EXPECT_FALSE(view.seen("TapToEat"));
 
-    walker.playToStep(1);
+    walker.playToStep(EatingStep::Finale);
     EXPECT_EQ(timesPlayed("Eating.mp3"), 13);
-    wait(3);  // for the sparkles to die down
+    awaitStillness();
     EXPECT_EQ(colourAt(bitten), hole);
     EXPECT_NE(colourAt(spared), sparedBefore);
 }
@@ -129,15 +155,15 @@ TEST_F(CookieEating, ABiteLeavesTheCookiesCutSideRoundItsHoleAndSparesWhatLiesBe
     // Straight up from there: the rim of the hole, and the cookie just outside it.
     const std::array points{middle + Vec2{0, 24}, middle + Vec2{0, 36}};
     const auto look = [&] { return std::array{colourAt(points[0]), colourAt(points[1])}; };
-    reach(0);
+    reach(EatingStep::Eat);
     const auto whole = look();
     tap(middle);
     const auto bitten = look();
     EXPECT_NE(bitten[0], whole[0]);
     EXPECT_EQ(bitten[1], whole[1]);
 
-    walker.playToStep(1);
-    wait(3);
+    walker.playToStep(EatingStep::Finale);
+    awaitStillness();
     EXPECT_NE(bitten[0], look()[0]) << "the rim showed only the bare plate";
 }
 
@@ -145,7 +171,7 @@ TEST_F(CookieEating, TwoMoreBitesStillCrunchButTheLevelEndsOnce) {
     constexpr Vec2 middle{586, 180};
     tap(middle);
     EXPECT_EQ(timesPlayed("Eating.mp3"), 0);
-    reach(0);
+    reach(EatingStep::Eat);
     tap({450, 180});
     tap({740, 180});
     tap({740, 180});

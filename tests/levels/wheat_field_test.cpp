@@ -1,11 +1,12 @@
 // The cookie level's wheat field is also where the rake and the trowel are put through their paces.
 
+#include "levels/cookie/cookie.h"
 #include "tests/support/play.h"
 
 namespace playtest {
 namespace {
 
-enum { Rake = -1, Sow, Bury, Water, Cut, Gather };
+using enum game::cookie::FieldStep::Name;
 
 constexpr Vec2 nearRake{308, 80};
 
@@ -20,6 +21,10 @@ struct WheatField : testing::Test, Play {
         down(1, at("HM_Hand_Rakes"));
         move(1, nearRake - Vec2(0, 60));
     }
+    /// Until the rake that was dropped has settled on its strip and can be swiped.
+    void awaitRakeLaid() {
+        secondsUntil([&] { return !view.activity()->dragSprite().busy(); });
+    }
 };
 
 TEST_F(WheatField, AStripTakesTwoSwipesAndMayBeRakedOutOfTurn) {
@@ -27,29 +32,31 @@ TEST_F(WheatField, AStripTakesTwoSwipesAndMayBeRakedOutOfTurn) {
     const Sprite* rake = &nth("HM_Hand_Rakes", 2);
     move(1, nearRake);
     EXPECT_EQ(timesPlayed("Rakes_Move.mp3"), 0) << "the drop itself was taken for a swipe";
-    wait(1.1);
+    awaitRakeLaid();
 
     for (const int percentage : {50, 100}) {
         for (int i = 0; i < 100; ++i) {
             move(1, rake->position());
             frame();
         }
-        wait(0.5);
+        secondsUntil([&] { return !nth("COMV_Flatten_Land_", 2).busy(); });
         EXPECT_EQ(raked(2), percentage);
     }
     move(1, rake->position());
     EXPECT_EQ(timesPlayed("Rakes_Move.mp3"), 2);
     EXPECT_THAT(rake->position(), IsNear(nearRake + Vec2(2 * 384, 0), 0.01));
     EXPECT_EQ(raked(0), 0);
+    secondsUntil([&] { return view.seen("HM_Hand_Rakes") != nullptr; });  // the carried rake flies home
     EXPECT_THAT(at("HM_Hand_Rakes"), IsNear(Vec2(119, 223), 0.01));
 }
 
 TEST_F(WheatField, TheRakeLiesStillUnderAPopup) {
     dropRakeOnNearStrip();
-    wait(1.1);
+    awaitRakeLaid();
     back();
     move(1, nearRake);
-    wait(2);
+    frame();
+    EXPECT_EQ(timesPlayed("Rakes_Move.mp3"), 0);
     EXPECT_EQ(raked(2), 0);
 }
 
@@ -58,20 +65,22 @@ TEST_F(WheatField, TheBarKeepsItsValueWhenTheTrowelIsLetGo) {
     const auto& bar = dynamic_cast<const ProgressTimer&>(nth("Loading_Progress_Up", 0));
     walker.playUntil([&] { return bar.percentage() > 40; });
     walker.startAfresh();
-    wait(1);
+    secondsUntil([&] { return !view.activity()->dragSprite().busy(); });  // the trowel is back
     const double before = bar.percentage();
     down(1, at("COMV_Trowel_Thumb"));
-    wait(1);
+    secondsUntil([&] { return !shown("Loading_Progress_Back").busy(); });
     EXPECT_TRUE(view.toolInHand() && view.seen("Loading_Progress_Back"));
     EXPECT_EQ(bar.percentage(), before);
 }
 
 TEST_F(WheatField, TheArrowStaysOnASickleThatIsLetGoJustAsItCuts) {
-    reach(Cut, 5);
+    reach(Cut, 0);
+    awaitArrow();
     down(1, at("SMV_CutTool_Thumb"));
     move(1, {371, 190});
     up(1);
-    wait(1);
+    // The plant falls for longer than the sickle takes to fly back and the arrow to follow a cut.
+    secondsUntil([&] { return view.seen("COMV_Plant_12") != nullptr; });
     ASSERT_TRUE(view.seen("COMV_Plant_12"));
     EXPECT_THAT(shown("Arrow_Indication").position(), IsNear(Vec2(101, 270), 10.5));
 }
@@ -88,9 +97,11 @@ TEST(RakedField, NoToolCanBePickedAgainOnceItsJobIsDone) {
          {Field{"CookieMaking_View", {rake, "COMV_Seeds_Thumb", trowel, can, "SMV_CutTool_Thumb"}, 12},
           Field{"Honey_Making", {rake, "FMV_Seed", "FMV_Seed", "FMV_Seed", trowel, can}, 23}}) {
         Play play(field.scene, {.fps = 144});
-        for (int step = Rake; const std::string& tool : field.tools) {
+        for (const std::string& tool : field.tools) {
             SCOPED_TRACE(field.scene + " " + tool);
-            play.walker.playUntil([&] { return play.view.step() == step && play.view.toolInHand(); });
+            // Each tool is the next step's, so the step that the walker picks up a tool in is that tool's.
+            play.walker.playUntil([&] { return play.view.toolInHand(); });
+            const int step = play.view.step();
             play.walker.playUntil([&] { return play.view.activity()->stepFinished(); });
             play.walker.startAfresh();
             while (play.view.step() == step) {
@@ -99,7 +110,6 @@ TEST(RakedField, NoToolCanBePickedAgainOnceItsJobIsDone) {
                 play.up(1);
                 play.frame();
             }
-            ++step;
         }
         EXPECT_EQ(play.timesPlayed("Packet_drop.mp3"), field.seeds);
     }
