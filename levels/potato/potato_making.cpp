@@ -13,7 +13,7 @@ namespace {
 Setting_Panel* PMV_STN = nullptr;
 Hand_Indication* PMV_Hand = nullptr;
 
-enum { Dig, Pluck, Plant, Fertilise, Cover, Water, Pull, Collect, Finale };
+using enum potato::PotatoStep;
 enum TimerTag { Planted = 1, Fertilised };
 enum PlantTag { Grown = 1, Pulled };
 constexpr int Done = 1;  // a sack that has been picked up, a watered hole, a potato in the basket
@@ -83,20 +83,21 @@ public:
         layOutSpots();
         layOutTools();
         schedule(&Potato_Making::Enter_Effects, 0.5);
-        setStep(Dig, digStep([this] { bringTool(Dig_Thumb, 0.55); }));
-        setStep(Pluck, pluckStep(&Potato_Making::bringPlucker, {.holdingPicture = "PMV_Plucker_2.png",
-                                                                .pickReach = pluckerReach,
-                                                                .dishMouth = toTheEdge({40, 125, 125, 75}),
-                                                                .dishArrow = {70, 125},
-                                                                .aimLook = {.wait = 0.2, .scale = Item_Scale},
-                                                                .praiseOffset = {75, 0},
-                                                                .stayInHand = false}));
-        setStep(Plant,
-                sackStep(&Potato_Making::bringSeed, Seed_Thumb, Untouched, &Potato_Making::Seed_Action));
-        setStep(Fertilise, sackStep([this] { Commom_Tool_Done(Seed_Thumb, Fertilizer_Thumb); },
-                                    Fertilizer_Thumb, Planted, &Potato_Making::Frtlzr_Action));
-        setStep(Cover, coverStep([this] { Commom_Tool_Done(Fertilizer_Thumb, Dig_Thumb); }));
-        setStep(Water, {.enter = &Potato_Making::bringCan,
+        setStep(Dig, withTools(digStep({}), {Dig_Thumb}, {.hintAfter = 0.55}));
+        setStep(Pluck, withTools(pluckStep({}, {.holdingPicture = "PMV_Plucker_2.png",
+                                                .pickReach = pluckerReach,
+                                                .dishMouth = toTheEdge({40, 125, 125, 75}),
+                                                .dishArrow = {70, 125},
+                                                .aimLook = {.wait = 0.2, .scale = Item_Scale},
+                                                .praiseOffset = {75, 0},
+                                                .stayInHand = false}),
+                                 {Plucker_Thumb, Insect_Dish}, sweeping));
+        setStep(Plant, sackStep(Seed_Thumb, Untouched, &Potato_Making::Seed_Action));
+        setStep(Fertilise, sackStep(Fertilizer_Thumb, Planted, &Potato_Making::Frtlzr_Action));
+        setStep(Cover, withTools(coverStep({}), {Dig_Thumb}, sweeping));
+        setStep(Water, {.tools = {Can_Thumb},
+                        .change = sweeping,
+                        .enter = &Potato_Making::hideHoles,
                         .tool = Can_Thumb,
                         .grip = canGrip.keptBelow(400),
                         .hint =
@@ -105,13 +106,15 @@ public:
                             },
                         .aim = [this] { aimCan(firstTagged(Hole, Untouched), canArrow); },
                         .drag = &Potato_Making::Water_Action});
-        setStep(Pull, {.enter = &Potato_Making::putCanAway,
+        setStep(Pull, {.tools = Tools::none(),
+                       .change = {.hintAfter = 2.5, .swish = true},
                        .hint =
                            [this] {
                                pointAt(firstTagged(Potato_Plant, Grown), {0, 200});
                            },
                        .touch = &Potato_Making::touchPlants});
-        setStep(Collect, {.enter = &Potato_Making::bringBucket,
+        setStep(Collect, {.tools = {Potato_Bucket},
+                          .change = {.arriveAfter = 0.2, .hintAfter = 0.75},
                           .grip = carriedGrip,
                           .hint = &Potato_Making::pulsePotatoes,
                           .touch = [this] { tryPickFirst(Field_Potato); },
@@ -176,6 +179,10 @@ private:
         stopOnLetGo({Seed_Particle, Fertilizer_Particle, Dust_Particle});
 
         Insect_Dish = addParked("PMV_Dish.png", {91, 165}, Item_Scale, 2);
+        // The dish hurries in, and is emptied once it has gone.
+        toolWay(Insect_Dish, moveBy({toolSlide, 0}, 0.25), sequence(slidingOut(Left), [this] {
+                    for (Sprite* insect : Dish_Insect) insect->setVisible(false);
+                }));
         for (const Vec2 place : dishPlaces) {
             Dish_Insect.push_back(
                 Insect_Dish->addSprite("PMV_Insect_2.png", {.at = place, .z = 1, .visible = false}));
@@ -221,21 +228,11 @@ private:
 
     const Node* insectTarget(int spot) const override { return Dig_Marker[spot]; }
 
-    void bringPlucker() {
-        Commom_Tool_Done(Dig_Thumb, Plucker_Thumb);
-        Insect_Dish->run(delay(0.7), show(), moveBy({toolSlide, 0}, 0.25));
-    }
-
     // Planting and fertilising. Each seed is first the unseen target of a sack, up where the sack will pour.
 
-    void bringSeed() {
-        Plucker_Thumb->run(delay(0.2), slidingOut(Left), hide());
-        Commom_Tool_Done(Insect_Dish, Seed_Thumb);
-        for (Sprite* insect : Dish_Insect) insect->run(delay(0.7), hide());
-    }
-
-    Step sackStep(Reaction enter, Sprite* sack, int wantedTag, Reaction drag) {
-        return {.enter = std::move(enter),
+    Step sackStep(Sprite* sack, int wantedTag, Reaction drag) {
+        return {.tools = {sack},
+                .change = sweeping,
                 .tool = sack,
                 .grip = {.scale = sackScale, .anchor = {0.5, 0.5}},
                 .toolArrow = Vec2{0, 140},
@@ -278,7 +275,7 @@ private:
 
     // Ends the drag: the sack tips by itself.
     void pour(Vec2 from, ParticleSystem* stream, int poursMade) {
-        Touch_Duration(1.5);
+        Touch_Duration(potato::sackPours);
         Reset_Began();
         const auto spill = [=, this] {
             stream->restart();
@@ -304,12 +301,11 @@ private:
 
     // Watering. The closed holes, unseen, are its targets.
 
-    void bringCan() {
+    void hideHoles() {
         for (Sprite* hole : Hole) {
             hole->setScale(Item_Scale);
             hole->setVisible(false);
         }
-        Commom_Tool_Done(Dig_Thumb, Can_Thumb);
     }
 
     void Water_Action() {
@@ -334,12 +330,6 @@ private:
         finishStep(0.25);
     }
 
-    void putCanAway() {
-        playSound("Tool_Exit.mp3");
-        Can_Thumb->run(slidingOut(Left), hide());
-        hintAfter(2.5);
-    }
-
     // The harvest.
 
     void touchPlants() {
@@ -349,7 +339,6 @@ private:
     }
 
     void pull(int Pulled_Index) {
-        constexpr double pullTime = 1.2;
         Sprite* plant = Potato_Plant[Pulled_Index];
         const auto tear = [=, this] {
             playSound("CrackSound.mp3");
@@ -367,12 +356,7 @@ private:
         plant->run(rotateTo(-5, 0.1), rotateTo(5, 0.2), tear, rotateTo(-100, 0.7), unearth,
                    rotateTo(-90, 0.1));
         Reset_Began();
-        ++Pulled_Count == spotCount() ? finishStep(pullTime) : hintAfter(pullTime);
-    }
-
-    void bringBucket() {
-        Potato_Bucket->run(delay(0.2), show(), slidingIn(Left));
-        hintAfter(0.75);
+        ++Pulled_Count == spotCount() ? finishStep(potato::pullTime) : hintAfter(potato::pullTime);
     }
 
     void pulsePotatoes() {

@@ -36,6 +36,7 @@ public:
         }
         Ball_Bucket_Front = Ball_Bucket_Back->addSprite("SMV_Wool_Bucket_Front.png",
                                                         {.at = Ball_Bucket_Back->size().centre()});
+        dropsInto(Ball_Bucket_Back);
 
         Machine = addItem("SBMV_Main_Machin.png", {610, 234});
         Machine_Back = addLayer("SBMV_MachinBack.png", -2);
@@ -71,7 +72,6 @@ private:
         cloud->run(crossing(firstCrossing), repeat(forEver, crossing(20)));
     }
 
-    void loaded() override { Ball_Bucket_Back->run(show(), slidingIn(Right)); }
     void switchedOn() override {
         Frame_Animation_WO_SOUND(Wheel, 0, 1, 3, "SBMV_Wheel_", forEver, 0.1);
         Frame_Animation_WO_SOUND(Yarn, 0, 1, 3, "SBMV_Yarn_", forEver, 0.1);

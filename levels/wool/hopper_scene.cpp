@@ -1,11 +1,17 @@
 #include "levels/wool/hopper_scene.h"
 
+#include "levels/wool/wool.h"
+
 namespace game {
 namespace {
+
+using enum wool::MachineStep;
 
 constexpr int on = 1;
 constexpr int off = 2;
 constexpr double outputTime = 14;
+/// From the start of a step to the arrow at the switch.
+constexpr double switchOffered = 0.55;
 
 Placement waitingAt(Vec2 at) { return {.at = at, .scale = Item_Scale, .z = 2, .visible = false}; }
 
@@ -21,23 +27,32 @@ HopperScene::HopperScene(Setting_Panel*& panel, Hand_Indication*& hand, std::str
       Bucket_Load(addSprite(works_.load, waitingAt({-890, 120}))),
       Wool_Bucket_Front(addSprite("SMV_Wool_Bucket_Front.png", waitingAt({-890, 100}))) {
     addEdgeBar(Right);
+    for (Sprite* part : {Wool_Bucket_Back, Bucket_Load, Wool_Bucket_Front}) toolWaitsAt(part, Left);
 
-    // Input is off while the machine plays its part, and the arrow at the switch switches it on again.
-    const auto offerSwitch = [this](Step step) {
-        step.hint = inviting(Switch_Target, works_.switchArrow);
-        return step;
-    };
-    const auto begin = [this] {
-        loaded();
-        hintAfter(0.55);
-    };
-    setStep(Load, {.enter = &HopperScene::bringBucket,
+    setStep(Load, {.tools = {Wool_Bucket_Back, Bucket_Load, Wool_Bucket_Front},
+                   .change = {.hintAfter = 0.7},
                    .hint = inviting(Wool_Bucket_Back, {0, 125}),
                    .touch = &HopperScene::tipBucket});
-    setStep(SwitchOn, offerSwitch(machineSwitch.onStep(&HopperScene::switchOn, begin)));
-    setStep(SwitchOff,
-            offerSwitch(machineSwitch.offStep(&HopperScene::switchOff, [this] { hintAfter(0.55); })));
-    setStep(Finale, {.enter = &HopperScene::finished});
+    setStep(SwitchOn, switchOnStep(Tools::none()));
+    setStep(SwitchOff, offeringSwitch(machineSwitch.offStep(&HopperScene::switchOff,
+                                                            [this] { hintAfter(switchOffered); })));
+    setStep(Finished, {.enter = &HopperScene::finished});
+}
+
+void HopperScene::dropsInto(Sprite* bucket) { setStep(SwitchOn, switchOnStep({bucket})); }
+
+// Input is off while the machine plays its part, and the arrow at the switch switches it on again.
+Step HopperScene::offeringSwitch(Step step) const {
+    step.hint = inviting(Switch_Target, works_.switchArrow);
+    return step;
+}
+
+// The tipped bucket is done with, and what the work drops into comes as the switch is offered. The arrow
+// waits for the change rather than coming at once.
+Step HopperScene::switchOnStep(Tools ready) {
+    const Reaction afterTheChange = [] {};
+    return withTools(offeringSwitch(machineSwitch.onStep(&HopperScene::switchOn, afterTheChange)),
+                     std::move(ready), {.hintAfter = switchOffered});
 }
 
 Sprite* HopperScene::addLayer(const std::string& picture, int z) {
@@ -69,13 +84,6 @@ std::vector<Sprite*> HopperScene::addHeap(const std::string& picture, Vec2 twelf
         hopper.hold(Machine->addSprite(picture, {.at = place, .z = -1, .visible = false}));
     }
     return hopper.pieces();
-}
-
-void HopperScene::bringBucket() {
-    playSound("Tool_Exit.mp3");
-    for (Sprite* part : {Wool_Bucket_Back, Bucket_Load, Wool_Bucket_Front})
-        part->run(show(), slidingIn(Left));
-    hintAfter(0.7);
 }
 
 void HopperScene::tipBucket() {

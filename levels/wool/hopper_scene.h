@@ -34,7 +34,8 @@ protected:
     /// machine.
     std::vector<Sprite*> addHeap(const std::string& picture, Vec2 twelfth, Vec2 fourteenth);
 
-    virtual void loaded() {}
+    /// The bucket into which the machine's work drops, if there is one: it comes once the hopper is loaded.
+    void dropsInto(Sprite* bucket);
     virtual void switchedOn() = 0;
     virtual void switchedOff() = 0;
     /// How one thing of the heap travels into the machine.
@@ -49,9 +50,8 @@ protected:
     Sprite* Yarn = nullptr;
 
 private:
-    enum { Load, SwitchOn, SwitchOff, Finale };
-
-    void bringBucket();
+    Step offeringSwitch(Step step) const;
+    Step switchOnStep(Tools ready);
     void tipBucket();
     void switchOn();
     void switchOff();

@@ -14,7 +14,7 @@ namespace {
 Setting_Panel* SHEV_STN = nullptr;
 Hand_Indication* SHEV_Hand = nullptr;
 
-enum { Feed, Eat, Water, Drink, Sweep, HangRadio, Lullaby, Shear, Collect, Finale };
+using enum wool::SheepStep;
 enum TuftTag { Cut = 1, Lying, InBucket };
 constexpr int Used = 1;  // the tag of the other props
 
@@ -48,6 +48,13 @@ constexpr Vec2 bowlForSheep{700, 115};
 constexpr Vec2 overBowl{881, 250};
 constexpr Rect bucketMouth{895, 100, 120, 50};
 constexpr double tuftScale = Item_Scale - 0.1;
+/// From the sweep to the pan's leaving with what it holds, which ends the step.
+constexpr double panLeaves = 0.71;
+/// From the tap on the radio to the end of its tune.
+constexpr double lullabyLength = 14;
+/// The usual change of tools, a little slower to point at the new one.
+constexpr ToolChange handingOver{
+    .leaveAfter = 0.2, .arriveAfter = 0.7, .hintAfter = 1.22, .sweep = true, .swish = true};
 
 /// The small square at the middle of a thing.
 Rect heartOf(const Node* node) { return {node->box().centre() - Vec2{20, 20}, {40, 40}}; }
@@ -58,24 +65,31 @@ public:
 
     Sheep_View() : WoolScene(SHEV_STN, SHEV_Hand, "Sheep_View", wool::spinning) {
         layOut();
-        setStep(Feed, {.enter = &Sheep_View::bringFeed,
+        const Reaction toTheSheep = [this] { Sheep_Bowl->run(moveTo(bowlForSheep, 0.5)); };
+        setStep(Feed, {.tools = {Sheep_Bowl, Feed_Packet},
+                       .change = {.hintAfter = 1.05},
                        .hint = inviting(Feed_Packet, {0, 125}),
                        .touch = &Sheep_View::pourFeed});
-        setStep(Eat, {.enter = [this] { serve(Feed_Packet); },
-                      .hint = [this] { takeMeal("idle_Eating", Bowl_Feed, "SMV_Feed_"); }});
-        setStep(Water, {.enter = &Sheep_View::bringWater,
+        setStep(Eat,
+                {.tools = {Sheep_Bowl}, .change = serving, .enter = toTheSheep, .hint = &Sheep_View::eat});
+        setStep(Water, {.tools = {Sheep_Bowl, Water_Bucket},
+                        .change = {.hintAfter = 1.05},
+                        .enter = [this] { Sheep_Bowl->run(moveTo(bowlForFilling, 0.5)); },
                         .hint = inviting(Water_Bucket, {0, 135}),
                         .touch = &Sheep_View::pourWater});
-        setStep(Drink, {.enter = [this] { serve(Water_Bucket); },
-                        .hint = [this] { takeMeal("idle_drink_water", Bowl_Water, "SMV_Water_"); }});
-        setStep(Sweep, {.enter = &Sheep_View::dropPoo,
+        setStep(Drink,
+                {.tools = {Sheep_Bowl}, .change = serving, .enter = toTheSheep, .hint = &Sheep_View::drink});
+        setStep(Sweep, {.tools = {Broom_Thumb},
+                        .change = {.arriveAfter = 3, .hintAfter = 3.55, .swish = true},
+                        .enter = &Sheep_View::dropPoo,
                         .tool = Broom_Thumb,
                         .grip = {.scale = Broom_Thumb->scale(), .anchor = Broom_Thumb->anchor()},
                         .hint = inviting(Broom_Thumb, {0, 75}),
                         .picked = &Sheep_View::bringPan,
                         .aim = pointing(Sheep_Poo, {0, 60}),
                         .drag = &Sheep_View::Broom_Action});
-        setStep(HangRadio, {.enter = &Sheep_View::bringRadio,
+        setStep(HangRadio, {.tools = {Radio_Thumb},
+                            .change = handingOver,
                             .tool = Radio_Thumb,
                             .grip = carriedGrip,
                             .hint = inviting(Radio_Thumb, {0, 95}),
@@ -84,14 +98,16 @@ public:
         setStep(Lullaby, {.enter = [this] { hintAfter(0.2); },
                           .hint = inviting(Radio_Slot, {0, 95}),
                           .touch = &Sheep_View::startLullaby});
-        setStep(Shear, {.enter = &Sheep_View::bringTrimmer,
+        setStep(Shear, {.tools = {Trimmer_Thumb},
+                        .change = {.hintAfter = 0.55},
                         .tool = Trimmer_Thumb,
                         .grip = {.picture = "SMV_Trimmer_1.png", .anchor = {0.5, 0.5}},
                         .hint = inviting(Trimmer_Thumb, {0, 95}),
                         .picked = &Sheep_View::startTrimmer,
                         .aim = [this] { pointAt(firstTagged(Wool_Tuft, Untouched), Vec2(0, 90)); },
                         .drag = &Sheep_View::Trimmer_Action});
-        setStep(Collect, {.enter = [this] { changeTools(Trimmer_Thumb, Wool_Bucket); },
+        setStep(Collect, {.tools = {Wool_Bucket},
+                          .change = handingOver,
                           .grip = carriedGrip,
                           .hint = [this] { invite(firstTagged(Wool_Tuft, Lying), Vec2(0, 90)); },
                           .touch = [this] { tryPickFirst(Wool_Tuft); },
@@ -127,6 +143,10 @@ private:
 
         Feed_Packet = addHidden("SMV_FeedPacket.png", {2010, 139}, 2);
         Water_Bucket = addHidden("SMV_Bucket_1.png", {2000, 125}, 2);
+        // The bowl and the fillers go without hurry; a filler follows the bowl in.
+        toolWay(Sheep_Bowl, slidingIn(Right), leaving(Right));
+        for (Sprite* filler : {Feed_Packet, Water_Bucket})
+            toolWay(filler, sequence(delay(0.5), slidingIn(Right)), leaving(Right));
         Water_Stream = addHidden("SMV_WaterAnim_1.png", farAway, 2);
         Broom_Thumb = addHidden("EH_Broom_1.png", {2000, 175}, 2);
         Broom_Thumb->setScale(Item_Scale - 0.3);
@@ -157,32 +177,12 @@ private:
         Sheep_Skeleton->setSlotAlpha("3", 0);
     }
 
-    void changeTools(Node* outgoing, Node* incoming) {
-        Commom_Tool_Done(outgoing, incoming);
-        hintAfter(1.22);
-    }
-
     void Tool_End() override {
         if (Step_No == HangRadio) settleSlot(false);
         WoolScene::Tool_End();
     }
 
     // Feeding and watering.
-
-    void bringFeed() {
-        slideIn(Sheep_Bowl);
-        bringFiller(Feed_Packet);
-    }
-
-    void bringWater() {
-        Sheep_Bowl->run(moveTo(bowlForFilling, 0.5));
-        bringFiller(Water_Bucket);
-    }
-
-    void bringFiller(Sprite* filler) {
-        filler->run(delay(0.5), show(), slidingIn(Right));
-        hintAfter(1.05);
-    }
 
     void pourFeed() {
         if (!tryStart(Feed_Packet)) return;
@@ -209,11 +209,8 @@ private:
         finishStep(2.2);
     }
 
-    void serve(Sprite* filler) {
-        Sheep_Bowl->run(moveTo(bowlForSheep, 0.5));
-        filler->run(leaving(Right));
-        hintAfter(1);
-    }
+    void eat() { takeMeal("idle_Eating", Bowl_Feed, "SMV_Feed_"); }
+    void drink() { takeMeal("idle_drink_water", Bowl_Water, "SMV_Water_"); }
 
     void takeMeal(const std::string& animation, Sprite* fill, const std::string& frames) {
         Sheep_Skeleton->setAnimation(animation, false);
@@ -225,10 +222,7 @@ private:
     // Sweeping.
 
     void dropPoo() {
-        Sheep_Bowl->run(sound("Tool_Exit.mp3"), leaving(Right));
         Sheep_Poo->run(delay(2), together(scaleTo(Item_Scale, 0.25), jumpBy({-39, -112}, 1, 10, 1)));
-        slideIn(Broom_Thumb, 3);
-        hintAfter(3.55);
     }
 
     void bringPan() {
@@ -248,15 +242,11 @@ private:
         Sheep_Poo->run(moveTo({240, 157}, 0.25));
         playSound("Mask.mp3");
         schedule(&Sheep_View::Tool_End, 0.5);
-        finishStep(0.71);
+        for (Sprite* swept : {Sheep_Poo, Poo_Pan}) swept->run(delay(panLeaves), moveBy({-toolSlide, 0}, 0.5));
+        finishStep(panLeaves);
     }
 
     // The radio.
-
-    void bringRadio() {
-        for (Sprite* swept : {Sheep_Poo, Poo_Pan}) swept->run(moveBy({-toolSlide, 0}, 0.5));
-        changeTools(Broom_Thumb, Radio_Thumb);
-    }
 
     void blinkSlot() {
         Radio_Slot->run(show(), repeat(forEver, tintTo({20, 20, 20}, 0.2), tintTo({150, 150, 150}, 0.2)));
@@ -289,7 +279,8 @@ private:
         playRadio(Radio_Slot, "SMV_Radio_", Music_Particle, 10, 1.4);
         Sleep_Particle->restart();
         schedule(&Sheep_View::Sheep_Sleep, 0);
-        finishStep(14);
+        run(delay(lullabyLength), [this] { stopRadio(Radio_Slot, "SMV_Radio_"); });
+        finishStep(lullabyLength);
     }
 
     // The wool.
@@ -304,11 +295,6 @@ private:
             Sleep_Particle->stop();
             Sheep_Skeleton->setAnimation("idle_normal", true);
         });
-    }
-
-    void bringTrimmer() {
-        stopRadio(Radio_Slot, "SMV_Radio_");
-        bringTool(Trimmer_Thumb, 0.55);
     }
 
     void startTrimmer() {
@@ -332,8 +318,8 @@ private:
         tuft->stopActions();
         tuft->setTag(Cut);
         tuft->setOpacity(255);
-        tuft->run(together(scaleTo(tuftScale, 0.5), rotateBy(places.turnWhenCut, 0.5),
-                           jumpTo(places.onGround, 0.5, 50, 1)),
+        tuft->run(together(scaleTo(tuftScale, wool::tuftFalls), rotateBy(places.turnWhenCut, wool::tuftFalls),
+                           jumpTo(places.onGround, wool::tuftFalls, 50, 1)),
                   [this] { NailComplt(); });
     }
 

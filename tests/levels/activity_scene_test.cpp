@@ -9,7 +9,8 @@ game::Setting_Panel* Bench_STN = nullptr;
 game::Hand_Indication* Bench_Hand = nullptr;
 
 // A scene of the base's own: a leaf scoop is carried to a pan, and then a can is held in a band to water it.
-enum { Carry, Water, Finale };
+// The steps' numbers do not follow their order, which is the order in which they are set.
+enum { Water = 1, Carry = 4, Finale = 7 };
 constexpr Vec2 scoopHome{300, 300};
 constexpr Vec2 panPlace{800, 250};
 constexpr Vec2 canHome{500, 150};
@@ -34,8 +35,10 @@ public:
                          .transition = {Transition::Fade, 0},
                          .ending = benchEnding}) {
         stopOnLetGo({Dust});
-        setStep(Carry, {.enter = [this] { bringTool(Scoop, hintWait); },
+        setStep(Carry, {.tools = {Scoop},
+                        .change = {.hintAfter = hintWait},
                         .tool = Scoop,
+                        .targets = {Pan},
                         .grip = game::carriedGrip,
                         .picked =
                             [this] {
@@ -43,9 +46,9 @@ public:
                                 playToolSound("Put_Sfx.mp3");
                                 loopToolSound("Rakes_Move.mp3");
                             },
-                        .aim = [this] { pointAt(Pan); },
                         .drag = &Bench::scoopMoved});
-        setStep(Water, {.enter = [this] { bringTool(Can, hintWait); },
+        setStep(Water, {.tools = {Can},
+                        .change = {.hintAfter = hintWait},
                         .tool = Can,
                         .grip = game::canGrip.keptBelow(canHighest),
                         .picked = [this] { loopToolSound("BucketWater.mp3"); }});
@@ -56,12 +59,14 @@ public:
 
     // What a test does that a child cannot.
     void loopAgain(const std::string& file) { loopToolSound(file); }
+    void goBackTo(int step) { goOnTo(step); }
     void endNow() { View_Done(); }
     const ParticleSystem& dust() const { return *Dust; }
 
 private:
     void scoopMoved() {
         if (!dragBox().intersects(Pan->box())) return;
+        Pan->setTag(1);
         putDown(Pan->position());
         finishStep();
     }
@@ -186,6 +191,27 @@ TEST_F(BaseRules, HintsShowTheToolThenItsPlaceThenTheToolAgain) {
 }
 
 // The ending is the scene's data: with or without the shine, and how long until the next scene.
+TEST_F(BaseRules, TheStepsComeInTheOrderSetAndEachBringsItsToolsAndTakesTheOnesBeforeAway) {
+    EXPECT_EQ(view.step(), Carry);
+    down(1, scoop());
+    move(1, view.onStage(panPlace));
+    up(1);
+    ASSERT_NEAR(secondsUntil([&] { return view.step() == Water; }), game::nextStepAfter, 1.5 / 60);
+    awaitArrow();
+    EXPECT_FALSE(view.seen("HM_LeafTool")) << "the scoop has gone";
+    EXPECT_THAT(shown("HM_Hand_Rakes").position(), IsNear(canHome, 0.01)) << "the can has come";
+
+    bench().goBackTo(Carry);
+    ASSERT_NEAR(secondsUntil([&] { return view.step() == Carry; }), game::nextStepAfter, 1.5 / 60);
+    wait(hintWait + arrowWait + 0.05);
+    EXPECT_FALSE(view.seen("HM_Hand_Rakes"));
+    EXPECT_THAT(shown("HM_LeafTool").position(), IsNear(scoopHome, 0.01));
+    EXPECT_THAT(shown("Arrow_Indication").position(), IsNear(scoopHome + arrowOffset, 10.5));
+    down(1, scoop());
+    wait(arrowWait + 0.05);
+    EXPECT_FALSE(view.arrowTip()) << "the step's only target is done: the held scoop is pointed nowhere";
+}
+
 TEST(BaseEnding, GoesOnAfterTheWaitThatTheSceneGives) {
     struct Case {
         game::Ending ending;

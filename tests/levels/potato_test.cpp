@@ -1,15 +1,21 @@
+#include "levels/potato/potato.h"
 #include "tests/support/play.h"
 
 namespace playtest {
 namespace {
 
-enum { Dig, Pluck, Plant, Fertilise, Cover, Water, Pull, Collect, Finale };
+using enum game::potato::PotatoStep;
+using game::flyBackTime;
 
 constexpr Vec2 sky{700, 600};
 
 struct Field : Play {
     explicit Field(const Options& options = {}) : Play("Potato_Making", options) {}
     Vec2 hand() const { return view.carried().position(); }
+    /// Until the carried thing has done what it was doing.
+    void awaitStroke() {
+        secondsUntil([&] { return !view.carried().busy(); });
+    }
     Vec2 arrow() const { return shown("Arrow_Indication").position(); }
     int showing(std::string_view picture) const {
         return std::ranges::count_if(view.all(picture), &Node::showing);
@@ -25,7 +31,7 @@ TEST_F(Potato, OnlyTheBladeHeapsTheSoilWhichSilentlyLetsABeetleOut) {
     down(1, at("CMV_Dig_Thumb"));
     const size_t soundsBefore = sounds.size();
     move(1, {385, 212});
-    wait(0.7);
+    awaitStroke();
     EXPECT_EQ(nth("CMV_Dig.png", 0).opacity(), 0);
 
     const Vec2 pile{474, 277};
@@ -33,7 +39,7 @@ TEST_F(Potato, OnlyTheBladeHeapsTheSoilWhichSilentlyLetsABeetleOut) {
     EXPECT_EQ(showing("PMV_Insect_1"), 0);
     bring({0.2, 0.2}, pile);
     EXPECT_EQ(showing("PMV_Insect_1"), 1);
-    wait(1);
+    awaitStroke();
     EXPECT_EQ(sounds.size(), soundsBefore);
 }
 
@@ -43,7 +49,7 @@ TEST_F(Potato, APluckerLetGoWithABeetleLiesThereUntilItIsTouched) {
     bring({0, 0.6}, at("PMV_Insect_1"));
     move(1, sky);
     up(1);
-    wait(1);
+    awaitArrow();
     EXPECT_THAT(arrow(), IsNear(sky + Vec2(0, 90), 10.5));
     down(1, {220, 285});
     EXPECT_FALSE(view.toolInHand());
@@ -53,7 +59,7 @@ TEST_F(Potato, APluckerLetGoWithABeetleLiesThereUntilItIsTouched) {
     bring({0, 0.6}, at("PMV_Dish"));
     EXPECT_EQ(showing("PMV_Insect_2"), 1);
     up(1);
-    wait(0.3);
+    EXPECT_LE(secondsUntil([&] { return !view.carried().visible(); }), flyBackTime + 0.05);
     EXPECT_THAT(shown("PMV_Plucker_1").position(), IsNear(Vec2(220, 285), 0.01));
 }
 
@@ -65,9 +71,7 @@ TEST_F(Potato, ASackPoursOnceAtEachSpotAndWaitsThere) {
         down(1, at(sack));
         move(1, aboveSecondHole);
         up(1);
-        wait(1.45);
-        EXPECT_FALSE(director().inputEnabled());
-        wait(0.1);
+        EXPECT_NEAR(secondsUntil([] { return director().inputEnabled(); }), game::potato::sackPours, 0.05);
         EXPECT_THAT(at(sack), IsNear(aboveSecondHole, 5.01));
 
         // By its foot, which brings it nearest to the row below. The sack is drawn 15 units high on its
@@ -87,20 +91,21 @@ TEST_F(Potato, SpotsWateredInOneFrameAllGrow) {
     move(1, sky);
     EXPECT_EQ(hand(), Vec2(700, 400));
     for (const Sprite* hole : view.all("CMV_Hole")) move(1, hole->position() + Vec2(140, 70));
-    wait(1.7);
+    secondsUntil([&] { return showing("PMV_GrowTree_4") == 6; });
     EXPECT_EQ(showing("PMV_GrowTree_4"), 6);
     EXPECT_EQ(timesPlayed("add_powder.mp3"), 1);
     EXPECT_FALSE(view.toolInHand());
 }
 
 TEST_F(Potato, APlantIsPulledOnceAndShowsItsOwnPotatoes) {
-    reach(Pull, 2.6);
+    reach(Pull, 0);
+    awaitArrow();
     const Sprite* plant = &nth("PMV_GrowTree", 4);
     tap(middleOf(plant));
     tap(at("PMV_GrowTree"));
-    wait(1.3);
+    EXPECT_NEAR(secondsUntil([] { return director().inputEnabled(); }), game::potato::pullTime, 0.05);
     tap(middleOf(plant));
-    wait(1.3);
+    wait(game::potato::pullTime);
     EXPECT_EQ(timesPlayed("CrackSound.mp3"), 1);
     EXPECT_EQ(plant->pictureName(), "PMV_GrowTree_6.png");
     EXPECT_TRUE(std::ranges::all_of(plant->children(), &Node::visible));
@@ -115,13 +120,13 @@ TEST_F(Potato, AMissedPotatoGoesBackAndADroppedOneHopsToItsOwnSlot) {
     move(1, sky);
     EXPECT_EQ(hand(), sky + Vec2(0, 25));
     up(1);
-    wait(0.3);
-    EXPECT_TRUE(potato.visible() && potato.busy());
+    EXPECT_LE(secondsUntil([&] { return potato.visible(); }), flyBackTime + 0.05);
+    EXPECT_TRUE(potato.busy());
 
     down(1, middleOf(&potato));
     move(1, at("CMV_Corn_Bucket_Back"));
-    wait(1);
     const Node& seventh = child(shown("CMV_Corn_Bucket_Back"), 6);
+    secondsUntil([&] { return !seventh.busy(); });
     EXPECT_TRUE(seventh.visible() && !potato.visible());
     EXPECT_THAT(seventh.position(), IsNear(Vec2(240, 140), 0.01));
 }

@@ -1,12 +1,14 @@
 #include <algorithm>
 
+#include "levels/wool/wool.h"
 #include "tests/support/play.h"
 
 namespace playtest {
 namespace {
 
-enum { Feed, Eat, Water, Drink, Sweep, HangRadio, Lullaby, Shear, Collect };
-enum { Load, SwitchOn };
+using enum game::wool::SheepStep;
+using enum game::wool::MachineStep;
+using game::flyBackTime;
 
 struct Wool : Play {
     using Play::Play;
@@ -30,15 +32,18 @@ struct WoolSheep : testing::Test, Wool {
 };
 
 TEST_F(WoolSheep, APacketTappedOnItsWayInPoursOnceAndOverTheBowl) {
+    constexpr Vec2 overBowl{881, 250};
     tapOnItsWayIn("SMV_FeedPacket");
-    wait(1.2);
-    EXPECT_THAT(shown("SMV_FeedPacket").position(), IsNear(Vec2(881, 250), 0.01));
+    const double tapped = time();
+    secondsUntil([&] { return (shown("SMV_FeedPacket").position() - overBowl).length() <= 0.01; });
+    EXPECT_THAT(shown("SMV_FeedPacket").position(), IsNear(overBowl, 0.01));
     EXPECT_FALSE(view.arrowTip());
     tap(at("SMV_FeedPacket"));
 
-    wait(2.5);
+    secondsUntil([&] { return animation() == "idle_Eating"; });
     EXPECT_EQ(animation(), "idle_Eating");
-    EXPECT_NEAR(3.7 + secondsUntil([] { return director().inputEnabled(); }), 6.75, 0.05);
+    secondsUntil([] { return director().inputEnabled(); });
+    EXPECT_NEAR(time() - tapped, 6.75, 0.05);
     EXPECT_EQ(view.step(), Water);
     EXPECT_EQ(timesPlayed("DropItem.mp3"), 9);
     EXPECT_EQ(countShowing("SMV_Feed_"), 0);
@@ -48,13 +53,14 @@ TEST_F(WoolSheep, ThePanComesOnlyOnceAndTheSweepEndsTheDragByItself) {
     begin(Sweep);
     for (int pick = 0; pick < 2; ++pick) {
         tap(at("EH_Broom_"));
-        wait(0.6);
+        awaitArrow();
     }
+    secondsUntil([&] { return !shown("SMV_Pan").busy(); });
     EXPECT_THAT(at("SMV_Pan"), IsNear(Vec2(206, 130), 0.01));
 
     down(1, at("EH_Broom_"));
     move(1, {313, 127});  // the finger itself on the heap
-    wait(0.6);
+    secondsUntil([&] { return !view.toolInHand(); });
     EXPECT_FALSE(view.toolInHand());
     EXPECT_TRUE(view.box(shown("SMV_Pan")).contains(shown("SMV_Poo").position()));
 }
@@ -63,22 +69,24 @@ TEST_F(WoolSheep, TheRadiosPlaceBlinksOnlyWhileTheRadioIsCarried) {
     begin(HangRadio);
     const Sprite* slot = &nth("SMV_Radio_", 0);
     down(1, at("SMV_Radio_"));
-    wait(0.3);
+    frame();
     EXPECT_TRUE(slot->visible() && slot->tint() != Colour{});
     up(1);
-    wait(0.3);
+    awaitArrow();  // at the radio, for another try
     EXPECT_TRUE(!slot->visible() && slot->tint() == Colour{});
 }
 
 TEST_F(WoolSheep, ATuftGrowsEverySecondOfTheLullaby) {
     begin(Lullaby);
     tap(at("SMV_Radio_"));
-    wait(5.5);
-    EXPECT_EQ(countShowing("SMV_Wool.png"), 5);
+    const double tapped = time();
+    secondsUntil([&] { return countShowing("SMV_Wool.png") == 5; });
+    EXPECT_NEAR(time() - tapped, 5, 0.05);
     EXPECT_EQ(animation(), "idle_sleeping");
-    wait(9.6);
-    EXPECT_EQ(countShowing("SMV_Wool.png"), 14);
-    EXPECT_EQ(animation(), "idle_normal");
+    secondsUntil([&] { return countShowing("SMV_Wool.png") == 14; });
+    EXPECT_NEAR(time() - tapped, 14, 0.05);
+    secondsUntil([&] { return animation() == "idle_normal"; });
+    EXPECT_NEAR(time() - tapped, 15, 0.05);
     for (const Node* node : view.nodes()) {
         const auto* emitter = dynamic_cast<const ParticleSystem*>(node);
         EXPECT_TRUE(!emitter || emitter->position() != Vec2(630, 445) || emitter->particleCount() == 0)
@@ -93,7 +101,7 @@ TEST_F(WoolSheep, ATrimmerLetGoAfterOneCutFallsSilentAndKeepsTheArrow) {
     up(1);
     EXPECT_EQ(tuftsTagged(1), 1);
     EXPECT_TRUE(std::ranges::all_of(sounds, [](const Sound& sound) { return !sound.loop || sound.stopped; }));
-    wait(1);
+    awaitArrow();
     EXPECT_NEAR(arrowAt().x, 1000, 1);
 }
 
@@ -104,7 +112,7 @@ TEST_F(WoolSheep, LettingGoJustBeforeTheLastLandingLeavesInputOffUntilTheBucketH
         if (tuft->showing()) move(1, tuft->position());
     }
     ASSERT_EQ(tuftsTagged(1), 14);
-    wait(0.4);
+    wait(game::wool::tuftFalls - 0.1);
     up(1);
     secondsUntil([] { return !director().inputEnabled(); });
     EXPECT_NEAR(secondsUntil([] { return director().inputEnabled(); }), 1.52, 0.05);
@@ -132,8 +140,7 @@ TEST_F(WoolSheep, ATuftThatMissesTheBucketGoesBackToTheGround) {
     down(1, ground);
     move(1, {950, 300});
     up(1);
-    wait(0.3);
-    EXPECT_EQ(countShowing("SMV_Wool.png"), 14);
+    EXPECT_LE(secondsUntil([&] { return countShowing("SMV_Wool.png") == 14; }), flyBackTime + 0.05);
 
     down(1, ground);
     move(1, {950, 100});

@@ -1,3 +1,4 @@
+#include "levels/potato/potato.h"
 #include "tools/playtest/guide.h"
 
 namespace playtest {
@@ -22,18 +23,19 @@ Plan collect(const View& view) {
 }
 
 const Guide field("Potato_Making", [](const View& view) -> Plan {
+    using enum game::potato::PotatoStep;
     constexpr int grown = 1;
     switch (view.step()) {
-    case 0: return dig(view);
-    case 1: return pluck(view);
-    case 2: return pour(view, "PMV_PotatoSeed");
-    case 3: return pour(view, "PMV_Fertilizer");
-    case 4: return cover(view);
-    case 5:
+    case Dig: return dig(view);
+    case Pluck: return pluck(view);
+    case Plant: return pour(view, "PMV_PotatoSeed");
+    case Fertilise: return pour(view, "PMV_Fertilizer");
+    case Cover: return cover(view);
+    case Water:
         return carry(view, view.seen("CMV_Water_Can_Thumb"),
                      view.fingerFor(view.middle(view.tagged("CMV_Hole", Untouched)), {-0.1, 0.5}));
-    case 6: return tap(view, view.tagged("PMV_GrowTree", grown));
-    case 7: return collect(view);
+    case Pull: return tap(view, view.tagged("PMV_GrowTree", grown));
+    case Collect: return collect(view);
     default: return {};
     }
 });

@@ -1,9 +1,11 @@
+#include "levels/wool/wool.h"
 #include "tools/playtest/guide.h"
 
 namespace playtest {
 namespace {
 
 const Guide sheep("Sheep_View", [](const View& view) -> Plan {
+    using enum game::wool::SheepStep;
     constexpr int lying = 2;
     constexpr Vec2 bristles{0.4, 0.2};
     constexpr Vec2 blade{0.3, 0.85};
@@ -14,15 +16,15 @@ const Guide sheep("Sheep_View", [](const View& view) -> Plan {
     const std::vector<const Sprite*> radios = view.all("SMV_Radio_");  // on the wall, then on the ground
 
     switch (view.step()) {
-    case 0: return tap(view, view.seen("SMV_FeedPacket"));
-    case 2: return tap(view, view.seen("SMV_Bucket_"));
-    case 4: return carry(view, view.seen("EH_Broom_"), bring(bristles, view.seen("SMV_Poo")));
-    case 5: return carry(view, radios[1], bring(middle, radios[0]));
-    case 6: return tap(view, radios[0]);
-    case 7:
+    case Feed: return tap(view, view.seen("SMV_FeedPacket"));
+    case Water: return tap(view, view.seen("SMV_Bucket_"));
+    case Sweep: return carry(view, view.seen("EH_Broom_"), bring(bristles, view.seen("SMV_Poo")));
+    case HangRadio: return carry(view, radios[1], bring(middle, radios[0]));
+    case Lullaby: return tap(view, radios[0]);
+    case Shear:
         return carry(view, view.seen("SMV_Trimmer_Thumb"),
                      bring(blade, view.tagged("SMV_Wool.png", game::Untouched)));
-    case 8:
+    case Collect:
         return carry(view, view.tagged("SMV_Wool.png", lying),
                      view.middle(view.seen("SMV_Wool_Bucket_Back")));
     default: return {};
@@ -32,7 +34,7 @@ const Guide sheep("Sheep_View", [](const View& view) -> Plan {
 // Both machines are played by tapping what the arrow points at.
 Plan workMachine(const View& view, std::string_view machineSwitch) {
     if (!view.arrowTip()) return {};
-    return tap(view, view.seen(view.step() == 0 ? "SMV_Wool_Bucket_Back" : machineSwitch));
+    return tap(view, view.seen(view.step() == game::wool::Load ? "SMV_Wool_Bucket_Back" : machineSwitch));
 }
 
 const Guide spinning("Ball_Making", [](const View& view) { return workMachine(view, "SBMV_OnOff_"); });
