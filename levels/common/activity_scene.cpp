@@ -143,7 +143,7 @@ void ActivityScene::changeTools(const std::vector<Node*>& going, const std::vect
     }
     // Tools that come together come with one swish.
     for (Node* tool : coming) {
-        const Action swish = tool == coming.front() ? sound("Tool_Exit.mp3") : Action{};
+        const Action swish = tool == coming.front() && !change.quietly ? sound("Tool_Exit.mp3") : Action{};
         tool->run(delay(change.arriveAfter), swish, show(), way(tool).in);
         standing_.push_back(tool);
     }

@@ -90,6 +90,7 @@ struct ToolChange {
     bool sweep = false;       ///< The Drag_Sprite is swept off at once.
     bool swish = sweep;       ///< A swish as the change begins; each arrival has its own.
     bool hint = true;         ///< Whether the hint is asked for at all.
+    bool quietly = false;     ///< The tools come without their swish.
 };
 /// The new tools slide in at once, as the old ones go.
 inline constexpr ToolChange bringing{};

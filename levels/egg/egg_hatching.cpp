@@ -100,7 +100,7 @@ public:
                            .touch = &Egg_Hatching::switchRadioOn});
         setStep(ToCoop, carryingHen(&Egg_Hatching::layEggs, pointing(Coop, {40, 70}), inNest));
         setStep(Gather, {.tools = {Egg_Basket},
-                         .change = {.arriveAfter = 0.2, .hintAfter = 0.75},
+                         .change = {.arriveAfter = 0.2, .hintAfter = 0.75, .quietly = true},
                          .grip = carriedGrip,
                          .hint = &Egg_Hatching::offerEggs,
                          .touch = [this] { tryPickFirst(Nest_Egg); },

@@ -114,7 +114,7 @@ public:
                            },
                        .touch = &Potato_Making::touchPlants});
         setStep(Collect, {.tools = {Potato_Bucket},
-                          .change = {.arriveAfter = 0.2, .hintAfter = 0.75},
+                          .change = {.arriveAfter = 0.2, .hintAfter = 0.75, .quietly = true},
                           .grip = carriedGrip,
                           .hint = &Potato_Making::pulsePotatoes,
                           .touch = [this] { tryPickFirst(Field_Potato); },

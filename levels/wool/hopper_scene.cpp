@@ -47,12 +47,11 @@ Step HopperScene::offeringSwitch(Step step) const {
     return step;
 }
 
-// The tipped bucket is done with, and what the work drops into comes as the switch is offered. The arrow
-// waits for the change rather than coming at once.
+// The tipped bucket is done with, and what the work drops into comes, without a sound, as the switch is
+// offered.
 Step HopperScene::switchOnStep(Tools ready) {
-    const Reaction afterTheChange = [] {};
-    return withTools(offeringSwitch(machineSwitch.onStep(&HopperScene::switchOn, afterTheChange)),
-                     std::move(ready), {.hintAfter = switchOffered});
+    return withTools(offeringSwitch(machineSwitch.onStep(&HopperScene::switchOn)), std::move(ready),
+                     {.hintAfter = switchOffered, .quietly = true});
 }
 
 Sprite* HopperScene::addLayer(const std::string& picture, int z) {

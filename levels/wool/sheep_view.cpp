@@ -73,7 +73,7 @@ public:
         setStep(Eat,
                 {.tools = {Sheep_Bowl}, .change = serving, .enter = toTheSheep, .hint = &Sheep_View::eat});
         setStep(Water, {.tools = {Sheep_Bowl, Water_Bucket},
-                        .change = {.hintAfter = 1.05},
+                        .change = {.hintAfter = 1.05, .quietly = true},
                         .enter = [this] { Sheep_Bowl->run(moveTo(bowlForFilling, 0.5)); },
                         .hint = inviting(Water_Bucket, {0, 135}),
                         .touch = &Sheep_View::pourWater});
