@@ -94,7 +94,11 @@ public:
                             .grip = carriedGrip,
                             .hint = inviting(Radio_Thumb, {0, 95}),
                             .aim = &Sheep_View::blinkSlot,
-                            .drag = &Sheep_View::Radio_Action});
+                            .drag = &Sheep_View::Radio_Action,
+                            .release = [this] {
+                                settleSlot(false);
+                                letGo();
+                            }});
         setStep(Lullaby, {.enter = [this] { hintAfter(0.2); },
                           .hint = inviting(Radio_Slot, {0, 95}),
                           .touch = &Sheep_View::startLullaby});
@@ -175,11 +179,6 @@ private:
     void Hide_All_Slot() {
         Sheep_Skeleton->setSlotAlpha("2", 1);
         Sheep_Skeleton->setSlotAlpha("3", 0);
-    }
-
-    void Tool_End() override {
-        if (Step_No == HangRadio) settleSlot(false);
-        WoolScene::Tool_End();
     }
 
     // Feeding and watering.
