@@ -18,5 +18,8 @@ namespace shop {
 /// One sale of the product in `Selected_Level`. 11 to 50 go round the products again; anything else is 1.
 extern const engine::SceneMaker counter;
 
+/// The steps of a sale, by name; the counter's scene gives their order.
+enum SaleStep { Wish, PrintBill, GiveBill, OpenTill, SortNotes, Sold };
+
 }  // namespace shop
 }  // namespace game

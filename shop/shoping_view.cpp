@@ -14,7 +14,7 @@ namespace {
 Setting_Panel* SHP_STN = nullptr;
 Hand_Indication* SHP_Hand = nullptr;
 
-enum { Wish, PrintBill, GiveBill, OpenTill, SortNotes, Sold };
+using enum shop::SaleStep;
 constexpr int Pressed = 1;
 
 // By product, from 1.

@@ -10,4 +10,7 @@ extern const engine::SceneMaker hen;
 /// The hen's steps, by name; her scene gives their order.
 enum HenStep { Sweep, Shower, Dry, Water, Drink, Feed, Eat, ToNest, SwitchOn, ToCoop, Gather, Finale };
 
+/// From the move that finds a rubbing step's bar full to the next step.
+constexpr double afterRubbing = 0.21;
+
 }  // namespace game::egg

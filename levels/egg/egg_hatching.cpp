@@ -222,8 +222,8 @@ private:
         if (Step_No == Sweep) Appriciation();
         Touch_Disable();
         Tool_End();
-        finishStep(0.21);
-        run(delay(0.21), [this] { Progress_Entry_Exit(); });
+        finishStep(egg::afterRubbing);
+        run(delay(egg::afterRubbing), [this] { Progress_Entry_Exit(); });
     }
 
     void takeBroom() {

@@ -15,7 +15,7 @@ using namespace ketchup;
 Setting_Panel* TKM_STN = nullptr;
 Hand_Indication* TKM_Hand = nullptr;
 
-enum { Dig = -1, Pluck, Sow, Cover = 4, Water, Gather, Finale };
+using enum FieldStep::Name;
 enum TomatoTag { InBasket = 1 };
 
 // The ends of a grown plant's stalks.
@@ -37,6 +37,8 @@ constexpr Bed beds[]{{{388, 148}, {365, 210}, {454, 269}, {383, 234}, {375, 142}
 constexpr double arrowScale = 0.5;
 constexpr ArrowLook promptArrow{.wait = 0, .scale = arrowScale};
 constexpr double canTilt = -30;
+/// The tools that come once the old ones are nearly gone.
+constexpr ToolChange comingLate{.arriveAfter = 0.52, .hintAfter = 1.2};
 
 class Tomato_Ketchup_Making : public InsectScene {
 public:
@@ -60,36 +62,36 @@ public:
                        .coverArrow = {0, 85}}) {
         layOutBeds();
         layOutTools();
-        setStep(Dig, digStep([this] { bringTool(Dig_Thumb); }));
-        setStep(Pluck, pluckStep(&Tomato_Ketchup_Making::bringTweezers,
-                                 {.holdingPicture = "TKM_Pluker_Use.png",
-                                  .gripAnchor = {0.5, 0},
-                                  .pickReach = {0, -25, 100, 50},
-                                  .dropReach = {-50, 0, 230, 50},
-                                  .dishMouth = sidePanelMouth,
-                                  .dishArrow = {-50, 125},
-                                  .aimLook = {.wait = 0.2, .scale = arrowScale}}));
+        setStep(Dig, withTools(digStep({}), {Dig_Thumb}));
+        setStep(Pluck, withTools(pluckStep({}, {.holdingPicture = "TKM_Pluker_Use.png",
+                                                .gripAnchor = {0.5, 0},
+                                                .pickReach = {0, -25, 100, 50},
+                                                .dropReach = {-50, 0, 230, 50},
+                                                .dishMouth = sidePanelMouth,
+                                                .dishArrow = {-50, 125},
+                                                .aimLook = {.wait = 0.2, .scale = arrowScale}}),
+                                 {Plucker_Thumb, Insect_Dish}, comingLate));
         setStep(Sow,
-                {.enter = &Tomato_Ketchup_Making::bringPacket,
+                {.tools = {Seed_Packet},
+                 .change = comingLate,
                  .grip = {.anchor = {0.5, 0.5}},
                  .hint = [this] { pointAt(midSowing() ? Drag_Sprite : Seed_Packet, Vec2(0, 90)); },
                  .touch = &Tomato_Ketchup_Making::takePacket,
                  .aim = [this] { pointAt(firstTagged(Seed_Place, Untouched), Vec2(0, 60), promptArrow); },
                  .drag = &Tomato_Ketchup_Making::Seed_Action,
                  .release = &Tomato_Ketchup_Making::releasePacket});
-        setStep(Cover, coverStep([this] {
-                    swapTools(Drag_Sprite, Dig_Thumb);
-                    Drag_Sprite->run(delay(0.5), hide());  // a wide window could still see the packet
-                }));
+        setStep(Cover, withTools(coverStep({}), {Dig_Thumb}, swapping));
         setStep(Water,
-                {.enter = [this] { swapTools(Dig_Thumb, Can_Thumb); },
+                {.tools = {Can_Thumb},
+                 .change = swapping,
                  .tool = Can_Thumb,
                  .grip = {.anchor = {0.6, 1}, .rotation = canTilt},
                  .hint = [this] { pointAt(Watered_Count < spotCount() ? Can_Thumb : nullptr, Vec2(0, 95)); },
                  .picked = &Tomato_Ketchup_Making::startShower,
                  .aim = [this] { aimCan(firstTagged(Seed_Place, Sown), {.scale = arrowScale}); },
                  .drag = &Tomato_Ketchup_Making::Water_Action});
-        setStep(Gather, {.enter = [this] { swapTools(Can_Thumb, Basket); },
+        setStep(Gather, {.tools = {Basket},
+                         .change = swapping,
                          .hint = &Tomato_Ketchup_Making::pointAtTomatoes,
                          .touch = &Tomato_Ketchup_Making::pickTomato,
                          .aim = [this] { pointAt(Basket, Vec2(0, 85)); },
@@ -131,6 +133,8 @@ private:
         Shower_Particle->setRotation(-canTilt);
         Seed_Particle = add<ParticleSystem>({.z = 2}, "TKM_Seed_Particle.plist", ParticleSystem::Grouped);
         guard({Seed_Packet});
+        // The jar comes from the right, and goes back only half as far.
+        toolWay(Insect_Dish, slidingIn(Right), backIn(moveBy({500, 0}, 0.5)));
     }
 
     void Enter_Effect() override {
@@ -141,12 +145,6 @@ private:
     // Sowing. One packet serves all three holes, and waits on the field between them.
 
     bool midSowing() const { return Seed_Packet->name() == "NO_END"; }
-
-    void bringPacket() {
-        Insect_Dish->run(backIn(moveBy({500, 0}, 0.5)), hide());
-        swapTools(Plucker_Thumb, Seed_Packet, 0.52, 1.2);
-        Plucker_Thumb->run(delay(0.5), hide());
-    }
 
     void takePacket() {
         if (!tryPick(Seed_Packet) && Drag_Sprite->visible() && touched(Drag_Sprite)) resumeDrag();
@@ -185,9 +183,12 @@ private:
         Hint_On_Move = true;
     }
 
+    // The packet is put down where it poured last, and goes from there as the next step begins, at once.
     void endSowing() {
         Seed_Packet->setName("END");
-        Step_No = Cover - 1;
+        Seed_Packet->setPosition(Drag_Sprite->position());
+        Seed_Packet->setVisible(true);
+        Drag_Sprite->setVisible(false);
         Tool_Entry_Exit();
     }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "levels/common/activity_scene.h"
 #include "levels/egg/egg.h"
 #include "tests/support/play.h"
 
@@ -31,15 +32,22 @@ struct Egg : testing::Test, Play {
     }
 };
 
+// A cycle of her show is two crows, each followed by a flutter 2.5 s later.
 TEST_F(Egg, TheIdleShowRepeatsUntilTheBroomIsTakenAndThenPlaysToItsEnd) {
-    wait(14.5);
-    EXPECT_EQ(timesPlayed("Chicken.mp3"), 3);
+    const auto played = [&](const char* sound, int count) {
+        return [=, this] { return timesPlayed(sound) == count; };
+    };
+    secondsUntil(played("Chicken.mp3", 3));
+    EXPECT_NEAR(secondsUntil(played("Chicken_1.mp3", 3)), 2.5, 0.05)
+        << "the second cycle should be under way";
+    secondsUntil([&] { return hen().animation() == "idle_Flying"; });
     EXPECT_EQ(hen().animation(), "idle_Flying");
     tap(at("EH_Broom_"));
-    wait(30);
-    EXPECT_EQ(timesPlayed("Chicken.mp3"), 4);
+    secondsUntil([&] { return timesPlayed("Chicken.mp3") == 4 && henHome(); });
     EXPECT_THAT(hen().position(), IsNear(inYard, 0.01));
     EXPECT_GT(hen().scale().x, 0);
+    EXPECT_GT(secondsUntil(played("Chicken.mp3", 5)), 29)
+        << "no cycle should follow the one that the broom ended";
 }
 
 // A child quick with the broom has the shower while the hen is still on her stroll: the arrow, the water and
@@ -49,7 +57,7 @@ TEST_F(Egg, AQuickChildShowersTheHenWhereSheStrollsAndTheArrowGoesWithHer) {
     const Vec2 away = hen().position();
     ASSERT_LT(away.x, 500);
     down(1, at("EHV_Shower"));
-    wait(0.3);
+    awaitArrow();
     EXPECT_NEAR(arrowAt().x, away.x, 1);
     rub(onStandingHen, 20);
     EXPECT_EQ(wetHen().opacity(), 0);
@@ -71,18 +79,20 @@ TEST_F(Egg, RubbingCountsOneHitAFrameKeepsItsProgressAndEndsOneMoveAfterTheLastH
     down(1, at("EHV_Towel"));
     for (int count = 0; count < 5; ++count) move(1, onStandingHen);
     EXPECT_EQ(wetHen().opacity(), 250);
-    wait(0.6);
+    secondsUntil([&] {
+        const Sprite* bar = view.seen("Loading_Progress_Back");
+        return bar && !bar->busy();
+    });
     EXPECT_NEAR(shown("Loading_Progress_Back").position().x, 15, 0.01);
     rub(onStandingHen, 50);
     up(1);
-    wait(1);
+    awaitArrow();  // a finished step would point at nothing more
     EXPECT_EQ(wetHen().opacity(), 0);
     EXPECT_EQ(view.step(), Dry);
 
     down(1, at("EHV_Towel"));
     rub({300, 500}, 1);
-    wait(0.25);
-    EXPECT_EQ(view.step(), Water);
+    EXPECT_NEAR(secondsUntil([&] { return view.step() == Water; }), game::egg::afterRubbing, 0.03);
     EXPECT_EQ(timesPlayed("PanelIn.mp3"), 3);
 }
 
@@ -107,7 +117,7 @@ TEST_F(Egg, TheMealsRunByThemselvesAndTheHenIsNotPickedDuringHerLastShow) {
 TEST_F(Egg, ADoubleTapNeitherCatchesTheHenInFlightNorLeavesAHintBehind) {
     begin(ToNest);
     tap(onStandingHen);
-    wait(0.1);
+    wait(game::flyBackTime / 2);  // she is on her way back
     down(1, view.middle(&hen()).value());
     EXPECT_FALSE(view.toolInHand());
     up(1);
@@ -146,7 +156,7 @@ TEST_F(Egg, AnEggThatMissesGoesBackAndEachHasItsOwnPlaceInTheBasket) {
     down(1, thirdEgg);
     move(1, {750, 400});
     up(1);
-    wait(0.3);
+    secondsUntil([&] { return !view.carried().visible(); });
     EXPECT_EQ(countShowing("EHV_Egg"), 3);
 
     down(1, thirdEgg);
@@ -154,8 +164,8 @@ TEST_F(Egg, AnEggThatMissesGoesBackAndEachHasItsOwnPlaceInTheBasket) {
     up(1);
     down(1, at("EHV_Egg"));
     EXPECT_FALSE(view.toolInHand());
-    wait(0.6);
     const Sprite* inBasket = &last("EHV_Egg");
+    secondsUntil([&] { return !inBasket->busy(); });
     EXPECT_TRUE(inBasket->visible());
     EXPECT_THAT(inBasket->position(), IsNear(Vec2(230, 140), 0.01));
 }

@@ -1,4 +1,5 @@
 #include "levels/ketchup/ketchup.h"
+#include "levels/common/activity_scene.h"
 #include "tests/support/play.h"
 
 namespace playtest {
@@ -19,7 +20,7 @@ struct Ketchup : testing::Test, Play {
 };
 
 struct TomatoField : Ketchup {
-    enum { Pluck, Sow, Cover = 4, Water, Gather };
+    using enum game::ketchup::FieldStep::Name;
     TomatoField() : Ketchup("Tomato_Ketchup_Making", {.window = {2520, 1080}}) {}
     void moveTo(Vec2 point) { move(1, view.onStage(point)); }
 };
@@ -57,19 +58,19 @@ TEST_F(TomatoField, ACanHeldOnTheArrowWaters) {
 }
 
 TEST_F(TomatoField, ThePacketReturnsToTheHandAndWaitsWhereItLastPoured) {
+    constexpr double pour = 0.2 + 1 + 0.2;  // tipped, pouring, and upright again
     reach(Sow);
     down(1, at("TKM_Seed.png"));
     moveTo({568, 296});
     up(1);
-    wait(1.45);
-    ASSERT_TRUE(view.toolInHand());
+    EXPECT_NEAR(secondsUntil([&] { return view.toolInHand(); }), pour, 0.05);
 
     down(1, sky);
     move(1, sky);
-    wait(0.05);
+    awaitArrow();
     EXPECT_THAT(arrow(), IsNear(Vec2(365, 270), 10.5));
     up(1);
-    wait(0.25);
+    secondsUntil([&] { return !view.carried().busy(); });
     EXPECT_THAT(view.carried().position(), IsNear(Vec2(646, 346), 0.01));
     down(1, view.onStage({646, 346}));
     EXPECT_TRUE(view.toolInHand());
@@ -77,25 +78,27 @@ TEST_F(TomatoField, ThePacketReturnsToTheHandAndWaitsWhereItLastPoured) {
 
 TEST_F(TomatoField, TheUsedPacketIsGoneFromAWideWindow) {
     reach(Cover);
+    EXPECT_FALSE(view.seen("TKM_Seed.png"));
     EXPECT_FALSE(view.carried().visible());
     down(1, view.onStage(view.carried().position()));
     EXPECT_FALSE(view.toolInHand());
 }
 
+// The can goes home 2.5 s after the last move with it, and the next step begins 0.1 s later.
 TEST_F(TomatoField, WavingTheCanPostponesTheEndOfWatering) {
+    constexpr double held = 2.5;
     reach(Water);
     down(1, at("CMV_Water_Can_Thumb"));
     for (const Sprite* seed : view.all("TKM_Flower_Seed")) moveTo(seed->position() + Vec2{140, 150});
-    wait(2);
+    ASSERT_FALSE(view.tagged("TKM_Flower_Seed", 1)) << "every seed should be watered";
+    wait(held - 0.5);
     move(1, sky);
-    wait(2.4);
-    EXPECT_TRUE(view.toolInHand());
-    wait(0.25);
-    EXPECT_EQ(view.step(), Gather);
+    EXPECT_NEAR(secondsUntil([&] { return !view.toolInHand(); }), held, 0.05);
+    EXPECT_NEAR(secondsUntil([&] { return view.step() == Gather; }), 0.1, 0.05);
 }
 
 TEST_F(TomatoField, ATouchOnTwoTomatoesPicksOnlyTheFirst) {
-    reach(Gather, 3);
+    reach(Gather);
     const Sprite* first = &nth("TKM_Tomato.png", 0);
     const Sprite* above = &nth("TKM_Tomato.png", 2);
     const Vec2 between{195, 275};
@@ -106,8 +109,7 @@ TEST_F(TomatoField, ATouchOnTwoTomatoesPicksOnlyTheFirst) {
     EXPECT_FALSE(first->visible());
     EXPECT_TRUE(above->visible());
     up(1);
-    wait(0.25);
-    EXPECT_TRUE(first->visible());
+    EXPECT_NEAR(secondsUntil([&] { return first->visible(); }), game::flyBackTime, 0.02);
     EXPECT_EQ(tomatoesInBasket(), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "shop/shop.h"
 
+#include "levels/common/activity_scene.h"
 #include "tests/support/play.h"
 #include "tools/playtest/monkey.h"
 
@@ -8,8 +9,10 @@ namespace {
 
 using testing::ElementsAreArray;
 
-enum { Wish, PrintBill, GiveBill, OpenTill, SortNotes };
+using enum game::shop::SaleStep;
 constexpr int corn = 5;
+/// A note let go where it does not count is back on the pile by then.
+constexpr double backIfMissed = game::flyBackTime + 0.1;
 
 struct Sale : Play {
     explicit Sale(const Options& options = {.product = corn}) : Play("Shoping_View", options) {}
@@ -23,7 +26,8 @@ struct Sale : Play {
     void reachAfterLevel(int step) {
         enterLevel();
         returnFromLevel();
-        reach(step, 0.5);
+        reach(step, 0);
+        awaitArrow();
     }
 
     std::string total() const {
@@ -114,7 +118,7 @@ TEST(Shop, SurvivesAWildChildInEveryWindowAtEveryFrameRate) {
 TEST(Shop, TakesAnyNumberForSomeProduct) {
     for (const auto& [asked, product] : {std::pair{13, 3}, {50, 10}, {51, 1}, {0, 1}, {-1, 1}}) {
         Sale sale({.product = asked});
-        sale.wait(1);
+        sale.wait(game::firstStepAfter);
         EXPECT_TRUE(sale.view.seen(game::numbered("Popup_Item_", product))) << asked;
         EXPECT_TRUE(sale.view.seen("BT_Level")) << asked;
     }
@@ -129,7 +133,7 @@ TEST(Shop, IsDroppedWhenItsLevelIsLeft) {
             sale.wait(1.5);
             sale.tap(sale.at(button));
         }
-        sale.wait(2);
+        sale.secondsUntil([&] { return sale.sceneName() == destination; });
         EXPECT_EQ(sale.sceneName(), destination);
         EXPECT_FALSE(director().hasCoveredScene());
         EXPECT_EQ(game::TEMP_LEVEL_INDEX, 1);
@@ -153,13 +157,13 @@ TEST(Shop, TheTopNoteIsPickedAndOnlyItsOwnCompartmentTakesIt) {
     sale.move(1, overTheOnes);
     EXPECT_TRUE(sale.view.toolInHand());
     sale.up(1);
-    sale.wait(0.3);
+    sale.wait(backIfMissed);
     EXPECT_EQ(sale.notes(), pile);
 
     sale.down(1, onBoth);
     sale.move(1, betweenTensAndFifties);
     sale.up(1);
-    sale.wait(0.3);
+    sale.wait(backIfMissed);
     EXPECT_THAT(sale.notes(), ElementsAreArray(pile.begin(), pile.end() - 1));
 }
 
@@ -179,7 +183,7 @@ TEST(Shop, EveryNoteGoesWhereTheArrowsTipIs) {
             sale.move(1, sale.arrowAt());
             EXPECT_FALSE(sale.view.toolInHand()) << note;
             sale.up(1);
-            sale.wait(0.5);
+            sale.wait(backIfMissed);
             ASSERT_EQ(sale.notes().size(), left - 1) << note;
         }
     }

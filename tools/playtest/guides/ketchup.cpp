@@ -18,14 +18,16 @@ const Sprite* highestTomato(const View& view, bool inBasket) {
 }
 
 const Guide field("Tomato_Ketchup_Making", [](const View& view) -> Plan {
+    using enum game::ketchup::FieldStep::Name;
     switch (view.step()) {
-    case -1: return dig(view);
-    case 0: return pluck(view, "TKM", "TKM_Side_Panel");
-    case 1:
+    case Dig: return dig(view);
+    case Pluck: return pluck(view, "TKM", "TKM_Side_Panel");
+    case Sow:
         return carry(view, view.seen("TKM_Seed.png"), view.middle(view.tagged("TKM_Flower_Seed", Untouched)));
-    case 4: return cover(view);
-    case 5: return water(view, "TKM_Flower_Seed", {-0.1, 0.1});
-    case 6: return carry(view, highestTomato(view, false), view.middle(view.seen("CMV_Corn_Bucket_Back")));
+    case Cover: return cover(view);
+    case Water: return water(view, "TKM_Flower_Seed", {-0.1, 0.1});
+    case Gather:
+        return carry(view, highestTomato(view, false), view.middle(view.seen("CMV_Corn_Bucket_Back")));
     default: return {};
     }
 });

@@ -1,3 +1,4 @@
+#include "shop/shop.h"
 #include "tools/playtest/guide.h"
 
 namespace playtest {
@@ -13,12 +14,13 @@ Plan sortNotes(const View& view) {
 }
 
 const Guide counter("Shoping_View", [](const View& view) -> Plan {
+    using enum game::shop::SaleStep;
     switch (view.step()) {
-    case 0: return tap(view, view.seen("SHP_Think_Popup"));
-    case 1: return tap(view, view.seen("SHP_Bill_Button"));
-    case 2: return carry(view, view.seen("SHP_Bill_Receipt"), Vec2{519, 330});
-    case 3: return tap(view, view.seen("SHP_Counter_Button"));
-    case 4: return sortNotes(view);
+    case Wish: return tap(view, view.seen("SHP_Think_Popup"));
+    case PrintBill: return tap(view, view.seen("SHP_Bill_Button"));
+    case GiveBill: return carry(view, view.seen("SHP_Bill_Receipt"), Vec2{519, 330});
+    case OpenTill: return tap(view, view.seen("SHP_Counter_Button"));
+    case SortNotes: return sortNotes(view);
     default: return {};
     }
 });
