@@ -101,21 +101,6 @@ void ActivityScene::goOnTo(int number, double seconds) {
     finishStep(seconds);
 }
 
-void ActivityScene::slideIn(Node* tool, double wait, Side from) {
-    tool->run(delay(wait), sound("Tool_Exit.mp3"), show(), slidingIn(from));
-}
-
-void ActivityScene::bringTool(Node* tool, double hintTime) {
-    slideIn(tool);
-    hintAfter(hintTime);
-}
-
-void ActivityScene::swapTools(Node* outgoing, Node* incoming, double wait, double hintTime) {
-    slideOut(outgoing);
-    slideIn(incoming, wait);
-    hintAfter(hintTime);
-}
-
 void ActivityScene::changeToolsFor(const Step& step) {
     if (!step.tools.named()) return;
     std::vector<Node*> going, coming;

@@ -129,16 +129,8 @@ protected:
     /// How the tool comes and goes, if not by sliding from the scene's side.
     void toolWay(Node* tool, Action in, Action out) { ways_[tool] = {std::move(in), std::move(out)}; }
 
-    /// With a swish, after `wait`.
-    void slideIn(Node* tool, double wait = 0) { slideIn(tool, wait, setup_.toolSide); }
-    void slideIn(Node* tool, double wait, Side from);
-    void slideOut(Node* tool) { tool->run(slidingOut(setup_.toolSide)); }
     static Action slidingIn(Side from) { return backOut(moveBy({-int(from) * toolSlide, 0}, 0.5)); }
     static Action slidingOut(Side to) { return backIn(moveBy({int(to) * toolSlide, 0}, 0.5)); }
-    /// Slides a tool in at once, and asks for the hint.
-    void bringTool(Node* tool, double hintAfter = 0.51);
-    /// Slides one out and then the other in, and asks for the hint.
-    void swapTools(Node* outgoing, Node* incoming, double wait = 0.51, double hintAfter = 1.1);
     /// The slower swap, which sweeps the Drag_Sprite away too and hides the outgoing tool.
     void Commom_Tool_Done(Node* outgoing, Node* incoming) { changeTools({outgoing}, {incoming}, sweeping); }
 

@@ -42,12 +42,6 @@ void InsectScene::onEnter() {
     }
 }
 
-void InsectScene::bringTweezers() {
-    constexpr double wait = 0.52;
-    swapTools(Dig_Thumb, Plucker_Thumb, wait, 1.2);
-    Insect_Dish->run(delay(wait), slidingIn(Right));
-}
-
 Step InsectScene::pluckStep(Reaction enter, Plucking plucking) {
     plucking_ = std::move(plucking);
     return {.enter = std::move(enter),

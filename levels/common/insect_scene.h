@@ -35,8 +35,6 @@ protected:
     void addCrawler(const std::string& picture, Vec2 at);
     /// After the crawlers.
     void addSidePanel(const std::string& picture);
-    /// The Pluker comes in place of the spade, and with the panel.
-    void bringTweezers();
 
     /// Checks that the dish has a place for each insect.
     void onEnter() override;

@@ -98,6 +98,10 @@ inline constexpr ToolChange bringing{};
 inline constexpr ToolChange clearing{.hint = false};
 /// The old tools slide out, and then the new ones in.
 inline constexpr ToolChange swapping{.arriveAfter = 0.51, .hintAfter = 1.1};
+/// The same in the scenes whose new tools wait a moment more: the cookies' and the cane field's.
+inline constexpr ToolChange swappingLate{.arriveAfter = 0.52, .hintAfter = 1.1};
+/// The same with a later hint: the tweezers' coming, and what follows them.
+inline constexpr ToolChange swappingSlowly{.arriveAfter = 0.52, .hintAfter = 1.2};
 /// The old tools and the Drag_Sprite are swept off, the new ones come, and they hide the sweep's swish.
 inline constexpr ToolChange sweeping{
     .leaveAfter = 0.2, .arriveAfter = 0.7, .hintAfter = 1.21, .sweep = true, .swish = true};

@@ -19,8 +19,6 @@ constexpr int Poured = 1;
 constexpr Vec2 mixerPlace{502, 234};
 constexpr Vec2 jugPlace{813, 117};
 constexpr double frameTime = 0.15;
-/// One ingredient goes, and the next comes after it.
-constexpr ToolChange toolSwap{.arriveAfter = 0.52, .hintAfter = 1.1};
 
 /// An ingredient whose pour is drawn in frames. Times count from the drop.
 struct Pour {
@@ -83,9 +81,10 @@ public:
                            .buttonArrow = {0, 80}});
         toolWaitsAt(Cookie_Tray, Right);
         setStep(AddFlour, ingredientStep(Flour_Bag, bringing, &CookieMaking2_View::Floor_Action));
-        setStep(AddWater, ingredientStep(Water_Jug, toolSwap, &CookieMaking2_View::Water_Action, {0.9, 0.7}));
-        setStep(AddSugar, ingredientStep(Sugar_Packet, toolSwap, &CookieMaking2_View::Sugar_Action));
-        setStep(AddHoney, ingredientStep(Honey_Bottle, toolSwap, &CookieMaking2_View::Honey_Action));
+        setStep(AddWater,
+                ingredientStep(Water_Jug, swappingLate, &CookieMaking2_View::Water_Action, {0.9, 0.7}));
+        setStep(AddSugar, ingredientStep(Sugar_Packet, swappingLate, &CookieMaking2_View::Sugar_Action));
+        setStep(AddHoney, ingredientStep(Honey_Bottle, swappingLate, &CookieMaking2_View::Honey_Action));
         setStep(SwitchOn, withTools(machineSwitch.onStep(&CookieMaking2_View::mix), Tools::none(),
                                     {.hintAfter = 0.52}));
         setStep(SwitchOff, machineSwitch.offStep([this] { praiseAndFinish(Mixer_Switch->position()); }));

@@ -27,8 +27,6 @@ constexpr Vec2 trayInside{349, 236};
 constexpr Vec2 overPlate{606, 274};
 constexpr Vec2 arrowOffset{0, 80};
 constexpr const char* doorFrames = "COMV3_Ovan_Door_";
-/// One tool goes, and the next comes after it.
-constexpr ToolChange toolSwap{.arriveAfter = 0.52, .hintAfter = 1.1};
 
 class CookieMaking3_View : public ActivityScene {
 public:
@@ -71,14 +69,14 @@ public:
                          .aim = [this] { pointAt(Tray_Out_Marker); },
                          .drag = &CookieMaking3_View::Cookie_Plate_Action1});
         setStep(Serve, {.tools = {Cookie_Tray, Serving_Plate},
-                        .change = toolSwap,
+                        .change = swappingLate,
                         .enter = &CookieMaking3_View::takeOvenAway,
                         .hint = [this] { pointAt(firstTagged(Tray_Cookie, Untouched)); },
                         .touch = [this] { tryPickFirst(Tray_Cookie); },
                         .aim = [this] { pointAt(Serving_Plate); },
                         .drag = &CookieMaking3_View::Cookie_Put_Plate_Action});
         setStep(Sprinkle, {.tools = {Serving_Plate, Shaker},
-                           .change = toolSwap,
+                           .change = swappingLate,
                            .tool = Shaker,
                            .grip = {.anchor = {0.5, 0.5}},
                            .aim = [this] { pointAt(Serving_Plate); },

@@ -38,9 +38,6 @@ constexpr int plantCount = std::size(plantingPlaces);
 /// The places, counted from 1, as the packet passes over them.
 constexpr int sowingOrder[]{4, 3, 2, 1, 5, 6, 7, 8, 12, 11, 10, 9};
 constexpr Rect sowingField{149, 13, 500, 250};
-/// One tool goes, and the next comes after it.
-constexpr ToolChange toolSwap{.arriveAfter = 0.52, .hintAfter = 1.1};
-/// From a step's last deed to the next step, as the base waits.
 
 class CookieMaking_View : public RakeScene {
 public:
@@ -63,13 +60,13 @@ public:
         layOut();
         setStep(Rake, rakeStep(Rake_Thumb));
         setStep(Sow, {.tools = {Packet},
-                      .change = toolSwap,
+                      .change = swappingLate,
                       .tool = Packet,
                       .grip = {.anchor = {0.5, 0.5}},
                       .drag = &CookieMaking_View::Seeds_Action});
-        setStep(Bury, withTools(trowelStep(Trowel), {Trowel}, toolSwap));
+        setStep(Bury, withTools(trowelStep(Trowel), {Trowel}, swappingLate));
         setStep(Water, {.tools = {Can},
-                        .change = toolSwap,
+                        .change = swappingLate,
                         .tool = Can,
                         .grip = canGrip,
                         .picked = &CookieMaking_View::startShower,
@@ -79,7 +76,7 @@ public:
         setStep(Cut, withTools(reaping.step({}, Sickle, &CookieMaking_View::Wheat_Cut_Action), {Sickle},
                                {.arriveAfter = 4, .hintAfter = 4.52}));
         setStep(Gather, {.tools = {Basket},
-                         .change = toolSwap,
+                         .change = swappingLate,
                          .grip = {.picture = "COMV_Basket_Wheat.png"},
                          .hint = [this] { pointAt(firstTagged(Plant, Untouched)); },
                          .touch = [this] { tryPickFirst(Plant); },

@@ -49,7 +49,7 @@ public:
                                                 .pickReach = tweezersReach,
                                                 .dishMouth = sidePanelMouth,
                                                 .dishArrow = highArrow}),
-                                 {Plucker_Thumb, Insect_Dish}, {.arriveAfter = 0.52, .hintAfter = 1.2}));
+                                 {Plucker_Thumb, Insect_Dish}, swappingSlowly));
         for (int spot = 0; spot < flowerCount; ++spot) {
             setStep(SowFirst + spot, {.tools = {Seed_Packet[spot]},
                                       .change = swapping,

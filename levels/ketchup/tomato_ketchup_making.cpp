@@ -37,8 +37,6 @@ constexpr Bed beds[]{{{388, 148}, {365, 210}, {454, 269}, {383, 234}, {375, 142}
 constexpr double arrowScale = 0.5;
 constexpr ArrowLook promptArrow{.wait = 0, .scale = arrowScale};
 constexpr double canTilt = -30;
-/// The tools that come once the old ones are nearly gone.
-constexpr ToolChange comingLate{.arriveAfter = 0.52, .hintAfter = 1.2};
 
 class Tomato_Ketchup_Making : public InsectScene {
 public:
@@ -70,10 +68,10 @@ public:
                                                 .dishMouth = sidePanelMouth,
                                                 .dishArrow = {-50, 125},
                                                 .aimLook = {.wait = 0.2, .scale = arrowScale}}),
-                                 {Plucker_Thumb, Insect_Dish}, comingLate));
+                                 {Plucker_Thumb, Insect_Dish}, swappingSlowly));
         setStep(Sow,
                 {.tools = {Seed_Packet},
-                 .change = comingLate,
+                 .change = swappingSlowly,
                  .grip = {.anchor = {0.5, 0.5}},
                  .hint = [this] { pointAt(midSowing() ? Drag_Sprite : Seed_Packet, Vec2(0, 90)); },
                  .touch = &Tomato_Ketchup_Making::takePacket,

@@ -40,7 +40,6 @@ constexpr Vec2 arrow{0, 80};
 constexpr Vec2 tallToolArrow{0, 125};
 constexpr ArrowLook lateArrow{.wait = 0.2, .scale = 0.5};
 /// Each tool comes a moment after the one before has begun to go.
-constexpr ToolChange swappingLate{.arriveAfter = 0.52, .hintAfter = swapping.hintAfter};
 
 class SugarMaking_View : public FieldScene {
 public:
@@ -113,7 +112,7 @@ private:
                  .aim = [this] { pointAt(firstTagged(Leaf, Untouched), Vec2(0, 70), lateArrow); },
                  .drag = &SugarMaking_View::LeafTool_Action});
         setStep(Scoop, {.tools = {Pan},
-                        .change = {.arriveAfter = 0.52, .hintAfter = 1.2},
+                        .change = swappingSlowly,
                         .tool = Pan,
                         .grip = {.anchor = panHandle},
                         .aim = [this] { pointAt(Leaf.front(), Vec2(10, 100), lateArrow); },
