@@ -130,7 +130,9 @@ TEST_F(Corn, TheHiddenBowlCannotBeResumedAsASpade) {
 TEST_F(Corn, ACanHeldOnTheArrowWatersEverySeed) {
     reach(Water);
     down(1, at("CMV_Water_Can_Thumb"));
-    for (int seed = 0; seed < 6; ++seed) {
+    // One move to each place that the arrow shows, for as many seeds as the field has.
+    const int seeds = std::ssize(view.all("CMV_Corn_Seeds"));
+    for (int seed = 0; seed < seeds && view.tagged("CMV_Corn_Seeds", 1); ++seed) {
         awaitArrow();
         move(1, arrowAt());
     }
