@@ -94,7 +94,7 @@ public:
                       .enter = [this] { serve(Feed_Bowl); },
                       .hint = [this] { peckAt(Bowl_Feed, "EHV_Feed_"); }});
         setStep(ToNest, withTools(carryingHen(&Egg_Hatching::showOff, pointing(Nest_Back, {0, 100}), inYard),
-                                  Tools::none(), {.hintAfter = 11.5, .swish = true}));
+                                  Tools::none(), {.hintAfter = egg::showingOff, .swish = true}));
         setStep(SwitchOn, {.enter = [this] { hintAfter(0.1); },
                            .hint = inviting(Radio, {0, 100}),
                            .touch = &Egg_Hatching::switchRadioOn});

@@ -92,7 +92,7 @@ TEST_F(Egg, RubbingCountsOneHitAFrameKeepsItsProgressAndEndsOneMoveAfterTheLastH
 
     down(1, at("EHV_Towel"));
     rub({300, 500}, 1);
-    EXPECT_NEAR(secondsUntil([&] { return view.step() == Water; }), game::egg::afterRubbing, 0.03);
+    EXPECT_NEAR(secondsUntil([&] { return view.step() != Dry; }), game::egg::afterRubbing, 0.03);
     EXPECT_EQ(timesPlayed("PanelIn.mp3"), 3);
 }
 
@@ -101,9 +101,14 @@ TEST_F(Egg, TheMealsRunByThemselvesAndTheHenIsNotPickedDuringHerLastShow) {
     begin(Water);
     tap(at("EHV_WaterJug_"));
     EXPECT_NEAR(secondsUntil(inputOn), 7.01, 0.05);
+    EXPECT_EQ(timesPlayed("eat.mp3"), 1);
+    // The feeding, and then her show, on a hen of her own: whatever came before, the meal takes as long.
+    open("Egg_Hatching");
+    begin(Feed);
+    const int eatenBefore = timesPlayed("eat.mp3");
     tap(at("EHV_Packet"));
     EXPECT_NEAR(secondsUntil(inputOn), 5.8, 0.05);
-    EXPECT_EQ(timesPlayed("eat.mp3"), 2);
+    EXPECT_EQ(timesPlayed("eat.mp3"), eatenBefore + 1);
 
     const auto grab = [&] {
         down(1, view.middle(&hen()).value());
@@ -111,7 +116,9 @@ TEST_F(Egg, TheMealsRunByThemselvesAndTheHenIsNotPickedDuringHerLastShow) {
         up(1);
         return held;
     };
-    EXPECT_NEAR(secondsUntil(grab), 10.5, 0.05);
+    open("Egg_Hatching");
+    reach(ToNest, 0);
+    EXPECT_NEAR(secondsUntil(grab), game::egg::showingOff, 0.05);
 }
 
 TEST_F(Egg, ADoubleTapNeitherCatchesTheHenInFlightNorLeavesAHintBehind) {
