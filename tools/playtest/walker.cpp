@@ -106,8 +106,9 @@ void Walker::playUntil(const std::function<bool()>& done) {
     while (!done()) playFrame();
 }
 
+// A scene's steps come in the order that it gives, not that of their numbers.
 void Walker::playToStep(int step) {
-    playUntil([&] { return stage().second >= step; });
+    playUntil([&] { return stage().second == step; });
 }
 
 void Walker::playToLevelScreen() {
