@@ -97,18 +97,20 @@ TEST_F(Egg, RubbingCountsOneHitAFrameKeepsItsProgressAndEndsOneMoveAfterTheLastH
 }
 
 TEST_F(Egg, TheMealsRunByThemselvesAndTheHenIsNotPickedDuringHerLastShow) {
-    const auto inputOn = [] { return director().inputEnabled(); };
-    begin(Water);
-    tap(at("EHV_WaterJug_"));
-    EXPECT_NEAR(secondsUntil(inputOn), 7.01, 0.05);
-    EXPECT_EQ(timesPlayed("eat.mp3"), 1);
-    // The feeding, and then her show, on a hen of her own: whatever came before, the meal takes as long.
+    // From the tap to the end of her meal, with no input all the while: the pour, the bowl carried to
+    // her, and her pecking. The next step gives input back with its hint.
+    const auto mealTakes = [&](int pouring, int eating, const std::string& filler) {
+        begin(pouring);
+        const int eatenBefore = timesPlayed("eat.mp3");
+        tap(at(filler));
+        const double took = secondsUntil([&] { return view.step() != pouring && view.step() != eating; });
+        EXPECT_FALSE(director().inputEnabled()) << filler;
+        EXPECT_EQ(timesPlayed("eat.mp3"), eatenBefore + 1) << filler;
+        return took;
+    };
+    EXPECT_NEAR(mealTakes(Water, Drink, "EHV_WaterJug_"), 2.7 + 1 + 1.6, 0.05);
     open("Egg_Hatching");
-    begin(Feed);
-    const int eatenBefore = timesPlayed("eat.mp3");
-    tap(at("EHV_Packet"));
-    EXPECT_NEAR(secondsUntil(inputOn), 5.8, 0.05);
-    EXPECT_EQ(timesPlayed("eat.mp3"), eatenBefore + 1);
+    EXPECT_NEAR(mealTakes(Feed, Eat, "EHV_Packet"), 2.2 + 1 + 1.6, 0.05);
 
     const auto grab = [&] {
         down(1, view.middle(&hen()).value());
