@@ -812,6 +812,7 @@ private:
         } else if (answered && action_.pushed) {
             ++report_.missed;  // and next time it goes there at once
             report_.missedAt.push_back(*action_.pushed);
+            report_.missedOn.push_back(action_.what);
             report_.notes.push_back("missed: " + line + "; answered only " +
                                     std::to_string(int(action_.pushedBy)) + " units past the arrow's tip");
         } else if (answered) {
@@ -822,6 +823,7 @@ private:
             // Where it missed: at the last hint that it followed.
             const Vec2 place = action_.hintAt.value_or(action_.pressed);
             report_.missedAt.push_back(place);
+            report_.missedOn.push_back(action_.what);
             const int misses = ++missesAt(place);
             if (misses > triesAtOneHint + 1)
                 giveUp("the hint at " + describe(action_.pressed) + " led nowhere");

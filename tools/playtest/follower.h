@@ -16,8 +16,9 @@ struct SceneReport {
     bool finished = false;
     /// It was given up at a step that showed no hint and brought nothing in that could be touched.
     bool stoppedWithoutHint = false;
-    std::vector<std::string> notes;  ///< A line for each miss and each touch without a hint.
-    std::vector<Vec2> missedAt;      ///< For each miss, the point that the hint marked.
+    std::vector<std::string> notes;     ///< A line for each miss and each touch without a hint.
+    std::vector<Vec2> missedAt;         ///< For each miss, the point that the hint marked,
+    std::vector<std::string> missedOn;  ///< and the picture that was pressed.
 };
 
 /// Plays as a child of three who knows only what it sees: it never reads a scene's members, only the pictures
