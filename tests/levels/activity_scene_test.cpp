@@ -143,8 +143,8 @@ TEST_F(BaseRules, TheGripSaysWhereTheToolRides) {
     move(1, view.onStage(panPlace));
     ASSERT_EQ(view.step(), Carry) << "the drop finishes the step, which ends a little later";
     up(1);
-    wait(1.5);
-    ASSERT_EQ(view.step(), Water);
+    ASSERT_NEAR(secondsUntil([&] { return view.step() == Water; }), game::nextStepAfter, 1.5 / 60);
+    wait(hintWait + arrowWait + 0.05);  // the can has come
 
     // The can stays at its highest, however high the finger goes.
     struct Case {
