@@ -30,6 +30,8 @@ constexpr Rect mouth{500, 300, 150, 60};
 constexpr Vec2 overMouth{575, 420};
 constexpr Vec2 piecePlaces[]{{540, 330}, {575, 330}, {610, 330}};
 constexpr double fillGap = 0.5;
+constexpr double emptyingGap = 0.2;  // from one piece that the mill takes in to the next
+constexpr double millRuns = 1;       // and then it says that it has done
 constexpr Vec2 switchPlace{900, 200};
 constexpr Vec2 targetPlace{900, 500};  // far from the switch, to tell which of them is tapped
 constexpr double shakeDepth = 0.01;
@@ -80,14 +82,14 @@ private:
     void startMilling() {
         const Action sinking = engine::moveBy({0, -100}, 0.1);
         if (millData.order.empty()) {
-            hopper.empty(0.2, sinking);
+            hopper.empty(emptyingGap, sinking);
         } else {
             hopper.empty(
-                millData.order, [](int turn) { return 0.2 * (turn + 1); },
+                millData.order, [](int turn) { return emptyingGap * (turn + 1); },
                 [sinking](const Sprite*) { return sinking; });
         }
         // The machine itself says when it has done, and the switch may be tapped until then.
-        run(engine::delay(1), [this] { Tool_Entry_Exit(); });
+        run(engine::delay(millRuns), [this] { Tool_Entry_Exit(); });
     }
 
     Hopper hopper{*this, {.mouth = mouth, .overMouth = overMouth}};
@@ -155,12 +157,12 @@ TEST(HopperPart, ThePiecesGoInOneAfterAnotherInTheirOrder) {
         SCOPED_TRACE(testing::PrintToString(test.order));
         MillPlay play({.order = test.order});
         play.carryTo(mouth.centre());
-        play.wait(0.3);
+        play.secondsUntil([&] { return play.view.step() == SwitchOn; });
         play.tap(play.view.onStage(switchPlace));
-        play.wait(0.05);
+        play.wait(emptyingGap / 4);  // between two turns
         std::vector<int> gone;
         for (int turn = 0; turn < std::ssize(piecePlaces); ++turn) {
-            play.wait(0.2);
+            play.wait(emptyingGap);
             for (int n = 0; n < std::ssize(piecePlaces); ++n) {
                 const bool moved = play.mill().pieces()[n]->position().y < piecePlaces[n].y - 1;
                 if (moved && std::ranges::find(gone, n + 1) == gone.end()) gone.push_back(n + 1);
@@ -192,25 +194,24 @@ TEST(SwitchPart, ItIsTappedOnOnceAndOffOnceAndTheMachineShakesOnlyBetween) {
         play.tap(play.view.onStage(tapArea));
         EXPECT_EQ(play.mill().button().pictureName(), "COMV_Machine_on.png");
         ASSERT_EQ(play.timesPlayed("HandMachine.mp3"), 1);
-        play.wait(0.1);
+        play.wait(MachineSwitch::Machine{}.shakeTime * 2 / 3);
         EXPECT_LT(play.mill().body().scale().x, Item_Scale - shakeDepth / 4) << "it shakes while it runs";
         play.tap(play.view.onStage(tapArea));
         EXPECT_EQ(play.timesPlayed("HandMachine.mp3"), 1) << "a running machine is not switched on again";
 
         EXPECT_FALSE(play.stopped("HandMachine.mp3"));
-        play.wait(1);
+        play.wait(millRuns);
         ASSERT_EQ(play.view.step(), SwitchOff);
         play.tap(play.view.onStage(tapArea));
         EXPECT_EQ(play.mill().button().pictureName(), "COMV_Machine_off.png");
         EXPECT_TRUE(play.stopped("HandMachine.mp3"));
         const double stoppedAt = play.mill().body().scale().x;
-        play.wait(0.2);
+        play.wait(MachineSwitch::Machine{}.shakeTime);
         EXPECT_EQ(play.mill().body().scale().x, stoppedAt) << "it stops shaking";
         if (test.settles) {
             EXPECT_EQ(stoppedAt, Item_Scale) << "and comes back to its own scale";
         }
-        play.wait(0.1);
-        EXPECT_EQ(play.view.step(), MillEnd);
+        EXPECT_LT(play.secondsUntil([&] { return play.view.step() == MillEnd; }), game::nextStepAfter);
     }
 }
 
@@ -263,8 +264,8 @@ TEST(ReapingPart, EveryPlantThatTheBladeMeetsFallsAndTheArrowMovesOnToTheNext) {
         play.move(1, over(markerPlaces[2]));
         EXPECT_EQ(toppled, 3) << "each falls once";
         EXPECT_FALSE(play.view.toolInHand()) << "the last ends the drag";
-        play.wait(0.3);
-        EXPECT_EQ(play.view.step(), FieldEnd);
+        EXPECT_NEAR(play.secondsUntil([&] { return play.view.step() == FieldEnd; }), game::nextStepAfter,
+                    1.5 / 60);
     }
     hintAfterCut = 0;
 }
