@@ -144,7 +144,8 @@ Step RakeScene::trowelStep(Sprite* trowel, std::optional<Vec2> toolArrow) {
     return {.tool = trowel,
             .toolArrow = toolArrow,
             .picked = openBarOnce,
-            .aim = [this] { pointAt(firstTagged(Soil_Strip, Untouched), overStrip); },
+            .targets = targetsIn(Soil_Strip),
+            .targetArrow = overStrip,
             .drag = &RakeScene::Trowel_Action,
             .release = &RakeScene::releaseTrowel};
 }

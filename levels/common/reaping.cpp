@@ -11,7 +11,7 @@ Step Reaping::step(Reaction enter, Sprite* sickle, Reaction drag) const {
     return {.enter = std::move(enter),
             .tool = sickle,
             .grip = {.picture = "SMV_Use_CutTool.png", .anchor = {0.8, 0.2}},
-            .aim = [this] { pointAt(firstTagged(Cut_Marker, Untouched)); },
+            .targets = targetsIn(Cut_Marker),
             .drag = std::move(drag)};
 }
 

@@ -114,18 +114,23 @@ struct Step {
     ToolChange change{};
     Reaction enter{};  ///< Tool_Entry_Exit has begun the step and changed the tools.
     Sprite* tool = nullptr;
-    /// Where the held tool goes, in order: each that still has its first tag is still to do.
-    std::vector<Node*> targets{};
-    std::optional<Vec2> targetArrow{};  ///< From a target to its arrow, if not the scene's usual offset.
     Grip grip{};
     std::optional<Vec2> toolArrow{};  ///< From the tool to its arrow, if not the scene's usual offset.
     Reaction hint{};                  ///< Tool_Indication, instead of the arrow at `tool`.
     Reaction touch{};  ///< A finger lands at Touch_Point with nothing in hand, instead of the test of `tool`.
-    Reaction picked{};   ///< Something has just been picked up.
-    Reaction aim{};      ///< Tap_Indication, instead of the arrow at the next target.
-    Reaction drag{};     ///< The held tool has moved: test it against the targets.
-    Reaction release{};  ///< Tool_End, instead of `letGo()`.
+    Reaction picked{};  ///< Something has just been picked up.
+    /// Where the held tool goes, in order: each that still has its first tag is still to do.
+    std::vector<Node*> targets{};
+    std::optional<Vec2> targetArrow{};  ///< From a target to its arrow, if not the scene's usual offset.
+    Reaction aim{};                     ///< Tap_Indication, instead of the arrow at the next target.
+    Reaction drag{};                    ///< The held tool has moved: test it against the targets.
+    Reaction release{};                 ///< Tool_End, instead of `letGo()`.
 };
+
+/// The nodes of a table, as a step's targets.
+std::vector<Node*> targetsIn(const auto& nodes) {
+    return {std::ranges::begin(nodes), std::ranges::end(nodes)};
+}
 
 /// A step built elsewhere, with the tools that it needs.
 inline Step withTools(Step step, Tools tools, ToolChange change = bringing) {

@@ -51,7 +51,7 @@ public:
                       .change = swapping,
                       .tool = Scissors_Thumb,
                       .grip = {.anchor = {0.9, 0.5}},
-                      .aim = [this] { pointAt(firstTagged(Blossom, Untouched)); },
+                      .targets = targetsIn(Blossom),
                       .drag = &FlowerMaking1_View::Flower_Cut_Action});
         setStep(Gather, {.tools = {Flower_Bucket},
                          .change = swapping,

@@ -55,7 +55,8 @@ public:
                             .hint = [this] { pointAt(firstTagged(Bee, Untouched), overBee); },
                             .touch = &Honey_Grid_View::tryPickBee,
                             .picked = &Honey_Grid_View::takeBee,
-                            .aim = [this] { pointAt(firstTagged(Cell, Untouched), overCell); },
+                            .targets = targetsIn(Cell),
+                            .targetArrow = overCell,
                             .drag = &Honey_Grid_View::Grid_Fill_Action});
     }
 

@@ -48,7 +48,7 @@ public:
                       .change = swapping,
                       .tool = Seed_Bag,
                       .grip = {.anchor = {0.5, 0.5}},
-                      .aim = [this] { pointAt(firstTagged(Seed_Place, Untouched)); },
+                      .targets = targetsIn(Seed_Place),
                       .drag = &MilkMaking_View::Seed_Action});
         setStep(Cover, withTools(coverStep({}), {Dig_Thumb}, swapping));
         setStep(Water, {.tools = {Can},

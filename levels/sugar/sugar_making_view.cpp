@@ -132,7 +132,7 @@ private:
                       .tool = Packet,
                       .grip = {.anchor = {0.5, 0.5}},
                       .toolArrow = tallToolArrow,
-                      .aim = [this] { pointAt(firstTagged(Seed_Place, Untouched)); },
+                      .targets = targetsIn(Seed_Place),
                       .drag = &SugarMaking_View::Seed_Action});
         setStep(Cover, withTools(coverStep({}), {Dig_Thumb}, swapping));
         setStep(Water,

@@ -108,7 +108,8 @@ public:
                         .grip = {.picture = "SMV_Trimmer_1.png", .anchor = {0.5, 0.5}},
                         .hint = inviting(Trimmer_Thumb, {0, 95}),
                         .picked = &Sheep_View::startTrimmer,
-                        .aim = [this] { pointAt(firstTagged(Wool_Tuft, Untouched), Vec2(0, 90)); },
+                        .targets = targetsIn(Wool_Tuft),
+                        .targetArrow = Vec2{0, 90},
                         .drag = &Sheep_View::Trimmer_Action});
         setStep(Collect, {.tools = {Wool_Bucket},
                           .change = handingOver,

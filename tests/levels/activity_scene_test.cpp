@@ -38,7 +38,6 @@ public:
         setStep(Carry, {.tools = {Scoop},
                         .change = {.hintAfter = hintWait},
                         .tool = Scoop,
-                        .targets = {Pan},
                         .grip = game::carriedGrip,
                         .picked =
                             [this] {
@@ -46,6 +45,7 @@ public:
                                 playToolSound("Put_Sfx.mp3");
                                 loopToolSound("Rakes_Move.mp3");
                             },
+                        .targets = {Pan},
                         .drag = &Bench::scoopMoved});
         setStep(Water, {.tools = {Can},
                         .change = {.hintAfter = hintWait},
