@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_renderer.h"
 
 #include "levels/corn/corn.h"
+#include "levels/milk/milk.h"
 #include "tests/support/play.h"
 
 namespace playtest {
@@ -100,7 +101,7 @@ struct CowFrame {
 
     explicit CowFrame(Size window) {
         Play play("MilkMaking2_View", {.window = window});
-        play.reach(0);
+        play.reach(game::milk::CowCareStep::Feed);
         play.renderer();  // opened, as the game's is before its first frame
         const DrawList frame = director().frame();
         for (const Quad& quad : frame) {
