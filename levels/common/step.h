@@ -88,9 +88,9 @@ struct ToolChange {
     double arriveAfter = 0;   ///< Those that it names and that are not there yet start to come.
     double hintAfter = 0.51;  ///< From the start of the step to its hint.
     bool sweep = false;       ///< The Drag_Sprite is swept off at once.
-    bool swish = sweep;       ///< A swish as the change begins; each arrival has its own.
+    bool swish = sweep;       ///< A swish as the change begins, besides the one that the tools come with.
     bool hint = true;         ///< Whether the hint is asked for at all.
-    bool quietly = false;     ///< The tools come without their swish.
+    bool quietly = false;     ///< The tools come without theirs.
 };
 /// The new tools slide in at once, as the old ones go.
 inline constexpr ToolChange bringing{};
@@ -102,7 +102,7 @@ inline constexpr ToolChange swapping{.arriveAfter = 0.51, .hintAfter = 1.1};
 inline constexpr ToolChange swappingLate{.arriveAfter = 0.52, .hintAfter = 1.1};
 /// The same with a later hint: the tweezers' coming, and what follows them.
 inline constexpr ToolChange swappingSlowly{.arriveAfter = 0.52, .hintAfter = 1.2};
-/// The old tools and the Drag_Sprite are swept off, the new ones come, and they hide the sweep's swish.
+/// The old tools and the Drag_Sprite are swept off with a swish, and the new ones come a little later.
 inline constexpr ToolChange sweeping{
     .leaveAfter = 0.2, .arriveAfter = 0.7, .hintAfter = 1.21, .sweep = true, .swish = true};
 
