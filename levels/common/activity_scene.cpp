@@ -257,12 +257,12 @@ void ActivityScene::letGo() {
     if (const std::optional<Vec2> home = step().grip.ownHome) {
         carried_->run(moveTo(*home, flyBackTime));
     } else {
-        returnTool();
+        stopAndFlyBack();
     }
     Reset_Began();
 }
 
-void ActivityScene::returnTool() {
+void ActivityScene::stopAndFlyBack() {
     Drag_Sprite->stopActions();
     flyBack();
 }
@@ -276,10 +276,9 @@ void ActivityScene::flyBack() {
 }
 
 void ActivityScene::Reset_Began() {
-    if (Shower_Particle) Shower_Particle->stop();
+    for (const std::function<void()>& stop : dragEnds_) stop();
     Hand->hideAll();
-    Sound_Gate->stopActions();
-    stopToolSound();
+    toolSounds.dragEnded();
     Panel->Show_All_Btn();
     if (Done_Button) Done_Button->setVisible(Done_Button->opacity() == 0);
     Tool_In_Hand = false;
@@ -294,76 +293,9 @@ void ActivityScene::Tool_Done_Particle(Vec2 point) {
 
 void ActivityScene::putDown(Vec2 point) {
     Reset_Began();
-    playToolSound("Put_Sfx.mp3");
+    toolSounds.play("Put_Sfx.mp3");
     Drag_Sprite->setVisible(false);
     Tool_Done_Particle(point);
-}
-
-void ActivityScene::playRubSound(const std::string& file, double pause) {
-    if (Sound_Gate->busy()) return;
-    stopToolSound();
-    playToolSound(file);
-    Sound_Gate->run(delay(pause));
-}
-
-void ActivityScene::stopToolSound() {
-    if (Rub_Sound_Id) stopSound(std::exchange(Rub_Sound_Id, 0));
-    toolLoop_.stop();
-}
-
-void ActivityScene::addShower(const std::string& file, Vec2 rose) {
-    Shower_Particle = Drag_Sprite->add<ParticleSystem>({.at = rose, .z = 1}, file, ParticleSystem::Grouped);
-}
-
-void ActivityScene::startShower() {
-    loopToolSound("BucketWater.mp3");
-    Shower_Particle->restart();
-}
-
-void ActivityScene::aimCan(const Node* target, ArrowLook look) {
-    if (!target) return;
-    const Vec2 fall = canStream().centre() - Drag_Sprite->position();
-    const Vec2 finger = target->box().centre() - fall;
-    // The arrow hangs from its tail, turned upside down, so that its tip lies its length below.
-    const double length = gallery().picture("Arrow_Indication.png")->size.height * look.scale;
-    showArrow(finger + Vec2{0, length}, look);
-}
-
-void ActivityScene::sway(Node* plant, double degrees, double shortest, double longest, double longestFirst) {
-    std::vector<Action> quarters{rotateBy(-degrees, dice().uniform(shortest, longestFirst))};
-    for (const double turn : {degrees, degrees, -degrees})
-        quarters.push_back(rotateBy(turn, dice().uniform(shortest, longest)));
-    plant->run(repeat(forEver, sequence(std::move(quarters))));
-}
-
-void ActivityScene::addProgressBar(const std::string& back, const std::string& fill, Vec2 shownAt,
-                                   Side from) {
-    barSide_ = from;
-    Progress_Bar = addSprite(back, {.at = shownAt + Vec2{int(from) * toolSlide, 0},
-                                    .scale = Item_Scale - 0.15,
-                                    .rotation = 90,
-                                    .visible = false});
-    Progress_Bar->setName("CLOSE");
-    Progress_Timer = Progress_Bar->add<ProgressTimer>({}, fill, Vec2{1, 0}, Vec2{1, 0});
-    Progress_Timer->setPosition(Progress_Timer->size().centre());
-}
-
-void ActivityScene::addTopBar() {
-    addProgressBar("LD_Progress_Back.png", "LD_Progress_Up.png", {Max_Gap_WIDTH + 620, 568}, Right);
-}
-
-void ActivityScene::addEdgeBar(Side side) {
-    const double x = side == Left ? 15 - Max_Gap_WIDTH : Max_Gap_WIDTH + 1121;
-    addProgressBar("Loading_Progress_Back.png", "Loading_Progress_Up.png", {x, 274.77}, side);
-}
-
-void ActivityScene::Progress_Entry_Exit() {
-    const bool opening = Progress_Bar->name() == "CLOSE";
-    Progress_Bar->setName(opening ? "OPEN" : "CLOSE");
-    playSound(opening ? "PanelIn.mp3" : "PanelOut.mp3");
-    if (opening) Progress_Timer->setPercentage(0);
-    Progress_Bar->run(opening ? sequence(show(), slidingIn(barSide_))
-                              : sequence(slidingOut(barSide_), hide()));
 }
 
 // The end.

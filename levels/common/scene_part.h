@@ -19,8 +19,12 @@ protected:
     /// Whether the step now begun names its tools, whose change then asks for its hint.
     bool stepNamesTools() const { return scene_.step().tools.named(); }
     Rect dragBox() const { return scene_.dragBox(); }
+    Sprite& dragSprite() const { return *scene_.Drag_Sprite; }
+    void guard(std::initializer_list<const Node*> nodes) const { scene_.guard(nodes); }
+    /// Runs when a drag ends, with the rest of `Reset_Began`.
+    void whenDragEnds(std::function<void()> stop) const { scene_.dragEnds_.push_back(std::move(stop)); }
     void Tap_Sound() const { scene_.Tap_Sound(); }
-    void playToolSound(const std::string& file) const { scene_.playToolSound(file); }
+    ToolSounds& toolSounds() const { return scene_.toolSounds; }
 
     void Tool_Indication() const { scene_.Tool_Indication(); }
     void Tap_Indication() const { scene_.Tap_Indication(); }
@@ -29,6 +33,8 @@ protected:
     void pointAt(const Node* target, Vec2 offset) const { scene_.pointAt(target, offset); }
     void pointAt(const Node* target) const { scene_.pointAt(target); }
     void showArrow(Vec2 tail) const { scene_.showArrow(tail); }
+    void showArrow(Vec2 tail, ArrowLook look) const { scene_.showArrow(tail, look); }
+    ArrowLook arrowLook() const { return scene_.setup_.arrowLook; }
 
     void Tool_End() const { scene_.Tool_End(); }
     void Reset_Began() const { scene_.Reset_Began(); }

@@ -148,12 +148,12 @@ private:
                                  frameTime);
         stream->run(delay(tipped), [&pourer, this] {
             if (pourer.pour.soundLoops) {
-                loopToolSound(pourer.pour.sound);
+                toolSounds.loop(pourer.pour.sound);
             } else {
-                playToolSound(pourer.pour.sound);
+                toolSounds.play(pourer.pour.sound);
             }
         });
-        stream->run(delay(pour.streamEnds), hide(), [this] { stopToolSound(); });
+        stream->run(delay(pour.streamEnds), hide(), [this] { toolSounds.stop(); });
 
         Reverse_Frame_Animation(container, pour.tipsBack, 1, pour.tipFrames - 1, pour.container, 1,
                                 frameTime);
@@ -167,7 +167,7 @@ private:
         if (!droppedInHopper({437, 492})) return;
         const auto startPouring = [this] {
             Sugar_Particle->restart();
-            playToolSound("maker_pouring_sugar 2.mp3");
+            toolSounds.play("maker_pouring_sugar 2.mp3");
         };
         Drag_Sprite->run(rotateTo(-90, 0.2), startPouring, delay(1.5), rotateTo(0, 0.2),
                          [this] { ingredientAdded(); });
@@ -186,7 +186,7 @@ private:
 
     void putJugBack() {
         for (Sprite* layer : {Mixer_Jug_Back, Jug_Fill}) layer->run(delay(flyBackTime), show());
-        returnTool();
+        stopAndFlyBack();
         Reset_Began();
     }
 
@@ -205,9 +205,9 @@ private:
         constexpr double filled = 1.65;
         Frame_Animation_WO_SOUND(Drag_Sprite, 0, 1, 3, "COMV2_Move_Jug_", 1, frameTime);
         Frame_Animation_WO_SOUND(Jug_Stream, tipped, 1, 8, "COMV2_Move_Jug_Liquid_", 1, frameTime);
-        Jug_Stream->run(delay(tipped), show(), [this] { playToolSound("pour_liquid.mp3"); });
+        Jug_Stream->run(delay(tipped), show(), [this] { toolSounds.play("pour_liquid.mp3"); });
         Frame_Animation_WO_SOUND(Tray_Mould[mould], 1, 1, 4, "COMV2_Cookie_Liquid_", 1, frameTime);
-        Jug_Stream->run(delay(filled), hide(), [this] { stopToolSound(); });
+        Jug_Stream->run(delay(filled), hide(), [this] { toolSounds.stop(); });
         Reverse_Frame_Animation(Drag_Sprite, filled, 1, 2, "COMV2_Move_Jug_", 1, frameTime);
         Drag_Sprite->run(delay(filled + 2 * frameTime), moveBy(jugMoves[mould].by, jugMoves[mould].seconds),
                          [=, this] { fillMould(mould + 1); });

@@ -62,8 +62,8 @@ private:
         Sprite* spot = firstHit(Bite_Spot, {Touch_Point, {0, 0}}, Untouched);
         if (!spot) return;
         spot->setTag(Eaten);
-        stopToolSound();
-        playToolSound("Eating.mp3");
+        toolSounds.stop();
+        toolSounds.play("Eating.mp3");
         BridgeClass::Vibrate(35);
         Tap_Prompt->stopActions();
         Tap_Prompt->setVisible(false);

@@ -2,6 +2,7 @@
 
 #include "levels/common/rake_scene.h"
 #include "levels/common/reaping.h"
+#include "levels/common/sway.h"
 #include "levels/cookie/cookie.h"
 #include "levels/cookie/produce.h"
 #include "shell/sky.h"
@@ -69,7 +70,7 @@ public:
                         .change = swappingLate,
                         .tool = Can,
                         .grip = canGrip,
-                        .picked = &CookieMaking_View::startShower,
+                        .picked = can.picking(),
                         .aim = &CookieMaking_View::pointAtDrySeed,
                         .drag = &CookieMaking_View::PlantGrow_Action});
         // The sickle waits while the wheat ripens.
@@ -106,7 +107,7 @@ private:
         Bundle = cookie::addBundles(Basket, cookie::Filled::No);
 
         addSeedStream("COMV_Seed_Particle.plist", {47.76, 252.78});
-        addShower();
+        can.hang({});
         guard({Packet, Can, Sickle});
     }
 
@@ -125,7 +126,7 @@ private:
 
     void Seed_Move_Action() {
         if (Sown_Count == plantCount) return finishSowing({605, 189});
-        playToolSound("Packet_drop.mp3");
+        toolSounds.play("Packet_drop.mp3");
         Seed[sowingOrder[Sown_Count++] - 1]->run(fadeIn(0.2), delay(0.1), [this] { Seed_Move_Action(); });
     }
 
@@ -151,7 +152,7 @@ private:
     void Wheat_Put_Action() {
         if (!dragBox().intersects(Basket->box())) return;
         Reset_Began();
-        playToolSound("Put_Sfx.mp3");
+        toolSounds.play("Put_Sfx.mp3");
         Drag_Sprite->setVisible(false);
         Tool_Thumb->setTag(Gathered);
         Bundle[indexOf(Plant, Tool_Thumb)]->setVisible(true);

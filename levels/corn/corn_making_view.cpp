@@ -3,6 +3,8 @@
 
 #include "levels/common/basket.h"
 #include "levels/common/field_scene.h"
+#include "levels/common/rub_bar.h"
+#include "levels/common/sway.h"
 #include "levels/corn/corn.h"
 #include "shell/sky.h"
 
@@ -52,8 +54,8 @@ public:
                         .change = swapping,
                         .tool = Can,
                         .grip = canGrip,
-                        .picked = &CornMaking_View::startShower,
-                        .aim = [this] { aimCan(firstTagged(Seed_Place, Sown)); },
+                        .picked = can.picking(),
+                        .aim = [this] { can.aim(firstTagged(Seed_Place, Sown)); },
                         .drag = &CornMaking_View::Water_Action});
         setStep(Scare, {.tools = {Scare_Thumb},
                         .change = swapping,
@@ -105,8 +107,8 @@ private:
         }
         addBasketFront(*Bucket, "CMV_Corn_Bucket_Up.png");
 
-        addTopBar();
-        addShower();
+        bar.addTop();
+        can.hang({});
         Seed_Particle = add<ParticleSystem>({.z = 2}, "CMV_Seed_Particle.plist", ParticleSystem::Grouped);
         Seed_Particle->setLife(0.65);
         addDoneButton({.at = {63, 373}, .scale = Item_Scale, .z = 3, .opacity = 0});
@@ -135,7 +137,7 @@ private:
     }
 
     void pourSeeds(Sprite* place) {
-        playToolSound("Packet_drop.mp3");
+        toolSounds.play("Packet_drop.mp3");
         place->run(fadeIn(1), [=, this] { cheer(indexOf(Seed_Place, place) + 1, place->position(), 3); });
         Seed_Particle->setZ(2);  // in front of the bowl
         Seed_Particle->setPosition(place->position() + Vec2{25, 80});
@@ -160,7 +162,7 @@ private:
         constexpr double pause = 5;  // until the crow has landed again
         if (!dragBox().intersects(Crow->box())) return;
         Tool_End();
-        playToolSound("CrowSound.mp3");
+        toolSounds.play("CrowSound.mp3");
         const bool forGood = ++Scare_Count == std::ssize(crowPerches);
 
         Crow->stopActions();
@@ -177,7 +179,7 @@ private:
     void Buket_Action() {
         if (!Rect(dragBox().centre(), {50, 70}).intersects(bucketMouth)) return;
         Reset_Began();
-        playToolSound("Put_Sfx.mp3");
+        toolSounds.play("Put_Sfx.mp3");
         Sprite* Carried_Cob = Tool_Thumb;
         Carried_Cob->setTag(1);
         Drag_Sprite->setPosition(farAway);
@@ -187,6 +189,7 @@ private:
         if (Cob_Count == std::ssize(Cob)) finishStep();
     }
 
+    RubBar bar{*this};
     Sprite* Background = addBackdrop("CMV_BG1.png");
     Sky sky{*this, {}};
     Sprite* Foreground = addBackdrop("CMV_BG2.png");

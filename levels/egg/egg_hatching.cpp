@@ -6,6 +6,7 @@
 #include "engine/skeleton.h"
 #include "levels/common/animal_care.h"
 #include "levels/common/basket.h"
+#include "levels/common/rub_bar.h"
 #include "levels/common/turn_taking_scene.h"
 #include "levels/egg/egg.h"
 
@@ -110,6 +111,8 @@ public:
     }
 
 private:
+    RubBar bar{*this};
+
     void layOut() {
         addBackdrop("Egg_Hatching_Bg.png");
         addDoneButton({.at = {1081, 360}, .scale = Item_Scale, .z = -3, .visible = false});
@@ -152,15 +155,16 @@ private:
             egg = Egg_Basket->addSprite("EHV_Egg.png", {.at = {175, 75}, .visible = false});
         addBasketFront(*Egg_Basket, "CMVB_Corn_Bucket_Corn.png");
 
-        addEdgeBar(Left);
-        guard({Progress_Bar, Progress_Timer});
+        bar.addEdge(Left);
+        bar.guard();
 
         Dust_Particle = Drag_Sprite->add<ParticleSystem>({.at = {140, 40}, .scale = {1.3, 1}, .z = 1},
                                                          "DIG_DUST_Particle.plist", ParticleSystem::Grouped);
-        addShower("Shower.plist", {75, 33});
+        Shower_Particle = Drag_Sprite->add<ParticleSystem>({.at = {75, 33}, .z = 1}, "Shower.plist",
+                                                           ParticleSystem::Grouped);
         Grain_Particle = addEmitter("danapani.plist", {.at = farAway, .scale = Item_Scale, .z = 1});
         Music_Particle = addEmitter("Music_Multi.plist", {.at = {1050, 220}, .scale = Item_Scale});
-        stopOnLetGo({Dust_Particle, Grain_Particle});
+        stopOnLetGo({Dust_Particle, Shower_Particle, Grain_Particle});
     }
 
     // The idle show: across the yard and back. A quick child may already hold the shower or the towel, so her
@@ -204,7 +208,7 @@ private:
     void bringBarOnce() {
         if (Tool_Thumb->tag() == Used) return;
         Tool_Thumb->setTag(Used);
-        Progress_Entry_Exit();
+        bar.Progress_Entry_Exit();
     }
 
     /// Counts a hit, and answers whether the target has now faded all the way in or out.
@@ -212,18 +216,18 @@ private:
         if (spray && !spray->isActive()) spray->restart();
         Hand->HideArrow1();
         target->setOpacity(target->opacity() + fading);
-        addRubProgress();
+        bar.addRubProgress();
         return target->opacity() == (fading > 0 ? 255 : 0);
     }
 
     /// The bar takes a moment to advance, so it is the move after the last hit that finds it full.
     void finishIfFull() {
-        if (!progressFull()) return;
+        if (!bar.full()) return;
         if (Step_No == Sweep) Appriciation();
         Touch_Disable();
         Tool_End();
         finishStep(egg::afterRubbing);
-        run(delay(egg::afterRubbing), [this] { Progress_Entry_Exit(); });
+        run(delay(egg::afterRubbing), [this] { bar.Progress_Entry_Exit(); });
     }
 
     void takeBroom() {
@@ -235,14 +239,14 @@ private:
     void pointAtPoo() { pointAt(firstTagged(Hen_Poo, Untouched), {0, 90}); }
 
     void Broom_Action() {
-        if (Progress_Timer->busy()) return;
+        if (bar.busy()) return;
         if (Sprite* poo = firstHit(Hen_Poo, bristlesOf(dragBox()), Untouched)) {
             if (rub(poo, -15, Dust_Particle)) {
                 Particle(this, poo->position(), 0.1, false, burstZ);
                 poo->setTag(Used);
                 Tap_Indication();
             }
-            playRubSound("Mask.mp3", 0.25);
+            toolSounds.rub("Mask.mp3", 0.25);
         }
         finishIfFull();
     }
@@ -253,23 +257,23 @@ private:
     }
 
     void Shower_Action() {
-        if (Progress_Timer->busy()) return;
+        if (bar.busy()) return;
         const Rect spray{dragBox().origin() - Vec2{0, 50}, {50, 100}};
         if (Wet_Hen->tag() == Untouched && spray.intersects(Wet_Hen->box())) {
             if (rub(Wet_Hen, 5, Shower_Particle)) praiseHen(Soaked);
-            playRubSound("add_powder.mp3", 1.8);
+            toolSounds.rub("add_powder.mp3", 1.8);
         }
         finishIfFull();
     }
 
     void Towel_Action() {
-        if (Progress_Timer->busy()) return;
+        if (bar.busy()) return;
         if (Wet_Hen->tag() == Soaked && dragBox().intersects(Wet_Hen->box())) {
             if (rub(Wet_Hen, -5, nullptr)) {
                 Wet_Hen->stopActions();
                 praiseHen(Dried);
             }
-            playRubSound("Mask.mp3", 0.25);
+            toolSounds.rub("Mask.mp3", 0.25);
         }
         finishIfFull();
     }
@@ -457,6 +461,7 @@ private:
     Sprite* Egg_Basket = nullptr;
     std::array<Sprite*, eggCount> Basket_Egg{};
     ParticleSystem* Dust_Particle = nullptr;
+    ParticleSystem* Shower_Particle = nullptr;  ///< From the shower in the hand.
     ParticleSystem* Grain_Particle = nullptr;
     ParticleSystem* Music_Particle = nullptr;
     Vec2 henSpot = inYard;  // where she stands, or is about to land

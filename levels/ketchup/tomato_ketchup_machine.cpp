@@ -186,7 +186,7 @@ private:
     void Salt_Action() {
         if (!hopper.reached()) return;
         constexpr double tilt = 130;
-        playToolSound("shake_salt.mp3");
+        toolSounds.play("shake_salt.mp3");
         season({520, 450}, tilt,
                shake(5, {-20, -10}, 0.2, sequence(sound("shake_salt.mp3"), pouring(Salt_Particle, tilt))),
                0.3);

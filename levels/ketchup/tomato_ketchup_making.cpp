@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "levels/common/insect_scene.h"
+#include "levels/common/sway.h"
 #include "levels/ketchup/ketchup.h"
 #include "levels/ketchup/tomato_basket.h"
 #include "shell/sky.h"
@@ -85,8 +86,8 @@ public:
                  .tool = Can_Thumb,
                  .grip = {.anchor = {0.6, 1}, .rotation = canTilt},
                  .hint = [this] { pointAt(Watered_Count < spotCount() ? Can_Thumb : nullptr, Vec2(0, 95)); },
-                 .picked = &Tomato_Ketchup_Making::startShower,
-                 .aim = [this] { aimCan(firstTagged(Seed_Place, Sown), {.scale = arrowScale}); },
+                 .picked = can.picking(),
+                 .aim = [this] { can.aim(firstTagged(Seed_Place, Sown), {.scale = arrowScale}); },
                  .drag = &Tomato_Ketchup_Making::Water_Action});
         setStep(Gather, {.tools = {Basket},
                          .change = swapping,
@@ -127,8 +128,10 @@ private:
         addSidePanel("TKM_Side_Panel.png");
         Plucker_Thumb = addItem("TKM_Pluker_Thumb.png", {-882, 80});
         Basket = add<TomatoBasket>({.at = {-890, 100}, .scale = Item_Scale}, 0);
-        addShower("TKM_Waterjug_Particle.plist", {60, 230});
-        Shower_Particle->setRotation(-canTilt);
+        can.hang({.shower = "TKM_Waterjug_Particle.plist",
+                  .rose = {60, 230},
+                  .showerTurn = -canTilt,
+                  .stream = WateringCan::besideTippedCan});
         Seed_Particle = add<ParticleSystem>({.z = 2}, "TKM_Seed_Particle.plist", ParticleSystem::Grouped);
         guard({Seed_Packet});
         // The jar comes from the right, and goes back only half as far.
@@ -191,8 +194,6 @@ private:
     }
 
     // Watering.
-
-    Rect canStream() const override { return besideTippedCan(); }
 
     void Water_Action() {
         waterSeeds(Waving::PostponesTheEnd, [this](int spot) {

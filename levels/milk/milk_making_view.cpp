@@ -2,6 +2,7 @@
 
 #include "levels/common/field_scene.h"
 #include "levels/common/reaping.h"
+#include "levels/common/sway.h"
 #include "levels/milk/milk.h"
 #include "levels/milk/wheat_basket.h"
 #include "shell/sky.h"
@@ -56,8 +57,8 @@ public:
                         .tool = Can,
                         .grip = canGrip,
                         .toolArrow = Vec2{0, 100},
-                        .picked = &MilkMaking_View::startShower,
-                        .aim = [this] { aimCan(firstTagged(Seed_Place, Sown)); },
+                        .picked = can.picking(),
+                        .aim = [this] { can.aim(firstTagged(Seed_Place, Sown)); },
                         .drag = &MilkMaking_View::Water_Action});
         setStep(Cut,
                 withTools(reaping.step({}, Sickle, &MilkMaking_View::Wheat_Cut_Action), {Sickle}, swapping));
@@ -91,7 +92,7 @@ private:
         Basket = add<WheatBasket>({.at = {-870, 181}, .scale = Item_Scale}, WheatBasket::Empty);
         Seed_Particle = add<ParticleSystem>({.z = 2}, "COMV_Seed_Particle.plist", ParticleSystem::Grouped);
         Seed_Particle->setLife(0.65);
-        addShower();
+        can.hang({});
         guard({Seed_Bag});
     }
 
@@ -108,7 +109,7 @@ private:
     }
 
     void pourSeeds(Sprite* seed) {
-        loopToolSound("Rakes_Move.mp3");
+        toolSounds.loop("Rakes_Move.mp3");
         seed->run(fadeIn(1), [=, this] { Tool_Done_Particle(seed->position()); });
         Seed_Particle->setPosition(seed->position() + Vec2{25, 75});
         Seed_Particle->restart();

@@ -3,6 +3,7 @@
 
 #include "levels/common/basket.h"
 #include "levels/common/insect_scene.h"
+#include "levels/common/rub_bar.h"
 #include "levels/common/turn_taking.h"
 #include "levels/potato/potato.h"
 #include "shell/sky.h"
@@ -104,7 +105,7 @@ public:
                             [this] {
                                 pointAt(Can_Thumb, {0, 80}, canArrow);
                             },
-                        .aim = [this] { aimCan(firstTagged(Hole, Untouched), canArrow); },
+                        .aim = [this] { can.aim(firstTagged(Hole, Untouched), canArrow); },
                         .drag = &Potato_Making::Water_Action});
         setStep(Pull, {.tools = Tools::none(),
                        .change = {.hintAfter = 2.5, .swish = true},
@@ -171,8 +172,12 @@ private:
         };
         Can_Thumb = addSprite("CMV_Water_Can_Thumb.png",
                               {.at = {-840, 250}, .scale = Item_Scale, .anchor = {0.6, 1}});
-        addShower("water_Shower.plist", {40, 230});
-        Shower_Particle->setScale(0.7);
+        can.hang({.shower = "water_Shower.plist",
+                  .rose = {40, 230},
+                  .showerScale = 0.7,
+                  .loop = "",
+                  .rub = "add_powder.mp3",
+                  .rubPause = 2});
         addSpade({121 - Max_Gap_WIDTH, 204}, 2)->setVisible(false);
         Seed_Particle = addStream("PMV_Seed_Particle.plist", Item_Scale + 0.1);
         Fertilizer_Particle = addStream("Fertilizer.plist", Item_Scale);
@@ -200,7 +205,7 @@ private:
         }
         addBasketFront(*Potato_Bucket, "CMVB_Corn_Bucket_Corn.png");
 
-        addEdgeBar(Right);
+        bar.addEdge(Right);
         addDoneButton({.at = {55, 360}, .scale = Item_Scale, .z = -3, .visible = false});
     }
 
@@ -309,9 +314,8 @@ private:
     }
 
     void Water_Action() {
-        if (!Shower_Particle->isActive()) Shower_Particle->restart();
-        playRubSound("add_powder.mp3", 2);
-        Sprite* hole = firstHit(Hole, canStream(), Untouched);
+        can.moved();
+        Sprite* hole = firstHit(Hole, can.stream(), Untouched);
         if (!hole) return;
         const int Watered_Index = indexOf(Hole, hole);
         Sprite* plant = Potato_Plant[Watered_Index];
@@ -389,6 +393,7 @@ private:
     }
 
     const TurnTaking turns{*this};
+    RubBar bar{*this};
     Sprite* Background = addBackdrop("CMV_BG1.png");
     Sky sky{*this,
             {.traffic = Sky::Roaming,

@@ -2,6 +2,7 @@
 
 #include "levels/common/field_scene.h"
 #include "levels/common/reaping.h"
+#include "levels/common/sway.h"
 #include "levels/sugar/sugar.h"
 #include "shell/sky.h"
 
@@ -100,7 +101,7 @@ private:
         toolWaitsAt(Pan, Right);
         Seed_Particle =
             add<ParticleSystem>({.at = farAway, .z = 2}, "SMV_Seed_Particle.plist", ParticleSystem::Grouped);
-        addShower();
+        can.hang({.stream = [](Rect can) { return Rect{can.at({0, 0.5}) - Vec2{70, 40}, {100, 100}}; }});
     }
 
     void setClearingSteps() {
@@ -142,8 +143,8 @@ private:
                  .grip = canGrip,
                  // Once the three are watered the can cannot be taken up again: no arrow shows it.
                  .hint = [this] { pointAt(Watered_Count < spotCount() ? Can : nullptr, tallToolArrow); },
-                 .picked = &SugarMaking_View::startShower,
-                 .aim = [this] { aimCan(firstTagged(Seed_Place, Sown)); },
+                 .picked = can.picking(),
+                 .aim = [this] { can.aim(firstTagged(Seed_Place, Sown)); },
                  .drag = &SugarMaking_View::Water_Action});
         setStep(Cut, withTools(reaping.step({}, Cutter, &SugarMaking_View::SugerCan_Cut_Action), {Cutter},
                                swapping));
@@ -167,7 +168,7 @@ private:
         leaf->setTag(Raked);
         Tap_Indication();
         leaf->run(together(rotateBy(360, 0.5), moveTo(leafPlaces[indexOf(Leaf, leaf)].heaped, 0.5)));
-        playRubSound("Mask.mp3", 0.25);
+        toolSounds.rub("Mask.mp3", 0.25);
         if (++Leaf_Count < std::ssize(Leaf)) return;
         Tool_End();
         finishStep();
@@ -207,8 +208,6 @@ private:
         Seed_Particle->setZ(2);  // in front of the packet
         pourPacket(seed, Seed_Particle, [this] { putSowerDown(++Sown_Count == spotCount(), packetHome); });
     }
-
-    Rect canStream() const override { return {dragBox().at({0, 0.5}) - Vec2{70, 40}, {100, 100}}; }
 
     void Water_Action() {
         waterSeeds(Waving::PostponesTheEnd, [this](int spot) {

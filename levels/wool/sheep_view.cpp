@@ -5,6 +5,7 @@
 
 #include "engine/skeleton.h"
 #include "levels/common/animal_care.h"
+#include "levels/common/rub_bar.h"
 #include "levels/wool/wool.h"
 #include "levels/wool/wool_scene.h"
 
@@ -122,6 +123,8 @@ public:
     }
 
 private:
+    RubBar bar{*this};
+
     void layOut() {
         addBackdrop("Sheep_View_BgBack.png");
         Background = addBackdrop("Sheep_View_Bg.png");
@@ -165,7 +168,7 @@ private:
                 Wool_Bucket->addSprite("SMV_Wool.png", {.at = {175, 75}, .visible = false}));
         }
         Wool_Bucket->addSprite("SMV_Wool_Bucket_Front.png", {.at = Wool_Bucket->size().centre()});
-        addEdgeBar(Left);  // never opened
+        bar.addEdge(Left);  // never opened
 
         Food_Particle = addEmitter("SheepFood_Particls.plist", {.at = farAway, .scale = Item_Scale, .z = 1});
         Sleep_Particle =
@@ -299,7 +302,7 @@ private:
 
     void startTrimmer() {
         Frame_Animation_WO_SOUND(Drag_Sprite, 0, 1, 2, "SMV_Trimmer_", forEver, 0.1);
-        loopToolSound("Trimmer.mp3");
+        toolSounds.loop("Trimmer.mp3");
         Trimmer_Thumb->setTag(Used);
     }
 

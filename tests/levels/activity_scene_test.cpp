@@ -42,8 +42,8 @@ public:
                         .picked =
                             [this] {
                                 Dust->restart();
-                                playToolSound("Put_Sfx.mp3");
-                                loopToolSound("Rakes_Move.mp3");
+                                toolSounds.play("Put_Sfx.mp3");
+                                toolSounds.loop("Rakes_Move.mp3");
                             },
                         .targets = {Pan},
                         .drag = &Bench::scoopMoved});
@@ -51,14 +51,14 @@ public:
                         .change = {.hintAfter = hintWait},
                         .tool = Can,
                         .grip = game::canGrip.keptBelow(canHighest),
-                        .picked = [this] { loopToolSound("BucketWater.mp3"); }});
+                        .picked = [this] { toolSounds.loop("BucketWater.mp3"); }});
         setStep(Finale, {.enter = [this] { finale([this] { present(Pan, game::Item_Scale); }); }});
         liveBench = this;
     }
     ~Bench() override { liveBench = nullptr; }
 
     // What a test does that a child cannot.
-    void loopAgain(const std::string& file) { loopToolSound(file); }
+    void loopAgain(const std::string& file) { toolSounds.loop(file); }
     void goBackTo(int step) { goOnTo(step); }
     void endNow() { View_Done(); }
     const ParticleSystem& dust() const { return *Dust; }
