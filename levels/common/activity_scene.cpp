@@ -316,6 +316,17 @@ void ActivityScene::lingeringFinale(Node* product, Scale scale) {
     schedule(&ActivityScene::View_Done, 5);
 }
 
+void ActivityScene::harvestFinale(Node* basket, Scale scale) {
+    present(basket, scale);
+    basket->setZ(5);
+    run(delay(0.5), [this] {
+        Panel->Hide_All_Btn();
+        Panel->Show_LevelDone();
+        Tool_Done_Particle(stageCentre);
+    });
+    schedule(&ActivityScene::View_Done, 2.5);
+}
+
 void ActivityScene::View_Done() {
     const Ending& ending = setup_.ending;
     Panel->Icon_Hide();

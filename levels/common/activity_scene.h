@@ -220,6 +220,9 @@ protected:
     void finale(std::function<void()> presenting);
     /// The slower ending, in which the shine comes with the product and View_Done after 5 s.
     void lingeringFinale(Node* product, Scale scale);
+    /// The ending of a harvest: the basket comes to the middle of the stage, above all else, the level's
+    /// shine comes as it arrives, and View_Done after 2.5 s.
+    void harvestFinale(Node* basket, Scale scale);
     /// The ending that the Setup gives.
     void View_Done();
     void starBurst() { starBurst(setup_.starZ); }

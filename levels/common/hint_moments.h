@@ -26,6 +26,11 @@ struct ArrowLook {
 
 /// After the step's tools have slid in, as the old ones slid out.
 inline constexpr double afterArrival = 0.51;
+/// The same in the scenes whose tools come a moment later: the cookies' and the cane field's.
+inline constexpr double afterLateArrival = 0.52;
+/// A little after the tools have slid in, once they stand still: the first tools of the hen's and the
+/// potato field's scenes, and the sheep's trimmer.
+inline constexpr double afterSettling = 0.55;
 /// After a swap: the old tools have slid out, and then the new ones in.
 inline constexpr double afterSwap = 1.1;
 /// After the slower swap of the tweezers, and of what follows them.

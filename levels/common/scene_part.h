@@ -14,7 +14,10 @@ protected:
 
     [[noreturn]] void tablesDisagree(const std::string& how) const { scene_.tablesDisagree(how); }
 
+    int indexOf(const auto& nodes, const Node* node) const { return scene_.indexOf(nodes, node); }
     bool touched(const Node* node) const { return scene_.touched(node); }
+    /// The resting sprite of what is, or was last, in the hand.
+    Sprite* heldThumb() const { return scene_.Tool_Thumb; }
     bool toolInHand() const { return scene_.Tool_In_Hand; }
     /// Whether the step now begun names its tools, whose change then asks for its hint.
     bool stepNamesTools() const { return scene_.step().tools.named(); }

@@ -72,7 +72,7 @@ public:
                          .hand = COMV2_Hand,
                          .screenName = "CookieMaking2_View",
                          .arrowOffset = {0, 80},
-                         .arrowLook = {.wait = 0, .scale = 0.5},
+                         .arrowLook = {.wait = arrowAtOnce, .scale = 0.5},
                          .next = oven}) {
         machineSwitch.set({.button = Mixer_Switch,
                            .onPicture = "COMV2_Machine_On.png",
@@ -86,10 +86,10 @@ public:
         setStep(AddSugar, ingredientStep(Sugar_Packet, swappingLate, &CookieMaking2_View::Sugar_Action));
         setStep(AddHoney, ingredientStep(Honey_Bottle, swappingLate, &CookieMaking2_View::Honey_Action));
         setStep(SwitchOn, withTools(machineSwitch.onStep(&CookieMaking2_View::mix), Tools::none(),
-                                    {.hintAfter = 0.52}));
+                                    {.hintAfter = afterLateArrival}));
         setStep(SwitchOff, machineSwitch.offStep([this] { praiseAndFinish(Mixer_Switch->position()); }));
         setStep(FillMoulds, {.tools = {Cookie_Tray},
-                             .change = {.hintAfter = 0.52},
+                             .change = {.hintAfter = afterLateArrival},
                              .tool = Mixer_Jug,
                              .grip = {.picture = "COMV2_Move_Jug_3.png", .anchor = {0.1, 0.35}},
                              .picked = &CookieMaking2_View::liftJug,

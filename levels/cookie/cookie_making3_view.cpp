@@ -40,7 +40,7 @@ public:
                          .screenName = "CookieMaking3_View",
                          .toolSide = Right,
                          .arrowOffset = arrowOffset,
-                         .arrowLook = {.wait = 0, .scale = 0.5},
+                         .arrowLook = {.wait = arrowAtOnce, .scale = 0.5},
                          .next = eating}) {
         const Vec2 doorArrow = Oven_Door->position() + arrowOffset;
         const Vec2 switchArrow = Oven_Switch->position() + arrowOffset;

@@ -1,5 +1,6 @@
 // Three strips are raked, sown and dug in; twelve wheat plants are watered, cut and carried to the basket.
 
+#include "levels/common/gathering.h"
 #include "levels/common/rake_scene.h"
 #include "levels/common/reaping.h"
 #include "levels/common/sway.h"
@@ -49,7 +50,7 @@ public:
                      .hand = COMV_Hand,
                      .screenName = "CookieMaking_View",
                      .arrowOffset = {0, 70},
-                     .arrowLook = {0, 0.5},
+                     .arrowLook = {.wait = arrowAtOnce, .scale = 0.5},
                      .next = cookie::mill},
                     {.stripPicture = "COMV_Flatten_Land_",
                      .places = {{{{621, 229}, {395, 236}, 305},
@@ -59,6 +60,16 @@ public:
                      .heapScale = {0.2, 0.6, 1},
                      .seedFade = 15}) {
         layOut();
+        gathering.set({.basket = Basket,
+                       .reached = [this](Rect bundle) { return bundle.intersects(Basket->box()); },
+                       .landing = Gathering::Landing::Plopping,
+                       .gatheredTag = Gathered,
+                       .praise =
+                           [this](int bundles) {
+                               Particle(this, Basket->position(), 0, false, 3);
+                               if (bundles % 3 == 0) Appriciation();
+                           }},
+                      Plant, twinsIn(Bundle));
         setStep(Rake, rakeStep(Rake_Thumb));
         setStep(Sow, {.tools = {Packet},
                       .change = swappingLate,
@@ -82,7 +93,7 @@ public:
                          .hint = [this] { pointAt(firstTagged(Plant, Untouched)); },
                          .touch = [this] { tryPickFirst(Plant); },
                          .aim = [this] { pointAt(Basket); },
-                         .drag = &CookieMaking_View::Wheat_Put_Action});
+                         .drag = [this] { gathering.dropIfReached(); }});
         setStep(Finale, {.enter = &CookieMaking_View::showBasket});
     }
 
@@ -149,18 +160,6 @@ private:
         });
     }
 
-    void Wheat_Put_Action() {
-        if (!dragBox().intersects(Basket->box())) return;
-        Reset_Began();
-        toolSounds.play("Put_Sfx.mp3");
-        Drag_Sprite->setVisible(false);
-        Tool_Thumb->setTag(Gathered);
-        Bundle[indexOf(Plant, Tool_Thumb)]->setVisible(true);
-        Particle(this, Basket->position(), 0, false, 3);
-        if (++Gathered_Count % 3 == 0) Appriciation();
-        moveOn(Gathered_Count == plantCount);
-    }
-
     void showBasket() {
         Basket->run(delay(1), [this] { Basket->setZ(3); });
         Basket->run(delay(1.5), [this] { present(Basket, Item_Scale + 0.2); });
@@ -171,6 +170,7 @@ private:
     Sky sky{*this, {}};
     Sprite* Foreground = addBackdrop("COMV_BG2.png");
     Reaping reaping{*this, {.hintAfterCut = 0.22}};
+    Gathering gathering{*this};
     std::vector<Sprite*> Plant;
     std::vector<Sprite*> Bundle;
     Sprite* Rake_Thumb = nullptr;
@@ -179,7 +179,6 @@ private:
     Sprite* Can = nullptr;
     Sprite* Sickle = nullptr;
     Sprite* Basket = nullptr;
-    int Gathered_Count = 0;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "levels/common/basket.h"
 #include "levels/common/field_scene.h"
+#include "levels/common/gathering.h"
 #include "levels/common/rub_bar.h"
 #include "levels/common/sway.h"
 #include "levels/corn/corn.h"
@@ -32,7 +33,7 @@ constexpr Vec2 crowAway{1200, 800};
 constexpr Vec2 bowlHome{121, 204};
 constexpr Rect bucketMouth{46, 180, 173, 90};
 
-bool everyThird(int count) { return count % 3 == 0; }
+bool praised(int count) { return count % corn::praiseEvery == 0; }
 
 class CornMaking_View : public FieldScene {
 public:
@@ -42,6 +43,17 @@ public:
         : FieldScene({.panel = CMV_STN, .hand = CMV_Hand, .screenName = "CornMaking_View"},
                      {.spots = sixSpots, .arrowStaysWhileCovering = true}) {
         layOut();
+        gathering.set({.basket = Bucket,
+                       .reached =
+                           [](Rect cob) {
+                               return Rect(cob.centre(), {50, 70}).intersects(bucketMouth);
+                           },
+                       .landing = Gathering::Landing::Plopping,
+                       .twinsInOrderOfDrops = true,
+                       .settling = 0.2,
+                       .hintAfter = std::nullopt,
+                       .praise = [this](int cobs) { cheer(cobs, Bucket->position(), 3); }},
+                      Cob, twinsIn(Bucket_Cob));
         setStep(Dig, withTools(digStep({}), {Dig_Thumb}));
         setStep(Sow, {.tools = {Bowl},
                       .change = swapping,
@@ -67,7 +79,7 @@ public:
                           .change = swapping,
                           .grip = {.picture = "CMV_Corn_Bucket_Corn.png"},
                           .touch = [this] { tryPickFirst(Cob); },
-                          .drag = &CornMaking_View::Buket_Action});
+                          .drag = [this] { gathering.dropIfReached(); }});
         setStep(Finale, {.enter = [this] { finale([this] { present(Bucket, Item_Scale + 0.2); }); }});
     }
 
@@ -76,6 +88,7 @@ private:
     // bucket.
     static_assert(std::size(cornSpots) == std::size(sixSpots) &&
                   std::size(bucketPlaces) == 2 * std::size(sixSpots));
+    static_assert(std::size(crowPerches) == corn::crowScares);
 
     void layOut() {
         Leaf_Particle = add<ParticleSystem>({.at = {1400, 800}}, "leaf_particls.plist");
@@ -123,7 +136,7 @@ private:
 
     // A burst for everything done, but praise only for every third.
     void cheer(int count, Vec2 at, int z) {
-        if (everyThird(count)) Appriciation();
+        if (praised(count)) Appriciation();
         Particle(this, at, 0, false, z);
     }
     void holeOpened(int spot) override { cheer(spot + 1, Hole[spot]->position(), 2); }
@@ -176,20 +189,8 @@ private:
         }
     }
 
-    void Buket_Action() {
-        if (!Rect(dragBox().centre(), {50, 70}).intersects(bucketMouth)) return;
-        Reset_Began();
-        toolSounds.play("Put_Sfx.mp3");
-        Sprite* Carried_Cob = Tool_Thumb;
-        Carried_Cob->setTag(1);
-        Drag_Sprite->setPosition(farAway);
-        Drag_Sprite->run(delay(0.2));
-        Bucket_Cob[Cob_Count++]->setVisible(true);
-        cheer(Cob_Count, Bucket->position(), 3);
-        if (Cob_Count == std::ssize(Cob)) finishStep();
-    }
-
     RubBar bar{*this};
+    Gathering gathering{*this};
     Sprite* Background = addBackdrop("CMV_BG1.png");
     Sky sky{*this, {}};
     Sprite* Foreground = addBackdrop("CMV_BG2.png");
@@ -204,7 +205,6 @@ private:
     Sprite* Bucket = nullptr;
     ParticleSystem* Seed_Particle = nullptr;
     int Scare_Count = 0;
-    int Cob_Count = 0;
 };
 
 }  // namespace

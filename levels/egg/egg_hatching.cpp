@@ -6,6 +6,7 @@
 #include "engine/skeleton.h"
 #include "levels/common/animal_care.h"
 #include "levels/common/basket.h"
+#include "levels/common/gathering.h"
 #include "levels/common/rub_bar.h"
 #include "levels/common/turn_taking_scene.h"
 #include "levels/egg/egg.h"
@@ -50,12 +51,20 @@ public:
                            .screenName = "Egg_Hatching",
                            .ending = {.shine = false, .handOverAfter = 0}}) {
         layOut();
+        gathering.set({.basket = Egg_Basket,
+                       .reached = [](Rect carried) { return carried.intersects(basketMouth); },
+                       .places = {std::begin(Basket_Point), std::end(Basket_Point)},
+                       .gatheredTag = Used,
+                       .settling = basketSettles,
+                       .lastAfter = 1,
+                       .hintAfter = afterBasket},
+                      {Nest_Egg.begin(), Nest_Egg.end()}, twinsIn(Basket_Egg));
         schedule(&Egg_Hatching::Enter_Effects, 0.1);
 
         // Where she will stand, should she be on her way there.
         const Reaction atWetHen = [this] { showArrow(henSpot + Vec2{0, 250}); };
         setStep(Sweep, {.tools = {Broom_Thumb},
-                        .change = {.hintAfter = 0.55},
+                        .change = {.hintAfter = afterSettling},
                         .tool = Broom_Thumb,
                         .grip = {.scale = Broom_Thumb->scale(), .anchor = Broom_Thumb->anchor()},
                         .hint = inviting(Broom_Thumb, {0, 75}),
@@ -101,17 +110,18 @@ public:
                            .touch = &Egg_Hatching::switchRadioOn});
         setStep(ToCoop, carryingHen(&Egg_Hatching::layEggs, pointing(Coop, {40, 70}), inNest));
         setStep(Gather, {.tools = {Egg_Basket},
-                         .change = {.arriveAfter = 0.2, .hintAfter = 0.75, .quietly = true},
+                         .change = basketComing,
                          .grip = carriedGrip,
                          .hint = &Egg_Hatching::offerEggs,
                          .touch = [this] { tryPickFirst(Nest_Egg); },
                          .aim = pointing(Egg_Basket, {0, 125}),
-                         .drag = &Egg_Hatching::Eggs_Collect});
-        setStep(Finale, {.enter = &Egg_Hatching::showEggs});
+                         .drag = [this] { gathering.dropIfReached(); }});
+        setStep(Finale, {.enter = [this] { harvestFinale(Egg_Basket, basketScale); }});
     }
 
 private:
     RubBar bar{*this};
+    Gathering gathering{*this};
 
     void layOut() {
         addBackdrop("Egg_Hatching_Bg.png");
@@ -417,30 +427,6 @@ private:
         }
     }
 
-    void Eggs_Collect() {
-        if (!dragBox().intersects(basketMouth)) return;
-        const int Carried_Egg = indexOf(Nest_Egg, Tool_Thumb);
-        Tool_Thumb->setTag(Used);
-        dropInto(Egg_Basket, Basket_Egg[Carried_Egg], Basket_Point[Carried_Egg]);
-        Drag_Sprite->run(delay(0.5));  // the next egg waits until this one lies still
-        if (++Egg_Count == eggCount) {
-            finishStep(1);
-        } else {
-            hintAfter(0.82);
-        }
-    }
-
-    void showEggs() {
-        present(Egg_Basket, basketScale);
-        Egg_Basket->setZ(5);
-        run(delay(0.5), [this] {
-            Panel->Hide_All_Btn();
-            Panel->Show_LevelDone();
-            Tool_Done_Particle(stageCentre);
-        });
-        schedule(&Egg_Hatching::View_Done, 2.5);
-    }
-
     Sprite* Radio = nullptr;
     Sprite* Coop = nullptr;
     Sprite* Water_Bowl = nullptr;
@@ -465,7 +451,6 @@ private:
     ParticleSystem* Grain_Particle = nullptr;
     ParticleSystem* Music_Particle = nullptr;
     Vec2 henSpot = inYard;  // where she stands, or is about to land
-    int Egg_Count = 0;
     bool Show_Loop = true;
 };
 

@@ -51,7 +51,7 @@ public:
                                                 .pickReach = tweezersReach,
                                                 .dishMouth = sidePanelMouth,
                                                 .dishArrow = highArrow}),
-                                 {Plucker_Thumb, Insect_Dish}, swappingSlowly));
+                                 {Plucker_Thumb, Insect_Dish}, swappingLate.hintingAt(afterSlowSwap)));
         for (int spot = 0; spot < flowerCount; ++spot) {
             setStep(SowFirst + spot, {.tools = {Seed_Packet[spot]},
                                       .change = swapping,

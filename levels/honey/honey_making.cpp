@@ -53,7 +53,7 @@ public:
     Honey_Making()
         : RakeScene({.panel = HM_STN,
                      .hand = HM_Hand,
-                     .arrowLook = {0, 0.5},
+                     .arrowLook = {.wait = arrowAtOnce, .scale = 0.5},
                      .starZ = 1,
                      .fitAbout = {0.5, 0.5},
                      .next = comb,

@@ -39,7 +39,7 @@ public:
                          .hand = HMM_Hand,
                          .screenName = "Honey_Making_Machine",
                          .arrowOffset = {0, 70},
-                         .arrowLook = {0, 0.5},
+                         .arrowLook = {.wait = arrowAtOnce, .scale = 0.5},
                          .starZ = 1,
                          .fitAbout = {0.5, 0.5},
                          .ending = {.shine = false, .handOverAfter = 0}}) {

@@ -54,7 +54,7 @@ public:
         : ActivityScene({.panel = TKMachine_STN,
                          .hand = TKMachine_Hand,
                          .toolSide = Right,
-                         .arrowLook = {.wait = 0, .scale = 0.5},
+                         .arrowLook = {.wait = arrowAtOnce, .scale = 0.5},
                          .ending = {.shine = false, .handOverAfter = 0}}) {
         Total_Tomato = tomatoCount;
         layOutMachine();

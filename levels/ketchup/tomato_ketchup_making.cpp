@@ -36,7 +36,7 @@ constexpr Bed beds[]{{{388, 148}, {365, 210}, {454, 269}, {383, 234}, {375, 142}
                      {{589, 235}, {568, 296}, {646, 346}, {572, 314}, {580, 228}, {low, middle, high}},
                      {{835, 171}, {817, 237}, {889, 290}, {821, 252}, {817, 166}, {middle, low, high}}};
 constexpr double arrowScale = 0.5;
-constexpr ArrowLook promptArrow{.wait = 0, .scale = arrowScale};
+constexpr ArrowLook promptArrow{.wait = arrowAtOnce, .scale = arrowScale};
 constexpr double canTilt = -30;
 
 class Tomato_Ketchup_Making : public InsectScene {
@@ -68,11 +68,11 @@ public:
                                                 .dropReach = {-50, 0, 230, 50},
                                                 .dishMouth = sidePanelMouth,
                                                 .dishArrow = {-50, 125},
-                                                .aimLook = {.wait = 0.2, .scale = arrowScale}}),
-                                 {Plucker_Thumb, Insect_Dish}, swappingSlowly));
+                                                .aimLook = {.wait = arrowLate, .scale = arrowScale}}),
+                                 {Plucker_Thumb, Insect_Dish}, swappingLate.hintingAt(afterSlowSwap)));
         setStep(Sow,
                 {.tools = {Seed_Packet},
-                 .change = swappingSlowly,
+                 .change = swappingLate.hintingAt(afterSlowSwap),
                  .grip = {.anchor = {0.5, 0.5}},
                  .hint = [this] { pointAt(midSowing() ? Drag_Sprite : Seed_Packet, Vec2(0, 90)); },
                  .touch = &Tomato_Ketchup_Making::takePacket,

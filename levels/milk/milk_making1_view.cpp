@@ -29,7 +29,7 @@ public:
         : ActivityScene({.panel = MMV1_STN,
                          .hand = MMV1_Hand,
                          .arrowOffset = {0, 70},
-                         .arrowLook = {.wait = 0, .scale = 0.5},
+                         .arrowLook = {.wait = arrowAtOnce, .scale = 0.5},
                          .next = milk::cowCare}) {
         machineSwitch.set(
             {.button = Switch,

@@ -36,7 +36,7 @@ public:
         : ActivityScene({.panel = MMV2_STN,
                          .hand = MMV2_Hand,
                          .arrowOffset = {0, 90},
-                         .arrowLook = {.wait = 0, .scale = 0.5},
+                         .arrowLook = {.wait = arrowAtOnce, .scale = 0.5},
                          .next = milk::milking,
                          .transition = {Transition::Fade, 0.5}}) {
         Cow->setAnimation("idle_walk", true);

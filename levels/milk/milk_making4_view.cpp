@@ -25,7 +25,7 @@ public:
         : ActivityScene({.panel = MMV4_STN,
                          .hand = MMV4_Hand,
                          .arrowOffset = {0, 70},
-                         .arrowLook = {.wait = 0, .scale = 0.5},
+                         .arrowLook = {.wait = arrowAtOnce, .scale = 0.5},
                          .starZ = 1,  // behind the churn, which has come forward
                          .next = milk::bottling}) {
         bar.addTop();

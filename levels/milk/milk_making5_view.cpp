@@ -36,7 +36,7 @@ public:
         : ActivityScene({.panel = MMV5_STN,
                          .hand = MMV5_Hand,
                          .arrowOffset = {0, 70},
-                         .arrowLook = {.wait = 0, .scale = 0.5},
+                         .arrowLook = {.wait = arrowAtOnce, .scale = 0.5},
                          .starZ = 1,
                          .ending = {.shine = false, .handOverAfter = 0}}) {
         layOut();

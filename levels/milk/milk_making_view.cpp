@@ -1,6 +1,7 @@
 // Wheat for the cow is sown in three holes, watered, cut with the sickle and carried to the basket.
 
 #include "levels/common/field_scene.h"
+#include "levels/common/gathering.h"
 #include "levels/common/reaping.h"
 #include "levels/common/sway.h"
 #include "levels/milk/milk.h"
@@ -44,6 +45,14 @@ public:
                       .digArrow = arrow,
                       .coverArrow = arrow}) {
         layOut();
+        std::vector<Node*> bundles;
+        for (size_t plant = 0; plant < Plant.size(); ++plant) bundles.push_back(Basket->bundle(int(plant)));
+        gathering.set({.basket = Basket,
+                       .reached = [this](Rect bundle) { return bundle.intersects(Basket->box()); },
+                       .landing = Gathering::Landing::Plopping,
+                       .gatheredTag = Done,
+                       .praise = [this](int) { Tool_Done_Particle(Basket->position()); }},
+                      Plant, std::move(bundles));
         setStep(Dig, withTools(digStep({}), {Dig_Thumb}));
         setStep(Sow, {.tools = {Seed_Bag},
                       .change = swapping,
@@ -68,7 +77,7 @@ public:
                          .hint = [this] { pointAt(firstTagged(Plant, Untouched)); },
                          .touch = [this] { tryPickFirst(Plant); },
                          .aim = [this] { pointAt(Basket); },
-                         .drag = &MilkMaking_View::Wheat_Put_Action});
+                         .drag = [this] { gathering.dropIfReached(); }});
         setStep(Finale, {.enter = [this] { finale([this] { present(Basket, Item_Scale + 0.3); }); }});
     }
 
@@ -131,15 +140,8 @@ private:
         plant->run(rotateBy(plots[spot].fall, 0.5), [plant] { plant->setPicture("MMV_Wheat_Plant_11.png"); });
     }
 
-    void Wheat_Put_Action() {
-        if (!dragBox().intersects(Basket->box())) return;
-        putDown(Basket->position());
-        Tool_Thumb->setTag(Done);
-        Basket->bundle(indexOf(Plant, Tool_Thumb))->setVisible(true);
-        moveOn(!firstTagged(Plant, Untouched));
-    }
-
     Reaping reaping{*this};
+    Gathering gathering{*this};
     Sprite* Background = addBackdrop("MMV_BG1.png");
     Sky sky{*this, {}};
     Sprite* Foreground = addBackdrop("MMV_BG2.png");

@@ -39,7 +39,7 @@ constexpr Vec2 packetHome{108, 119};
 constexpr Vec2 panHandle{0.88, 0.8};
 constexpr Vec2 arrow{0, 80};
 constexpr Vec2 tallToolArrow{0, 125};
-constexpr ArrowLook lateArrow{.wait = 0.2, .scale = 0.5};
+constexpr ArrowLook lateArrow{.wait = arrowLate, .scale = 0.5};
 /// Each tool comes a moment after the one before has begun to go.
 
 class SugarMaking_View : public FieldScene {
@@ -113,13 +113,13 @@ private:
                  .aim = [this] { pointAt(firstTagged(Leaf, Untouched), Vec2(0, 70), lateArrow); },
                  .drag = &SugarMaking_View::LeafTool_Action});
         setStep(Scoop, {.tools = {Pan},
-                        .change = swappingSlowly,
+                        .change = swappingLate.hintingAt(afterSlowSwap),
                         .tool = Pan,
                         .grip = {.anchor = panHandle},
                         .aim = [this] { pointAt(Leaf.front(), Vec2(10, 100), lateArrow); },
                         .drag = &SugarMaking_View::Leaf_Put});
         setStep(EmptyPan, {.tools = {Pan, Trash_Can},
-                           .change = {.hintAfter = 0.52},
+                           .change = {.hintAfter = afterLateArrival},
                            .tool = Pan,
                            .grip = {.anchor = panHandle},
                            .aim = [this] { showArrow(trashArrow, lateArrow); },

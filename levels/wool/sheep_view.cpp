@@ -5,6 +5,7 @@
 
 #include "engine/skeleton.h"
 #include "levels/common/animal_care.h"
+#include "levels/common/gathering.h"
 #include "levels/common/rub_bar.h"
 #include "levels/wool/wool.h"
 #include "levels/wool/wool_scene.h"
@@ -66,6 +67,15 @@ public:
 
     Sheep_View() : WoolScene(SHEV_STN, SHEV_Hand, "Sheep_View", wool::spinning) {
         layOut();
+        std::vector<Vec2> bucketPlaces;
+        for (const TuftPlaces& place : tuftPlaces) bucketPlaces.push_back(place.Bucket_Point);
+        gathering.set({.basket = Wool_Bucket,
+                       .reached = [](Rect carried) { return carried.intersects(bucketMouth); },
+                       .places = std::move(bucketPlaces),
+                       .gatheredTag = InBucket,
+                       .lastAfter = 1,
+                       .hintAfter = afterBasket},
+                      Wool_Tuft, twinsIn(Bucket_Wool));
         const Reaction toTheSheep = [this] { Sheep_Bowl->run(moveTo(bowlForSheep, 0.5)); };
         setStep(Feed, {.tools = {Sheep_Bowl, Feed_Packet},
                        .change = {.hintAfter = 1.05},
@@ -104,7 +114,7 @@ public:
                           .hint = inviting(Radio_Slot, {0, 95}),
                           .touch = &Sheep_View::startLullaby});
         setStep(Shear, {.tools = {Trimmer_Thumb},
-                        .change = {.hintAfter = 0.55},
+                        .change = {.hintAfter = afterSettling},
                         .tool = Trimmer_Thumb,
                         .grip = {.picture = "SMV_Trimmer_1.png", .anchor = {0.5, 0.5}},
                         .hint = inviting(Trimmer_Thumb, {0, 95}),
@@ -118,12 +128,13 @@ public:
                           .hint = [this] { invite(firstTagged(Wool_Tuft, Lying), Vec2(0, 90)); },
                           .touch = [this] { tryPickFirst(Wool_Tuft); },
                           .aim = pointing(Wool_Bucket, {0, 125}),
-                          .drag = &Sheep_View::Wool_Collect});
+                          .drag = [this] { gathering.dropIfReached(); }});
         setStep(Finale, {.enter = &Sheep_View::showWool});
     }
 
 private:
     RubBar bar{*this};
+    Gathering gathering{*this};
 
     void layOut() {
         addBackdrop("Sheep_View_BgBack.png");
@@ -337,18 +348,6 @@ private:
         finishStep(0.3);
     }
 
-    void Wool_Collect() {
-        if (!dragBox().intersects(bucketMouth)) return;
-        const int Carried_Wool = indexOf(Wool_Tuft, Tool_Thumb);
-        Tool_Thumb->setTag(InBucket);
-        dropInto(Wool_Bucket, Bucket_Wool[Carried_Wool], tuftPlaces[Carried_Wool].Bucket_Point);
-        if (++Wool_Count == woolCount) {
-            finishStep(1);
-        } else {
-            hintAfter(0.82);
-        }
-    }
-
     void showWool() {
         Wool_Bucket->run(moveBy({-200, 0}, 0.5), [this] { Tool_Done_Particle({750, 110}); });
         schedule(&Sheep_View::View_Done, 2);
@@ -375,7 +374,6 @@ private:
     ParticleSystem* Sleep_Particle = nullptr;
     ParticleSystem* Music_Particle = nullptr;
     ParticleSystem* Trimmer_Particle = nullptr;
-    int Wool_Count = 0;
 };
 
 }  // namespace
