@@ -20,7 +20,6 @@ constexpr int Eaten = 1;
 
 constexpr double large = Item_Scale + 0.3;
 constexpr Placement platePlace{.at = {596, 157}, .scale = large};
-constexpr int bitesInAll = 13;
 // clang-format off
 constexpr Vec2 bitePlaces[]{{445.12, 171.52}, {491.2, 201.39},  {556.05, 215.04}, {608.96, 219.31}, {668.69, 210.77},
                             {725.01, 187.73}, {678.93, 161.28}, {624.32, 168.96}, {587.63, 149.33}, {540.69, 163.84},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iterator>
+
 #include "engine/director.h"
 
 /// Level 1.
@@ -13,7 +15,9 @@ enum CornStep { Dig, Sow, Cover, Water, Scare, Harvest, Finale };
 /// Of the holes dug, the piles heaped, the seeds sown and the cobs gathered, every so many is praised aloud;
 /// each has its burst.
 constexpr int praiseEvery = 3;
-/// How many times the crow lands on the field and is scared off.
-constexpr int crowScares = 3;
+/// Where the crow lands, each time before it is scared off.
+constexpr engine::Vec2 crowPerches[]{{504, 397}, {720, 227}, {464, 239}};
+/// How many times it is scared off.
+constexpr int crowScares = std::size(crowPerches);
 
 }  // namespace game::corn

@@ -28,7 +28,7 @@ constexpr Vec2 bucketPlaces[]{{281.5, 133.17}, {248.17, 154.84}, {206.5, 173.17}
                               {98.17, 181.5},  {66.5, 181.5},    {91.5, 159.84},  {121.5, 149.84},
                               {163.17, 141.5}, {203.17, 129.84}, {231.5, 124.84}, {134.83, 128.17}};
 // clang-format on
-constexpr Vec2 crowPerches[]{{504, 397}, {720, 227}, {464, 239}};
+using corn::crowPerches;
 constexpr Vec2 crowAway{1200, 800};
 constexpr Vec2 bowlHome{121, 204};
 constexpr Rect bucketMouth{46, 180, 173, 90};
@@ -88,7 +88,6 @@ private:
     // bucket.
     static_assert(std::size(cornSpots) == std::size(sixSpots) &&
                   std::size(bucketPlaces) == 2 * std::size(sixSpots));
-    static_assert(std::size(crowPerches) == corn::crowScares);
 
     void layOut() {
         Leaf_Particle = add<ParticleSystem>({.at = {1400, 800}}, "leaf_particls.plist");
@@ -176,7 +175,7 @@ private:
         if (!dragBox().intersects(Crow->box())) return;
         Tool_End();
         toolSounds.play("CrowSound.mp3");
-        const bool forGood = ++Scare_Count == std::ssize(crowPerches);
+        const bool forGood = ++Scare_Count == corn::crowScares;
 
         Crow->stopActions();
         Frame_Animation_WO_SOUND(Crow, 0, 1, 5, "CMV_Scare_Crow_Frame_", forEver, 0.2);
