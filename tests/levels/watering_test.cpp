@@ -45,11 +45,13 @@ TEST(EveryField, ItsCanPoursWithItsSoundWhileItIsHeldAndFallsSilentWhenItIsPutDo
         const Vec2 can = play.at("CMV_Water_Can_Thumb");
         play.down(1, can);
         ASSERT_TRUE(play.view.toolInHand());
+        int silentMoves = 0;
         for (int moves = 1; moves <= 30; ++moves) {
             play.move(1, can + Vec2{2.0 * moves, 0});
             play.frame();
-            EXPECT_EQ(playing(), 1) << "after " << moves << " moves";
+            if (playing() != 1) ++silentMoves;
         }
+        EXPECT_EQ(silentMoves, 0) << "moves of the can in the hand that it made with no sound of its own";
         play.up(1);
         EXPECT_EQ(playing(), 0);
     }
