@@ -86,7 +86,7 @@ public:
                         .drag = &CookieMaking_View::PlantGrow_Action});
         // The sickle waits while the wheat ripens.
         setStep(Cut, withTools(reaping.step({}, Sickle, &CookieMaking_View::Wheat_Cut_Action), {Sickle},
-                               {.arriveAfter = 4, .hintAfter = 4.52}));
+                               {.arriveAfter = 4, .hintAfter = 4 + afterLateArrival}));
         setStep(Gather, {.tools = {Basket},
                          .change = swappingLate,
                          .grip = {.picture = "COMV_Basket_Wheat.png"},

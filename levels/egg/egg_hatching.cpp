@@ -96,7 +96,8 @@ public:
                         .enter = [this] { serve(Water_Bowl); },
                         .hint = [this] { peckAt(Bowl_Water, "EHV_Water_"); }});
         setStep(Feed, {.tools = {Feed_Bowl, Feed_Packet},
-                       .change = {.leaveAfter = 0.2, .arriveAfter = 1.2, .hintAfter = 1.71},
+                       // The feed comes once the water bowl has gone from beside the hen.
+                       .change = {.leaveAfter = 0.2, .arriveAfter = 1.2, .hintAfter = 1.2 + afterArrival},
                        .hint = inviting(Feed_Packet, {0, 130}),
                        .touch = &Egg_Hatching::pourFeed});
         setStep(Eat, {.tools = {Feed_Bowl},

@@ -59,7 +59,8 @@ public:
                        .release = [this] { putBack(Pot_Piece[Item_No], true); }});
         setStep(Decorate,
                 {.tools = {Side_Panel},
-                 .change = {.hintAfter = 1.1},
+                 // The pieces on the panel are given a moment to be seen before the hint points at one.
+                 .change = {.hintAfter = afterSwap},
                  .enter = &FlowerMaking2_View::relayTray,
                  .hint = [this] { pointAtTray(Pot_Decoration, decorations); },
                  .touch = &FlowerMaking2_View::takeDecoration,

@@ -48,7 +48,7 @@ public:
 
         const auto atBucket = [this] { pointAt(Bucket_Back); };
         setStep(Feed, {.tools = {Bag},
-                       .change = {.arriveAfter = slideWait, .hintAfter = 1.1},
+                       .change = swappingLate,
                        .enter = &MilkMaking2_View::bringBucket,
                        .tool = Bag,
                        .grip = {.ownHome = bagHome},

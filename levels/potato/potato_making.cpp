@@ -120,6 +120,7 @@ public:
                         .aim = [this] { can.aim(firstTagged(Hole, Untouched), canArrow); },
                         .drag = &Potato_Making::Water_Action});
         setStep(Pull, {.tools = Tools::none(),
+                       // The hint waits for the watered plants to grow.
                        .change = {.hintAfter = 2.5, .swish = true},
                        .hint =
                            [this] {

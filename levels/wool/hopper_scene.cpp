@@ -30,6 +30,7 @@ HopperScene::HopperScene(Setting_Panel*& panel, Hand_Indication*& hand, std::str
     for (Sprite* part : {Wool_Bucket_Back, Bucket_Load, Wool_Bucket_Front}) toolWaitsAt(part, Left);
 
     setStep(Load, {.tools = {Wool_Bucket_Back, Bucket_Load, Wool_Bucket_Front},
+                   // The bucket's three layers slide in as one, and the hint waits until they have settled.
                    .change = {.hintAfter = 0.7},
                    .hint = inviting(Wool_Bucket_Back, {0, 125}),
                    .touch = &HopperScene::tipBucket});

@@ -77,6 +77,7 @@ public:
                        .hintAfter = afterBasket},
                       Wool_Tuft, twinsIn(Bucket_Wool));
         const Reaction toTheSheep = [this] { Sheep_Bowl->run(moveTo(bowlForSheep, 0.5)); };
+        // The bowl and what fills it are given a moment to be seen before the hint points at the filler.
         setStep(Feed, {.tools = {Sheep_Bowl, Feed_Packet},
                        .change = {.hintAfter = 1.05},
                        .hint = inviting(Feed_Packet, {0, 125}),
@@ -91,7 +92,8 @@ public:
         setStep(Drink,
                 {.tools = {Sheep_Bowl}, .change = serving, .enter = toTheSheep, .hint = &Sheep_View::drink});
         setStep(Sweep, {.tools = {Broom_Thumb},
-                        .change = {.arriveAfter = 3, .hintAfter = 3.55, .swish = true},
+                        // The broom comes once the sheep's droppings have fallen.
+                        .change = {.arriveAfter = 3, .hintAfter = 3 + afterSettling, .swish = true},
                         .enter = &Sheep_View::dropPoo,
                         .tool = Broom_Thumb,
                         .grip = {.scale = Broom_Thumb->scale(), .anchor = Broom_Thumb->anchor()},
