@@ -356,6 +356,13 @@ struct GardenPlay : Play {
         if (!liveGarden) throw std::runtime_error("the garden is not running");
         return *liveGarden;
     }
+    /// Picks the can up, and takes it to where the arrow then points.
+    void waterOnTheArrow() {
+        down(1, view.onStage(canHome));
+        move(1, view.onStage(canHome + Vec2{5, 0}));
+        awaitArrow();
+        move(1, arrowAt());
+    }
     /// Whether the last time that the sound was played, it was stopped.
     bool stopped(const std::string& file) const {
         const auto found = std::ranges::find(sounds.rbegin(), sounds.rend(), file, &Sound::file);
@@ -385,20 +392,14 @@ TEST(WateringCanPart, ItPoursWithItsLoopAndItsRubTogetherUntilTheDragEnds) {
 
 TEST(WateringCanPart, AFingerOnTheArrowsTipPoursOnTheMiddleOfTheTarget) {
     GardenPlay play;
-    play.down(1, play.view.onStage(canHome));
-    play.move(1, play.view.onStage(canHome + Vec2{5, 0}));
-    play.awaitArrow();
-    play.move(1, play.arrowAt());
+    play.waterOnTheArrow();
     ASSERT_TRUE(play.garden().wateredAt());
     EXPECT_THAT(*play.garden().wateredAt(), IsNear(play.garden().bedMiddle(), 1));
 }
 
 TEST(RubBarPart, ItSlidesInEmptyAndIsFullAfterItsHitsAndNotBefore) {
     GardenPlay play;
-    play.down(1, play.view.onStage(canHome));
-    play.move(1, play.view.onStage(canHome + Vec2{5, 0}));
-    play.awaitArrow();
-    play.move(1, play.arrowAt());
+    play.waterOnTheArrow();
     play.up(1);
     play.secondsUntil([&] { return play.view.step() == Rub; });
     play.wait(toolArrives - game::firstStepAfter);
