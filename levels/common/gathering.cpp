@@ -4,7 +4,7 @@
 
 namespace game {
 
-void Gathering::set(Basket basket, std::vector<Sprite*> things, std::vector<Node*> twins) {
+void Gathering::set(Basket basket, std::vector<Sprite*> things, std::vector<Node*> twins, int& gathered) {
     if (twins.size() != things.size()) {
         tablesDisagree("the basket has " + std::to_string(twins.size()) + " places for " +
                        std::to_string(things.size()) + " things to gather");
@@ -12,12 +12,13 @@ void Gathering::set(Basket basket, std::vector<Sprite*> things, std::vector<Node
     basket_ = std::move(basket);
     things_ = std::move(things);
     twins_ = std::move(twins);
+    gathered_ = &gathered;
 }
 
 void Gathering::dropIfReached() {
     if (!basket_.reached(dragBox())) return;
     Sprite* carried = heldThumb();
-    const size_t index = basket_.twinsInOrderOfDrops ? size_t(gathered_) : size_t(indexOf(things_, carried));
+    const size_t index = basket_.twinsInOrderOfDrops ? size_t(*gathered_) : size_t(indexOf(things_, carried));
     Node& twin = *twins_[index];
     carried->setTag(basket_.gatheredTag);
     Sprite& hand = dragSprite();
@@ -33,9 +34,9 @@ void Gathering::dropIfReached() {
         twin.setVisible(true);
     }
     if (basket_.settling > 0) hand.run(delay(basket_.settling));
-    ++gathered_;
-    if (basket_.praise) basket_.praise(gathered_);
-    if (gathered_ == count()) {
+    ++*gathered_;
+    if (basket_.praise) basket_.praise(*gathered_);
+    if (*gathered_ == count()) {
         finishStep(basket_.lastAfter);
     } else if (basket_.hintAfter) {
         hintAfter(*basket_.hintAfter);

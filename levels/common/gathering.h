@@ -39,18 +39,18 @@ public:
 
     explicit Gathering(ActivityScene& scene) : ScenePart(scene) {}
 
-    /// What can be gathered, and their twins in the basket, in the same order.
-    void set(Basket basket, std::vector<Sprite*> things, std::vector<Node*> twins);
+    /// What can be gathered, and their twins in the basket, in the same order; the scene's count of those
+    /// gathered.
+    void set(Basket basket, std::vector<Sprite*> things, std::vector<Node*> twins, int& gathered);
     /// For the step's drag: the carried thing drops in if it has reached the mouth, which ends the drag.
     void dropIfReached();
-    int gathered() const { return gathered_; }
     int count() const { return int(things_.size()); }
 
 private:
     Basket basket_;
     std::vector<Sprite*> things_;
     std::vector<Node*> twins_;
-    int gathered_ = 0;
+    int* gathered_ = nullptr;
 };
 
 /// The twins of a gathering, from any table of nodes.

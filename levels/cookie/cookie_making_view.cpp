@@ -69,7 +69,7 @@ public:
                                Particle(this, Basket->position(), 0, false, 3);
                                if (bundles % 3 == 0) Appriciation();
                            }},
-                      Plant, twinsIn(Bundle));
+                      Plant, twinsIn(Bundle), Gathered_Count);
         setStep(Rake, rakeStep(Rake_Thumb));
         setStep(Sow, {.tools = {Packet},
                       .change = swappingLate,
@@ -93,7 +93,7 @@ public:
                          .hint = [this] { pointAt(firstTagged(Plant, Untouched)); },
                          .touch = [this] { tryPickFirst(Plant); },
                          .aim = [this] { pointAt(Basket); },
-                         .drag = [this] { gathering.dropIfReached(); }});
+                         .drag = &CookieMaking_View::Wheat_Put_Action});
         setStep(Finale, {.enter = &CookieMaking_View::showBasket});
     }
 
@@ -160,6 +160,8 @@ private:
         });
     }
 
+    void Wheat_Put_Action() { gathering.dropIfReached(); }
+
     void showBasket() {
         Basket->run(delay(1), [this] { Basket->setZ(3); });
         Basket->run(delay(1.5), [this] { present(Basket, Item_Scale + 0.2); });
@@ -179,6 +181,7 @@ private:
     Sprite* Can = nullptr;
     Sprite* Sickle = nullptr;
     Sprite* Basket = nullptr;
+    int Gathered_Count = 0;
 };
 
 }  // namespace

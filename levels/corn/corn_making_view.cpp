@@ -53,7 +53,7 @@ public:
                        .settling = 0.2,
                        .hintAfter = std::nullopt,
                        .praise = [this](int cobs) { cheer(cobs, Bucket->position(), 3); }},
-                      Cob, twinsIn(Bucket_Cob));
+                      Cob, twinsIn(Bucket_Cob), Cob_Count);
         setStep(Dig, withTools(digStep({}), {Dig_Thumb}));
         setStep(Sow, {.tools = {Bowl},
                       .change = swapping,
@@ -79,7 +79,7 @@ public:
                           .change = swapping,
                           .grip = {.picture = "CMV_Corn_Bucket_Corn.png"},
                           .touch = [this] { tryPickFirst(Cob); },
-                          .drag = [this] { gathering.dropIfReached(); }});
+                          .drag = &CornMaking_View::Buket_Action});
         setStep(Finale, {.enter = [this] { finale([this] { present(Bucket, Item_Scale + 0.2); }); }});
     }
 
@@ -188,6 +188,8 @@ private:
         }
     }
 
+    void Buket_Action() { gathering.dropIfReached(); }
+
     RubBar bar{*this};
     Gathering gathering{*this};
     Sprite* Background = addBackdrop("CMV_BG1.png");
@@ -204,6 +206,7 @@ private:
     Sprite* Bucket = nullptr;
     ParticleSystem* Seed_Particle = nullptr;
     int Scare_Count = 0;
+    int Cob_Count = 0;
 };
 
 }  // namespace

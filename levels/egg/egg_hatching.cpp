@@ -58,7 +58,7 @@ public:
                        .settling = basketSettles,
                        .lastAfter = 1,
                        .hintAfter = afterBasket},
-                      {Nest_Egg.begin(), Nest_Egg.end()}, twinsIn(Basket_Egg));
+                      {Nest_Egg.begin(), Nest_Egg.end()}, twinsIn(Basket_Egg), Egg_Count);
         schedule(&Egg_Hatching::Enter_Effects, 0.1);
 
         // Where she will stand, should she be on her way there.
@@ -116,7 +116,7 @@ public:
                          .hint = &Egg_Hatching::offerEggs,
                          .touch = [this] { tryPickFirst(Nest_Egg); },
                          .aim = pointing(Egg_Basket, {0, 125}),
-                         .drag = [this] { gathering.dropIfReached(); }});
+                         .drag = &Egg_Hatching::Eggs_Collect});
         setStep(Finale, {.enter = [this] { harvestFinale(Egg_Basket, basketScale); }});
     }
 
@@ -428,6 +428,8 @@ private:
         }
     }
 
+    void Eggs_Collect() { gathering.dropIfReached(); }
+
     Sprite* Radio = nullptr;
     Sprite* Coop = nullptr;
     Sprite* Water_Bowl = nullptr;
@@ -452,6 +454,7 @@ private:
     ParticleSystem* Grain_Particle = nullptr;
     ParticleSystem* Music_Particle = nullptr;
     Vec2 henSpot = inYard;  // where she stands, or is about to land
+    int Egg_Count = 0;
     bool Show_Loop = true;
 };
 

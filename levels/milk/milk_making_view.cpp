@@ -52,7 +52,7 @@ public:
                        .landing = Gathering::Landing::Plopping,
                        .gatheredTag = Done,
                        .praise = [this](int) { Tool_Done_Particle(Basket->position()); }},
-                      Plant, std::move(bundles));
+                      Plant, std::move(bundles), Gathered_Count);
         setStep(Dig, withTools(digStep({}), {Dig_Thumb}));
         setStep(Sow, {.tools = {Seed_Bag},
                       .change = swapping,
@@ -77,7 +77,7 @@ public:
                          .hint = [this] { pointAt(firstTagged(Plant, Untouched)); },
                          .touch = [this] { tryPickFirst(Plant); },
                          .aim = [this] { pointAt(Basket); },
-                         .drag = [this] { gathering.dropIfReached(); }});
+                         .drag = &MilkMaking_View::Wheat_Put_Action});
         setStep(Finale, {.enter = [this] { finale([this] { present(Basket, Item_Scale + 0.3); }); }});
     }
 
@@ -140,6 +140,8 @@ private:
         plant->run(rotateBy(plots[spot].fall, 0.5), [plant] { plant->setPicture("MMV_Wheat_Plant_11.png"); });
     }
 
+    void Wheat_Put_Action() { gathering.dropIfReached(); }
+
     Reaping reaping{*this};
     Gathering gathering{*this};
     Sprite* Background = addBackdrop("MMV_BG1.png");
@@ -151,6 +153,7 @@ private:
     Sprite* Sickle = nullptr;
     WheatBasket* Basket = nullptr;
     ParticleSystem* Seed_Particle = nullptr;
+    int Gathered_Count = 0;
 };
 
 }  // namespace

@@ -94,7 +94,7 @@ public:
                        .settling = basketSettles,
                        .lastAfter = 1,
                        .hintAfter = afterBasket},
-                      Field_Potato, twinsIn(Bucket_Potato));
+                      Field_Potato, twinsIn(Bucket_Potato), Potato_Count);
         schedule(&Potato_Making::Enter_Effects, 0.5);
         setStep(Dig, withTools(digStep({}), {Dig_Thumb}, {.hintAfter = afterSettling}));
         setStep(Pluck, withTools(pluckStep({}, {.holdingPicture = "PMV_Plucker_2.png",
@@ -137,7 +137,7 @@ public:
                               [this] {
                                   pointAt(Potato_Bucket, {0, 125});
                               },
-                          .drag = [this] { gathering.dropIfReached(); }});
+                          .drag = &Potato_Making::Potato_Collect});
         setStep(Finale, {.enter = [this] { harvestFinale(Potato_Bucket, Item_Scale + 0.2); }});
     }
 
@@ -383,6 +383,8 @@ private:
         }
     }
 
+    void Potato_Collect() { gathering.dropIfReached(); }
+
     const TurnTaking turns{*this};
     Gathering gathering{*this};
     RubBar bar{*this};
@@ -406,6 +408,7 @@ private:
     int Planted_Count = 0;
     int Fertilised_Count = 0;
     int Pulled_Count = 0;
+    int Potato_Count = 0;
 };
 
 }  // namespace

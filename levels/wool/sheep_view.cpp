@@ -75,7 +75,7 @@ public:
                        .gatheredTag = InBucket,
                        .lastAfter = 1,
                        .hintAfter = afterBasket},
-                      Wool_Tuft, twinsIn(Bucket_Wool));
+                      Wool_Tuft, twinsIn(Bucket_Wool), Wool_Count);
         const Reaction toTheSheep = [this] { Sheep_Bowl->run(moveTo(bowlForSheep, 0.5)); };
         // The bowl and what fills it are given a moment to be seen before the hint points at the filler.
         setStep(Feed, {.tools = {Sheep_Bowl, Feed_Packet},
@@ -130,7 +130,7 @@ public:
                           .hint = [this] { invite(firstTagged(Wool_Tuft, Lying), Vec2(0, 90)); },
                           .touch = [this] { tryPickFirst(Wool_Tuft); },
                           .aim = pointing(Wool_Bucket, {0, 125}),
-                          .drag = [this] { gathering.dropIfReached(); }});
+                          .drag = &Sheep_View::Wool_Collect});
         setStep(Finale, {.enter = &Sheep_View::showWool});
     }
 
@@ -350,6 +350,8 @@ private:
         finishStep(0.3);
     }
 
+    void Wool_Collect() { gathering.dropIfReached(); }
+
     void showWool() {
         Wool_Bucket->run(moveBy({-200, 0}, 0.5), [this] { Tool_Done_Particle({750, 110}); });
         schedule(&Sheep_View::View_Done, 2);
@@ -376,6 +378,7 @@ private:
     ParticleSystem* Sleep_Particle = nullptr;
     ParticleSystem* Music_Particle = nullptr;
     ParticleSystem* Trimmer_Particle = nullptr;
+    int Wool_Count = 0;
 };
 
 }  // namespace
