@@ -40,22 +40,26 @@ TEST_P(Level, SurvivesAWildChild) {
     }
 }
 
-// A child who does only what the hints show gets through every scene: of each level, and of the shop's sale
-// of every product together with the levels that its customer sends the child through.
+// A child who does only what the hints show gets through every scene, in every window: of each level, and
+// of the shop's sale of every product together with the levels that its customer sends the child through.
 TEST_P(Level, EveryHintLeadsToAnAnswer) {
     const bool shop = GetParam() == "shop";
-    for (int product = 1; product <= (shop ? game::productCount : 1); ++product) {
-        const std::vector<SceneReport> reports = followLevel(Options{.product = product}, GetParam());
-        std::ostringstream printed;
-        print(printed, GetParam(), reports);
-        for (const SceneReport& report : reports) {
-            for (size_t miss = 0; miss < report.missedAt.size(); ++miss) {
-                ADD_FAILURE() << report.className << " missed at "
-                              << testing::PrintToString(report.missedAt[miss]) << " on "
-                              << report.missedOn[miss] << '\n'
-                              << printed.str();
+    for (const Size window : {Options{}.window, tablet, widePhone}) {
+        for (int product = 1; product <= (shop ? game::productCount : 1); ++product) {
+            SCOPED_TRACE(testing::Message()
+                         << window.width << "x" << window.height << ", product " << product);
+            const auto reports = followLevel(Options{.window = window, .product = product}, GetParam());
+            std::ostringstream printed;
+            print(printed, GetParam(), reports);
+            for (const SceneReport& report : reports) {
+                for (size_t miss = 0; miss < report.missedAt.size(); ++miss) {
+                    ADD_FAILURE() << report.className << " missed at "
+                                  << testing::PrintToString(report.missedAt[miss]) << " on "
+                                  << report.missedOn[miss] << '\n'
+                                  << printed.str();
+                }
+                EXPECT_TRUE(report.finished || report.stoppedWithoutHint) << printed.str();
             }
-            EXPECT_TRUE(report.finished || report.stoppedWithoutHint) << printed.str();
         }
     }
 }
