@@ -98,7 +98,7 @@ public:
         setStep(SwitchOn, {.enter = [this] { hintAfter(0.1); },
                            .hint = inviting(Radio, {0, 100}),
                            .touch = &Egg_Hatching::switchRadioOn});
-        setStep(ToCoop, carryingHen(&Egg_Hatching::layEggs, pointing(Coop, {40, 70}), inNest));
+        setStep(ToCoop, carryingHen(&Egg_Hatching::layEggs, pointing(Coop, {40, 25}), inNest));
         setStep(Gather, {.tools = {Egg_Basket},
                          .change = {.arriveAfter = 0.2, .hintAfter = 0.75, .quietly = true},
                          .grip = carriedGrip,
