@@ -55,6 +55,7 @@ std::set<const ParticleSystem*> activeEffects(const View& view) {
 /// The scene played to a moment in the step: the tool is held by finger 1 on its way from its place to where
 /// it counts, and finger 2, which takes nothing, is down elsewhere.
 struct Holding : Play {
+    // The shop's customer wants corn, whose level is short.
     explicit Holding(const Held& held) : Play(held.scene, {.product = 5}) {
         if (held.afterLevel) {
             walker.playUntil([] { return director().hasCoveredScene(); });
