@@ -41,7 +41,8 @@ constexpr double flyBackTime = 0.2;
 /// hints, the control panel and the ending. A scene adds its layout, its steps and its reactions, and is
 /// built by its constructor; docs/writing-a-scene.md shows how.
 ///
-/// One finger at a time owns the held tool. If none does, the next that lands or moves takes it over.
+/// One finger at a time owns the held tool. If none does, as when a tool stays in the hand after a lift, the
+/// next that lands or moves takes it over.
 class ActivityScene : public Screen {
 public:
     struct Setup {
@@ -183,6 +184,10 @@ protected:
     Rect dragBox() const { return carried_->box(); }
     /// Ends a drag that did not end by a drop: the step's `release`, or else `letGo()`.
     virtual void Tool_End();
+    /// The finger that holds the tool is lost to the system (a notification pulled down, a palm rejected):
+    /// the drag ends as a lift ends it, but nothing counts where the finger was, and the next finger starts
+    /// afresh.
+    void abandonDrag();
     /// What is let go flies back to its place, and the drag is over.
     void letGo();
     /// Stops the Drag_Sprite's actions, then `flyBack()`.
@@ -285,6 +290,8 @@ private:
                      const ToolChange& change);
     void changeToolsFor(const Step& step);
     void takeInHand();
+    /// Tool_End for a finger gone from Touch_Point; the hint comes again as the tool gets home.
+    void endDrag();
     void addProgressBar(const std::string& back, const std::string& fill, Vec2 shownAt, Side from);
 
     const Setup setup_;
