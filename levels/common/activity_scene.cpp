@@ -182,12 +182,13 @@ void ActivityScene::touchEnded(const Touch& touch) {
     owner_.reset();
     if (!Tool_In_Hand) return;
     Touch_Point = fromStage(touch.location);
-    Tool_End();
-    if (!stepFinished_) hintAfter(flyBackTime);  // a finished step points at nothing more
+    endDrag();
 }
 
 void ActivityScene::touchCancelled(int finger) {
-    if (owner_ == finger) owner_.reset();
+    if (owner_ != finger) return;
+    owner_.reset();
+    abandonDrag();
 }
 
 // Picking up and letting go.
@@ -251,6 +252,17 @@ void ActivityScene::Tap_Sound() {
 void ActivityScene::Tool_End() {
     for (ParticleSystem* effect : letGoStops_) effect->stop();
     if (!step().release(*this)) letGo();
+}
+
+// Touch_Point stays where the last move left it. With input off no lift comes either, and the scene that
+// switched input off ends the drag itself.
+void ActivityScene::abandonDrag() {
+    if (Tool_In_Hand && director().inputEnabled()) endDrag();
+}
+
+void ActivityScene::endDrag() {
+    Tool_End();
+    if (!stepFinished_) hintAfter(flyBackTime);  // a finished step points at nothing more
 }
 
 void ActivityScene::letGo() {

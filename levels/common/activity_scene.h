@@ -39,7 +39,8 @@ constexpr double nextStepAfter = 0.22;
 /// the parts that it holds (the watering can, the rub bar, ...); it is built by its constructor;
 /// docs/writing-a-scene.md shows how.
 ///
-/// One finger at a time owns the held tool. If none does, the next that lands or moves takes it over.
+/// One finger at a time owns the held tool. If none does, as when a tool stays in the hand after a lift, the
+/// next that lands or moves takes it over.
 class ActivityScene : public Screen {
 public:
     struct Setup {
@@ -183,6 +184,10 @@ protected:
     /// The finger has let go, or the scene ends the drag as if it had: the step's `release`, or else
     /// `letGo()`. The effects named by `stopOnLetGo` stop first.
     virtual void Tool_End();
+    /// The finger that holds the tool is lost to the system (a notification pulled down, a palm rejected):
+    /// the drag ends as a lift ends it, but nothing counts where the finger was, and the next finger starts
+    /// afresh.
+    void abandonDrag();
     /// What is held goes back to its place, and the drag is over.
     void letGo();
     /// The drag is over where it stands, as a drop ends it: the hints go, the tool's sounds and the parts'
@@ -246,6 +251,8 @@ private:
                      const ToolChange& change);
     void changeToolsFor(const Step& step);
     void takeInHand();
+    /// Tool_End for a finger gone from Touch_Point; the hint comes again as the tool gets home.
+    void endDrag();
 
     const Setup setup_;
 

@@ -52,7 +52,8 @@ public:
             Bite_Spot.push_back(addSprite("Eat.png", {.at = place, .scale = large, .visible = false}));
         }
 
-        setStep(Eat, {.touch = &CookieMaking4_View::bite});
+        // The hand shows once a tap bites.
+        setStep(Eat, {.enter = [this] { Tap_Prompt->setVisible(true); }, .touch = &CookieMaking4_View::bite});
         setStep(Finale, {.enter = [this] { schedule(&CookieMaking4_View::View_Done, 0.22); }});
     }
 
@@ -93,7 +94,8 @@ private:
     Sprite* Bite_Brush = addSprite("Eat.png", {.scale = large, .z = -1});
     Sprite* Edge_Brush = addSprite("Eat.png", {.scale = large * 0.8, .z = -1});
     Sprite* Crumbs = addSprite("COMV3_Crumbs.png", {.scale = large, .z = -1});
-    Sprite* Tap_Prompt = addSprite("TapToEat.png", {.at = {599, 283}, .scale = Item_Scale + 0.6});
+    Sprite* Tap_Prompt =
+        addSprite("TapToEat.png", {.at = {599, 283}, .scale = Item_Scale + 0.6, .visible = false});
     std::vector<Sprite*> Bite_Spot;
     int Bite_Count = 0;
 };

@@ -109,7 +109,7 @@ public:
         setStep(SwitchOn, {.enter = [this] { hintAfter(0.1); },
                            .hint = inviting(Radio, {0, 100}),
                            .touch = &Egg_Hatching::switchRadioOn});
-        setStep(ToCoop, carryingHen(&Egg_Hatching::layEggs, pointing(Coop, {40, 70}), inNest));
+        setStep(ToCoop, carryingHen(&Egg_Hatching::layEggs, pointing(Coop, {40, 25}), inNest));
         setStep(Gather, {.tools = {Egg_Basket},
                          .change = basketComing,
                          .grip = carriedGrip,

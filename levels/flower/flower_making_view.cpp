@@ -34,6 +34,9 @@ constexpr Rect tweezersReach{-50, 0, 100, 50};
 constexpr Vec2 highArrow{0, 125};
 // The arrow goes by this, for a flower may be pulled before the bucket has come.
 constexpr Vec2 bucketPlace{128, 226};
+// A flower is held by its stem's end, and goes in once its middle is over the bucket: the tip lies on the
+// bucket's front, low enough for that.
+constexpr Vec2 intoBucket{0, 65};
 
 class FlowerMaking_View : public InsectScene {
 public:
@@ -75,7 +78,7 @@ public:
                          .change = swapping,
                          .hint = &FlowerMaking_View::pointAtNextFlower,
                          .touch = &FlowerMaking_View::pullFlower,
-                         .aim = [this] { showArrow(bucketPlace + highArrow); },
+                         .aim = [this] { showArrow(bucketPlace + intoBucket); },
                          .drag = &FlowerMaking_View::FlowerPut_Action});
         setStep(Finale,
                 {.enter = [this] { finale([this] { present(Flower_Bucket, presentedBucketScale); }); }});

@@ -37,6 +37,9 @@ constexpr Bed beds[]{{{388, 148}, {365, 210}, {454, 269}, {383, 234}, {375, 142}
                      {{835, 171}, {817, 237}, {889, 290}, {821, 252}, {817, 166}, {middle, low, high}}};
 constexpr double arrowScale = 0.5;
 constexpr ArrowLook promptArrow{.wait = arrowAtOnce, .scale = arrowScale};
+// A tomato hangs from the top of its box, so the arrow comes down that far to put its tip on the fruit's
+// middle rather than on the leaves above it.
+constexpr Vec2 tomatoMiddle{0, 15};
 constexpr double canTilt = -30;
 
 class Tomato_Ketchup_Making : public InsectScene {
@@ -67,7 +70,7 @@ public:
                                                 .pickReach = {0, -25, 100, 50},
                                                 .dropReach = {-50, 0, 230, 50},
                                                 .dishMouth = sidePanelMouth,
-                                                .dishArrow = {-50, 125},
+                                                .dishArrow = {-50, 40},
                                                 .aimLook = {.wait = arrowLate, .scale = arrowScale}}),
                                  {Plucker_Thumb, Insect_Dish}, swappingLate.hintingAt(afterSlowSwap)));
         setStep(Sow,
@@ -210,7 +213,7 @@ private:
 
     // The arrow ends up over the last plant that bears fruit, and bobs the more for each before it.
     void pointAtTomatoes() {
-        for (const Plant& plant : plants) pointAt(firstTagged(plant.tomatoes, Untouched));
+        for (const Plant& plant : plants) pointAt(firstTagged(plant.tomatoes, Untouched), tomatoMiddle);
     }
 
     void pickTomato() {

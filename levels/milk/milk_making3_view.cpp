@@ -13,7 +13,9 @@ Hand_Indication* MMV3_Hand = nullptr;
 
 using enum milk::MilkingStep::Name;
 
-constexpr Rect udder{566, 290, 250, 100};
+// Her udder and her teats as drawn, as far as they swing, so that a tap on any of them milks her.
+constexpr Rect udder{550, 270, 272, 146};
+constexpr Rect teats{582, 216, 207, 54};
 constexpr int Filled = 1;
 
 class MilkMaking3_View : public ActivityScene {
@@ -32,7 +34,7 @@ public:
 
 private:
     void tapUdder() {
-        if (!udder.contains(Touch_Point) || Bowl->tag() == Filled) return;
+        if (!(udder.contains(Touch_Point) || teats.contains(Touch_Point)) || Bowl->tag() == Filled) return;
         Tap_Sound();
         toolSounds.play("CowMilk.mp3");
         Bowl->setTag(Filled);

@@ -39,6 +39,8 @@ constexpr ArrowLook canArrow{};  // the usual arrow, in a scene whose others are
 // Around the tips of the short tongs, which end 72 units left of the finger: a beetle is caught where the
 // tips touch it, and one crawling under the arrow passes under them.
 constexpr Rect pluckerReach{-50, 0, 90, 50};
+// Up to the dish's rim, where its arrow points.
+constexpr Rect dishMouth{40, 125, 125, 120};
 
 /// Where a tool waits whose home keeps its distance from the window's left edge.
 Vec2 parked(Vec2 home) { return home - Vec2{toolSlide + Max_Gap_WIDTH, 0}; }
@@ -99,7 +101,7 @@ public:
         setStep(Dig, withTools(digStep({}), {Dig_Thumb}, {.hintAfter = afterSettling}));
         setStep(Pluck, withTools(pluckStep({}, {.holdingPicture = "PMV_Plucker_2.png",
                                                 .pickReach = pluckerReach,
-                                                .dishMouth = toTheEdge({40, 125, 125, 75}),
+                                                .dishMouth = toTheEdge(dishMouth),
                                                 .dishArrow = {70, 125},
                                                 .aimLook = {.wait = arrowLate, .scale = Item_Scale},
                                                 .praiseOffset = {75, 0},
@@ -115,7 +117,7 @@ public:
                         .grip = canGrip.keptBelow(400),
                         .hint =
                             [this] {
-                                pointAt(Can_Thumb, {0, 80}, canArrow);
+                                pointAt(Can_Thumb, {0, 40}, canArrow);
                             },
                         .aim = [this] { can.aim(firstTagged(Hole, Untouched), canArrow); },
                         .drag = &Potato_Making::Water_Action});
@@ -135,7 +137,7 @@ public:
                           .picked = [this] { Tool_Thumb->stopActions(); },
                           .aim =
                               [this] {
-                                  pointAt(Potato_Bucket, {0, 125});
+                                  pointAt(Potato_Bucket, {0, 70});
                               },
                           .drag = &Potato_Making::Potato_Collect});
         setStep(Finale, {.enter = [this] { harvestFinale(Potato_Bucket, Item_Scale + 0.2); }});

@@ -129,7 +129,7 @@ public:
                           .grip = carriedGrip,
                           .hint = [this] { invite(firstTagged(Wool_Tuft, Lying), Vec2(0, 90)); },
                           .touch = [this] { tryPickFirst(Wool_Tuft); },
-                          .aim = pointing(Wool_Bucket, {0, 125}),
+                          .aim = pointing(Wool_Bucket, {0, 80}),
                           .drag = &Sheep_View::Wool_Collect});
         setStep(Finale, {.enter = &Sheep_View::showWool});
     }

@@ -122,14 +122,24 @@ TEST_F(BaseRules, OneFingerAtATimeCarriesTheTool) {
 
     up(2);
     EXPECT_TRUE(view.toolInHand()) << "only the finger that holds the tool lets it go";
+    down(2, scoop() + Vec2{200, 0});
+    cancel(2);
+    move(1, scoop() + Vec2{0, 60});
+    EXPECT_THAT(view.carried().position(), IsNear(scoopHome + Vec2{0, 60} + game::carriedGrip.lift, 0.01))
+        << "nor does the system, taking away another";
 
-    // A finger that the system takes away leaves the tool to the next that moves.
+    // Taken from the finger that holds it, the tool goes home, and the next finger must pick it up anew.
+    down(2, scoop() + Vec2{200, 0});
     cancel(1);
-    down(3, scoop());
-    move(3, scoop() + Vec2{100, 0});
-    EXPECT_THAT(view.carried().position(), IsNear(scoopHome + Vec2{100, 0} + game::carriedGrip.lift, 0.01));
-    up(3);
     EXPECT_FALSE(view.toolInHand());
+    move(2, scoop() + Vec2{100, 0});
+    down(3, scoop() + Vec2{300, 0});
+    move(3, scoop() + Vec2{100, 0});
+    EXPECT_FALSE(view.toolInHand());
+    wait(game::flyBackTime);
+    EXPECT_TRUE(view.seen("HM_LeafTool") && view.seen("BT_SETTING"));
+    down(4, scoop());
+    EXPECT_TRUE(view.toolInHand());
 }
 
 TEST_F(BaseRules, NothingIsPickedWhileAPopupIsOpen) {
@@ -210,6 +220,18 @@ TEST_F(BaseRules, ToolsComeWithTheirSwish) {
         secondsUntil([&] { return view.step() == Carry; });
         wait(1.5);
     }
+}
+
+TEST_F(BaseRules, ATouchTakenAwayStopsTheToolsEffectsAndSoundsAsALiftDoes) {
+    down(1, scoop());
+    move(1, scoop() + Vec2{0, 10});
+    ASSERT_TRUE(bench().dust().isActive());
+    cancel(1);
+    EXPECT_FALSE(bench().dust().isActive());
+    EXPECT_TRUE(stopped("Rakes_Move.mp3"));
+    EXPECT_FALSE(view.seen("Arrow_Indication")) << "none while the tool flies back";
+    wait(game::flyBackTime + arrowWait + 0.05);
+    EXPECT_THAT(shown("Arrow_Indication").position(), IsNear(scoopHome + arrowOffset, 10.5));
 }
 
 TEST_F(BaseRules, ALoopStartedAgainStopsTheOneBefore) {

@@ -131,6 +131,18 @@ struct CookieEating : testing::Test, Play {
     }
 };
 
+TEST_F(CookieEating, AHandShowsWhereATapBitesOnceATapDoes) {
+    constexpr double fingertipHeight = 20.0 / 142;  // of the picture, from its foot
+    while (view.step() != EatingStep::Eat) {
+        ASSERT_FALSE(view.seen("TapToEat"));
+        frame();
+    }
+    const Rect hand = view.box(shown("TapToEat"));
+    tap(view.onStage({hand.centre().x, hand.y + hand.height * fingertipHeight}));
+    EXPECT_EQ(timesPlayed("Eating.mp3"), 1);
+    EXPECT_FALSE(view.seen("TapToEat"));
+}
+
 TEST_F(CookieEating, ABiteUncoversThePlateUnderTheFingerAndNowhereElse) {
     constexpr Vec2 bitten{490, 170};
     constexpr Vec2 spared{700, 170};
@@ -155,8 +167,8 @@ TEST_F(CookieEating, ABiteLeavesTheCookiesCutSideRoundItsHoleAndSparesWhatLiesBe
     // Straight up from there: the rim of the hole, and the cookie just outside it.
     const std::array points{middle + Vec2{0, 24}, middle + Vec2{0, 36}};
     const auto look = [&] { return std::array{colourAt(points[0]), colourAt(points[1])}; };
+    const auto whole = look();  // before the hand comes, which lies over them
     reach(EatingStep::Eat);
-    const auto whole = look();
     tap(middle);
     const auto bitten = look();
     EXPECT_NE(bitten[0], whole[0]);

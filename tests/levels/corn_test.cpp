@@ -36,15 +36,18 @@ TEST_F(Corn, OnlyTheFingerThatPickedAToolMovesAndReleasesIt) {
     EXPECT_TRUE(view.seen("CMV_Dig_Thumb") && view.seen("BT_SETTING"));
 }
 
-TEST_F(Corn, AnotherFingerTakesOverAToolWhoseTouchWasCancelled) {
+TEST_F(Corn, NoOtherFingerTakesOverAToolWhoseTouchWasCancelled) {
     reach(Dig);
     down(2, sky);
     down(1, at("CMV_Dig_Thumb"));
     cancel(1);
-    move(2, {800, 600});
-    EXPECT_EQ(hand(), Vec2(800, 600));
-    up(2);
+    move(2, firstSpot);
     EXPECT_FALSE(view.toolInHand());
+    EXPECT_THAT(view.all("CMV_Dig."), testing::Each(testing::Property(&Node::tag, game::Untouched)))
+        << "no hole is dug";
+    up(2);
+    wait(game::flyBackTime);
+    EXPECT_TRUE(view.seen("CMV_Dig_Thumb"));
 }
 
 TEST_F(Corn, UnderAPopupAToolStaysStillButCanBeLetGo) {

@@ -117,6 +117,22 @@ TEST(Milking, OneTapOnTheUdderCountsAndNoneBeforeOrAfter) {
     EXPECT_NEAR(play.time() - start, 4 + 0.22 + 1 + 0.51 + 2, 0.04);
 }
 
+// A child milks her by tapping any teat or the udder's edge, as they are drawn; her face, her belly well
+// above the udder and the straw under her teats give nothing.
+TEST(Milking, ATapOnAnyTeatOrAnywhereOnTheUdderMilksHer) {
+    const std::pair<Vec2, bool> taps[]{{{635, 280}, true},  {{685, 282}, true},  {{745, 280}, true},
+                                       {{575, 375}, true},  {{805, 360}, true},  {{700, 325}, true},
+                                       {{400, 300}, false}, {{690, 520}, false}, {{690, 200}, false}};
+    for (const auto& [point, milks] : taps) {
+        SCOPED_TRACE(testing::Message() << point.x << ", " << point.y);
+        Play play("MilkMaking3_View");
+        play.reach(MilkingStep::Milk, 0);
+        play.tap(point);
+        play.frame();
+        EXPECT_EQ(play.timesPlayed("CowMilk.mp3"), milks ? 1 : 0);
+    }
+}
+
 // Where her head is drawn now, on the stage: the top and the middle of its part.
 struct Head {
     Vec2 crown, middle;

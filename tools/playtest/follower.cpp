@@ -54,9 +54,16 @@ struct Look {
 /// The control panel's buttons, which hide while a tool is held and come back: no answer to anything.
 bool isPanel(const std::string& picture) { return picture.starts_with("BT_"); }
 
+/// Where a picture of a pointing hand has the tip of its forefinger, in shares of its size; none for another
+/// picture. Besides the hint layer's, the cookie plate's hand shows where to tap.
+std::optional<Vec2> fingertipOf(const std::string& picture) {
+    if (picture == "Hand_indication.png") return Vec2{0.6, 1};
+    if (picture == "TapToEat.png") return Vec2{0.5, 20.0 / 142};
+    return std::nullopt;
+}
+
 bool isHint(const std::string& picture) {
-    return picture == "Arrow_Indication.png" || picture == "Hand_indication.png" ||
-           picture == "Round_Indication.png";
+    return picture == "Arrow_Indication.png" || picture == "Round_Indication.png" || fingertipOf(picture);
 }
 
 /// One frame, as the child sees it.
@@ -89,8 +96,8 @@ struct Sight {
                 sight.arrowTip = node->toStage()({size.width / 2, size.height});
                 const Vec2 along = *sight.arrowTip - node->toStage()({size.width / 2, 0});
                 sight.arrowWay = along * (1 / std::max(along.length(), 1e-9));
-            } else if (picture == "Hand_indication.png") {
-                sight.handTip = node->toStage()({size.width * 0.6, size.height});  // the forefinger's tip
+            } else if (const std::optional<Vec2> tip = fingertipOf(picture)) {
+                sight.handTip = node->toStage()({size.width * tip->x, size.height * tip->y});
                 sight.handOpacity = node->opacity();
             } else if (!isHint(picture)) {
                 const auto* bar = dynamic_cast<const ProgressTimer*>(node);
