@@ -1,5 +1,6 @@
 // The mechanisms that scenes of several families hold as members, each on a small scene of its own.
 
+#include "levels/common/gathering.h"
 #include "levels/common/hopper.h"
 #include "levels/common/machine_switch.h"
 #include "levels/common/reaping.h"
@@ -12,6 +13,7 @@ namespace playtest {
 namespace {
 
 using game::ActivityScene;
+using game::Gathering;
 using game::Hopper;
 using game::Item_Scale;
 using game::MachineSwitch;
@@ -467,6 +469,96 @@ TEST(ToolSoundsPart, EachKindIsStoppedByItsOwnRule) {
     play.garden().endDrag();
     tool.rub("Mask.mp3", 1);
     EXPECT_EQ(play.timesPlayed("Mask.mp3"), 2) << "the end of a drag ends the pause";
+}
+
+// A basket that three pebbles are carried to.
+
+enum { Gather, GatherEnd };
+constexpr Vec2 pebblePlaces[]{{300, 200}, {500, 200}, {700, 200}};
+constexpr Vec2 basketPlace{1000, 300};
+constexpr Vec2 placesInBasket[]{{60, 80}, {100, 80}, {140, 80}};
+constexpr double lastAfter = 0.5;
+Gathering::Landing landing = Gathering::Landing::Bobbing;
+bool inOrderOfDrops = false;
+int praisedAt = 0;
+
+class Beach;
+Beach* liveBeach = nullptr;
+
+class Beach : public ActivityScene {
+public:
+    Beach() : ActivityScene({.panel = Parts_STN, .hand = Parts_Hand}) {
+        for (const Vec2 place : pebblePlaces) Pebble.push_back(addItem("PMV_SeedPotato.png", place));
+        for (const Vec2 place : placesInBasket) {
+            // Twins that bob up wait deep in the basket; the others wait at their places.
+            const Vec2 waiting = landing == Gathering::Landing::Bobbing ? Vec2{100, 20} : place;
+            Twin.push_back(Basket->addSprite("PMV_SeedPotato.png", {.at = waiting, .visible = false}));
+        }
+        gathering.set({.basket = Basket,
+                       .reached = [this](Rect pebble) { return pebble.intersects(Basket->box()); },
+                       .landing = landing,
+                       .places = {std::begin(placesInBasket), std::end(placesInBasket)},
+                       .twinsInOrderOfDrops = inOrderOfDrops,
+                       .gatheredTag = 1,
+                       .lastAfter = lastAfter,
+                       .praise = [](int gathered) { praisedAt = gathered; }},
+                      Pebble, game::twinsIn(Twin), Gathered);
+        setStep(Gather,
+                {.touch = [this] { tryPickFirst(Pebble); }, .drag = [this] { gathering.dropIfReached(); }});
+        setStep(GatherEnd, {});
+        liveBeach = this;
+    }
+    ~Beach() override { liveBeach = nullptr; }
+
+    const std::vector<Sprite*>& twins() const { return Twin; }
+    int gathered() const { return Gathered; }
+
+private:
+    Gathering gathering{*this};
+    Sprite* Basket = addItem("CMV_Corn_Bucket_Back.png", basketPlace);
+    std::vector<Sprite*> Pebble;
+    std::vector<Sprite*> Twin;
+    int Gathered = 0;
+};
+
+TEST(GatheringPart, EachThingDropsInAtTheMouthAndItsTwinShowsThere) {
+    struct Case {
+        Gathering::Landing landing;
+        bool inOrder;
+        std::vector<int> twinsShown;  ///< After carrying the second pebble, then the third, then the first.
+    };
+    using enum Gathering::Landing;
+    for (const Case& test : {Case{Bobbing, false, {1, 2, 0}}, Case{Plopping, false, {1, 2, 0}},
+                             Case{Plopping, true, {0, 1, 2}}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "plopping " << (test.landing == Plopping) << ", in order " << test.inOrder);
+        landing = test.landing;
+        inOrderOfDrops = test.inOrder;
+        Play play(SceneMaker([] { return Scene::of<Beach>("Beach"); }));
+        play.wait(game::firstStepAfter + 0.1);
+        Beach& beach = *liveBeach;
+        for (int drop = 0; drop < 3; ++drop) {
+            const int pebble = (drop + 1) % 3;
+            play.down(1, play.view.onStage(pebblePlaces[pebble]));
+            ASSERT_TRUE(play.view.toolInHand());
+            play.move(1, play.view.onStage(basketPlace - Vec2{250, 0}));
+            EXPECT_TRUE(play.view.toolInHand()) << "beside the basket it stays in the hand";
+            play.move(1, play.view.onStage(basketPlace));
+            EXPECT_FALSE(play.view.toolInHand()) << "at the mouth it drops in";
+            play.up(1);
+            EXPECT_EQ(beach.gathered(), drop + 1);
+            EXPECT_EQ(praisedAt, drop + 1);
+            play.wait(0.6);
+            EXPECT_TRUE(beach.twins()[test.twinsShown[drop]]->visible()) << "drop " << drop + 1;
+            if (test.landing == Bobbing) {
+                EXPECT_THAT(beach.twins()[test.twinsShown[drop]]->position(),
+                            IsNear(placesInBasket[test.twinsShown[drop]], 0.5));
+            }
+            EXPECT_EQ(play.view.step(), drop < 2 ? Gather : GatherEnd);
+        }
+    }
+    landing = Gathering::Landing::Bobbing;
+    inOrderOfDrops = false;
 }
 
 }  // namespace
