@@ -66,6 +66,7 @@ public:
     virtual ~Settings() = default;
     /// What was never set is 0, and so false.
     int get(const std::string& key) const { return values.contains(key) ? values.at(key) : 0; }
+    bool holds(const std::string& key) const { return values.contains(key); }
     void set(const std::string& key, int value) { values[key] = value; }
     virtual void flush() {}
 
