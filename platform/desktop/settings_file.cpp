@@ -206,7 +206,6 @@ void SettingsFile::readKeys(const std::string& text, const Keeps& keeps) {
         if (number && keeps(key, *number)) {
             stored_[key] = *number;
         } else {
-            stored_.erase(key);
             understood_ = false;
         }
     }

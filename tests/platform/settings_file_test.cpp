@@ -98,6 +98,7 @@ TEST(SettingsFile, AFileThatIsNoLongerJsonKeepsEveryKeyThatCanStillBeRead) {
         {R"({"First_Time": 1, "MusicOn": 0, "Extra": [0, 1)", allBut("SoundOn")},
         {R"({"First_Time": 1 "MusicOn": 0, , "SoundOn": 0})", all},
         {R"({First_Time: 1, "MusicOn": 0, "SoundOn": 0})", allBut("First_Time")},
+        {R"({"First_Time": 1, "MusicOn": 0, "SoundOn": 0, "MusicOn": 7, "SoundOn": NaN})", all},
         // What lies inside another value is not a setting.
         {R"({"Extra": {"MusicOn": 1, "More": [1, "]}"]}, "Note": "\"SoundOn\": 1, ", "First_Time": 1,
             "MusicOn": 0, "SoundOn": 0,})",
