@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real program in a real window with real pointer events, as a new user would, and listens to the mix.
 # The first run plays a level, or only its first SCENES scenes, with the music on; goes back to the title screen;
-# switches the music off by mouse; and quits by Esc and yes. The second finds the music still off.
+# switches the music off by mouse; and quits by Esc and yes. The second finds the music still off. Last, a copy
+# with a damaged picture and a start with no OpenGL must each be told in a message box.
 # usage: xvfb-run real_window.sh GAME PLAYTEST LEVEL [SCENES]
 set -euo pipefail
 game=$1 playtest=$2 level=$3 scenes=(${4:+--scenes "$4"})
