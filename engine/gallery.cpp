@@ -14,7 +14,7 @@ Gallery::Gallery(const Files& files, Renderer& renderer) : renderer_(renderer) {
             album.pictures.push_back({name, {entry.at("width"), entry.at("height")}});
         }
     } catch (const nlohmann::json::exception& error) {
-        throw AssetError(file, error.what());
+        throw AssetError(file, "is damaged", error.what());
     }
 }
 
@@ -29,14 +29,14 @@ std::shared_ptr<Gallery::Album> Gallery::lease(Album& album) {
 
 PictureRef Gallery::picture(const std::string& name) {
     const auto found = entries_.find(name);
-    if (found == entries_.end()) throw AssetError(name, "no such picture");
+    if (found == entries_.end()) throw AssetError(name, "is missing", "no such picture");
     const auto [album, index] = found->second;
     return {lease(*album), &album->pictures[index]};
 }
 
 std::shared_ptr<const void> Gallery::album(const std::string& name) {
     const auto found = albums_.find(name);
-    if (found == albums_.end()) throw AssetError(name, "no such album");
+    if (found == albums_.end()) throw AssetError(name, "is missing", "no such album");
     return lease(found->second);
 }
 

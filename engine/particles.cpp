@@ -39,7 +39,7 @@ double roll(ParticleRecipe::Spread spread) { return spread.mean + dice().uniform
 ParticleRecipe ParticleRecipe::read(const std::string& file) {
     pugi::xml_document document;
     if (const auto result = document.load_string(services().files.read(file).c_str()); !result) {
-        throw AssetError(file, result.description());
+        throw AssetError(file, "is damaged", result.description());
     }
     ParticleRecipe recipe;
     const std::map<std::string, double*> numbers = numbersOf(recipe);
@@ -54,15 +54,16 @@ ParticleRecipe ParticleRecipe::read(const std::string& file) {
             for (const std::string& name : strings(value)) recipe.pictures.push_back(gallery().picture(name));
         } else if (key == "colours") {
             for (const std::string& code : strings(value)) {
-                if (code.size() != 7) throw AssetError(file, "\"" + code + "\" is not #rrggbb");
+                if (code.size() != 7) throw AssetError(file, "is damaged", "\"" + code + "\" is not #rrggbb");
                 const unsigned long rgb = std::strtoul(code.c_str() + 1, nullptr, 16);
                 recipe.colours.push_back({uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)});
             }
         } else {
-            throw AssetError(file, "unknown key \"" + key + "\"");
+            throw AssetError(file, "is damaged", "unknown key \"" + key + "\"");
         }
     }
-    if (recipe.pictures.empty() || recipe.rate <= 0) throw AssetError(file, "needs a picture and a rate");
+    if (recipe.pictures.empty() || recipe.rate <= 0)
+        throw AssetError(file, "is damaged", "it needs a picture and a rate");
     if (recipe.colours.empty()) recipe.colours.emplace_back();
     return recipe;
 }

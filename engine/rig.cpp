@@ -158,7 +158,7 @@ void parse(const std::string& file, const auto& read) {
     try {
         read(Json::parse(text));
     } catch (const std::exception& error) {
-        throw AssetError(file, error.what());
+        throw AssetError(file, "is damaged", error.what());
     }
 }
 

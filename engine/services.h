@@ -10,9 +10,16 @@
 
 namespace engine {
 
-/// An asset is missing or cannot be understood. The message starts with its name.
+/// An asset is missing or cannot be understood. `problem` says so as a parent would ("is cut short"), and
+/// `detail`, if any, is the reader's own account of it. The message holds all three, the file first.
 struct AssetError : std::runtime_error {
-    AssetError(const std::string& file, const std::string& problem) : runtime_error(file + ": " + problem) {}
+    AssetError(const std::string& file, const std::string& problem, const std::string& detail = {})
+        : runtime_error(file + ": " + problem + (detail.empty() ? "" : " (" + detail + ")")),
+          file(file),
+          problem(problem) {}
+
+    std::string file;
+    std::string problem;
 };
 
 class Files {
@@ -66,6 +73,7 @@ public:
     virtual ~Settings() = default;
     /// What was never set is 0, and so false.
     int get(const std::string& key) const { return values.contains(key) ? values.at(key) : 0; }
+    bool holds(const std::string& key) const { return values.contains(key); }
     void set(const std::string& key, int value) { values[key] = value; }
     virtual void flush() {}
 
@@ -96,7 +104,8 @@ class System {
 public:
     virtual ~System() = default;
     virtual void log(const std::string& tag, const std::string& line) = 0;
-    /// Shows a web page in the browser. An address without a scheme names an asset.
+    /// Shows a web page in the browser. An address without a scheme names an asset; throws AssetError if that
+    /// is missing or damaged.
     virtual void openUrl(const std::string& address) = 0;
 };
 

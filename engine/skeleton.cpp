@@ -34,7 +34,8 @@ Skeleton::Skeleton(const std::string& jsonFile, const std::string& atlasFile)
 
 const Rig::Animation& Skeleton::find(const std::string& name) const {
     const auto found = rig_.animations.find(name);
-    if (found == rig_.animations.end()) throw AssetError(file_, "unknown animation \"" + name + "\"");
+    if (found == rig_.animations.end())
+        throw AssetError(file_, "is damaged", "unknown animation \"" + name + "\"");
     return found->second;
 }
 
@@ -52,7 +53,7 @@ void Skeleton::queueAnimation(const std::string& name, bool loop) {
 
 void Skeleton::setSlotAlpha(const std::string& slot, float alpha) {
     const auto found = std::ranges::find(rig_.slots, slot, &Rig::Slot::name);
-    if (found == rig_.slots.end()) throw AssetError(file_, "unknown slot \"" + slot + "\"");
+    if (found == rig_.slots.end()) throw AssetError(file_, "is damaged", "unknown slot \"" + slot + "\"");
     fixedAlphas_[found->alpha] = alpha;
 }
 

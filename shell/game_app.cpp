@@ -32,8 +32,13 @@ bool GameApp::didFinishLaunching() {
     director().setFrameInterval(1.0 / 60);
     fitScreen(renderer.viewSize());
 
+    // A first start finds nothing stored. One that finds "First_Time" damaged keeps the switches that could
+    // still be read, rather than bring back a sound that a parent had switched off.
     if (!settings().get("First_Time")) {
-        for (const char* key : {"First_Time", "SoundOn", "MusicOn"}) remember(key, true);
+        remember("First_Time", true);
+        for (const char* key : {"SoundOn", "MusicOn"}) {
+            if (!settings().holds(key)) remember(key, true);
+        }
     }
     // The volumes first, or the music's first moment would play at full strength.
     applyMusicSwitch(menuMusicVolume);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real program in a real window with real pointer events, as a new user would, and listens to the mix.
 # The first run plays a level, or only its first SCENES scenes, with the music on; goes back to the title screen;
-# switches the music off by mouse; and quits by Esc and yes. The second finds the music still off.
+# switches the music off by mouse; and quits by Esc and yes. The second finds the music still off. Last, a copy
+# with a damaged picture and a start with no OpenGL must each be told in a message box.
 # usage: xvfb-run real_window.sh GAME PLAYTEST LEVEL [SCENES]
 set -euo pipefail
 game=$1 playtest=$2 level=$3 scenes=(${4:+--scenes "$4"})
@@ -142,27 +143,40 @@ say "the second run: music peak $music, effects peak $effects"
 ((music == 0)) || fail "the music is back on"
 ((effects > 300)) || fail "no effects on the second run"
 
-# A damaged picture, from the first screen: the game names it in a box that a parent sees, and ends.
+# Takes what ails the game and how to start it. The game must tell a parent so in a box that fits a screen 1024
+# pixels wide, close it on Return, and end.
+expect_box() {
+    local what=$1 box= width status=0
+    shift
+    "$@" --window 1136x640 >"$log" 2>&1 &
+    pid=$!
+    # The box's window has only the newer kind of name, which xdotool does not search.
+    for _ in {1..300}; do
+        box=$(xwininfo -root -tree | awk '/"Tumbleroot cannot go on"/ { print $1 }')
+        [[ -n $box ]] && break
+        sleep 0.1
+    done
+    [[ -n $box ]] || fail "$what brought no message box"
+    width=$(xwininfo -id "$box" | awk '/Width:/ { print $2 }')
+    ((width <= 1024)) || fail "the box for $what is $width pixels wide"
+    sleep 0.5
+    xdotool key --window "$box" Return
+    timeout 10 tail --pid "$pid" -f /dev/null || fail "the message box for $what was not closed by Return"
+    wait "$pid" || status=$?
+    ((status == 1)) || fail "the game with $what left with status $status"
+}
+
+# A damaged picture, from the first screen.
 say "a copy with a damaged picture must name it in a message box"
 copy=$XDG_CONFIG_HOME/copy
 assets=$(realpath "$(dirname "$game")/assets")
 mkdir "$copy" && cp "$game" "$copy/" && cp -rs "$assets" "$copy/"
 rm "$copy/assets/LD_BG.png" && head -c 2000 "$assets/LD_BG.png" >"$copy/assets/LD_BG.png"
-"$copy/$(basename "$game")" --window 1136x640 >"$log" 2>&1 &
-pid=$!
-# The box's window has only the newer kind of name, which xdotool does not search.
-box=
-for _ in {1..300}; do
-    box=$(xwininfo -root -tree | awk '/"Tumbleroot cannot go on"/ { print $1 }')
-    [[ -n $box ]] && break
-    sleep 0.1
-done
-[[ -n $box ]] || fail "a damaged picture brought no message box"
+expect_box "a damaged picture" "$copy/$(basename "$game")"
 grep -q 'LD_BG.png: is cut short' "$log" || fail "standard error does not say what is wrong with the picture"
-sleep 0.5
-xdotool key --window "$box" Return
-status=0
-timeout 10 tail --pid "$pid" -f /dev/null || fail "the message box was not closed by Return"
-wait "$pid" || status=$?
-((status == 1)) || fail "the game with a damaged picture left with status $status"
 say "done: a damaged picture was named in a message box"
+
+say "with no OpenGL to be had, the game must say so in a message box"
+expect_box "no OpenGL" env SDL_OPENGL_LIBRARY=/nonexistent/libGL.so.1 "$game"
+grep -q 'cannot open an OpenGL window' "$log" || fail "standard error does not say why there is no window"
+say "done: no OpenGL was told in a message box"

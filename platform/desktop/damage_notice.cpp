@@ -2,63 +2,49 @@
 
 #include <SDL.h>
 
-#include <array>
-#include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace platform {
 
-namespace {
-
-/// Whether the text is JSON that breaks off before its end.
-bool cutShort(const std::string& text) {
-    try {
-        [[maybe_unused]] const nlohmann::json parsed = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        return error.byte >= text.size();
-    }
-    return false;
+std::string damageNotice(const engine::AssetError& error) {
+    return "The game's file " + error.file + " " + error.problem + ".\n\nInstalling the game again mends it.";
 }
 
-/// Some readers tell what went wrong only in their own words; these are said plainly. The JSON reader's
-/// words for a file that breaks off depend on where it does, so the file is looked at again.
-std::string plainly(const std::string& file, const std::string& problem, const engine::Files& files) {
-    if (problem.find("json.exception.parse_error") != std::string::npos) {
-        try {
-            if (cutShort(files.read(file))) return "is cut short";
-        } catch (const engine::AssetError&) {
-            // Then the reader's own words must do.
+std::string noDrawingNotice() {
+    return "The game draws with OpenGL, which this computer could not start for it.\n\nInstalling the driver "
+           "of "
+           "the graphics card may mend it.";
+}
+
+std::string brokenIntoLines(const std::string& notice) {
+    std::string lines;
+    std::istringstream paragraphs(notice);
+    for (std::string paragraph; std::getline(paragraphs, paragraph);) {
+        std::istringstream words(paragraph);
+        size_t length = 0;
+        for (std::string word; words >> word; length += word.size()) {
+            if (length > 0 && length + 1 + word.size() > noticeWidth) {
+                lines += '\n';
+                length = 0;
+            } else if (length > 0) {
+                lines += ' ';
+                ++length;
+            }
+            lines += word;
         }
+        lines += '\n';
     }
-    constexpr std::array<std::pair<std::string_view, std::string_view>, 3> sayings{{
-        {"unexpected end of input", "is cut short"},
-        {"Unrecognized audio format", "is not a sound"},
-        {"no such sound", "is missing"},
-    }};
-    for (const auto& [theirs, ours] : sayings) {
-        if (problem.find(theirs) != std::string::npos) return std::string(ours);
-    }
-    return problem;
+    if (!lines.empty()) lines.pop_back();
+    return lines;
 }
 
-}  // namespace
-
-std::string damageNotice(const engine::AssetError& error, const engine::Files& files) {
-    const std::string what = error.what();
-    const size_t colon = what.find(": ");
-    const std::string file = what.substr(0, colon);
-    const std::string problem =
-        colon == std::string::npos ? "is damaged" : plainly(file, what.substr(colon + 2), files);
-    return "One of the game's files is missing or damaged: " + file + " " + problem +
-           ".\n\nInstalling the game again mends it.";
-}
-
-void showDamageNotice(const engine::AssetError& error, const engine::Files& files) {
+void showNotice(const std::string& notice) {
     const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     for (const std::string_view screenless : {"offscreen", "dummy"}) {
         if (driver && driver == screenless) return;
     }
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tumbleroot cannot go on",
-                             damageNotice(error, files).c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tumbleroot cannot go on", brokenIntoLines(notice).c_str(),
+                             nullptr);
 }
 
 }  // namespace platform

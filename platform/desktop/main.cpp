@@ -57,6 +57,7 @@ int main(int argc, char** argv) try {
 } catch (const std::exception& error) {
     std::cerr << "tumbleroot: " << error.what() << std::endl;
     if (const auto* damage = dynamic_cast<const engine::AssetError*>(&error))
-        showDamageNotice(*damage, AssetFolder());
+        showNotice(damageNotice(*damage));
+    if (dynamic_cast<const GraphicsError*>(&error)) showNotice(noDrawingNotice());
     return dynamic_cast<const UsageError*>(&error) ? 2 : 1;
 }

@@ -9,29 +9,130 @@
 #include <charconv>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
 namespace platform {
 
 namespace fs = std::filesystem;
+using Json = nlohmann::json;
 
 namespace {
 
-bool writeToDisk(const fs::path& path, const std::string& text) {
+/// The members of a JSON object, from text that may no longer be JSON: each member whose own text is whole
+/// is read as it stands, and damage elsewhere is stepped over. A member that the text ends in is dropped, as
+/// it may have been longer. What lies inside a member's value is never taken for a member.
+class Members {
+public:
+    explicit Members(std::string_view text) : text_(text) {}
+
+    std::vector<std::pair<std::string, Json>> read() {
+        std::vector<std::pair<std::string, Json>> members;
+        skipSpace();
+        if (!at('{')) return members;
+        for (++at_; skipSpace(), !ended() && !at('}');) {
+            if (at(',')) {
+                ++at_;
+                continue;
+            }
+            const size_t keyFrom = at_;
+            if (!at('"') || !skipString() || (skipSpace(), !at(':'))) {
+                skipMember();
+                continue;
+            }
+            const std::string_view key = text_.substr(keyFrom, at_ - keyFrom);
+            ++at_;
+            skipSpace();
+            const size_t valueFrom = at_;
+            if (!skipValue()) break;
+            const Json name = Json::parse(key, nullptr, false);
+            Json value = Json::parse(text_.substr(valueFrom, at_ - valueFrom), nullptr, false);
+            if (name.is_string() && !value.is_discarded()) members.emplace_back(name, std::move(value));
+        }
+        return members;
+    }
+
+private:
+    bool ended() const { return at_ >= text_.size(); }
+    bool at(char c) const { return !ended() && text_[at_] == c; }
+    bool atOneOf(std::string_view these) const { return !ended() && these.find(text_[at_]) != these.npos; }
+    void skipSpace() {
+        while (atOneOf(" \t\r\n")) ++at_;
+    }
+
+    // Each of these answers whether what it skipped ended before the text did.
+
+    /// From the quote that begins it to the one that ends it, escapes and all.
+    bool skipString() {
+        for (++at_; !ended(); ++at_) {
+            if (at('\\')) {
+                ++at_;
+            } else if (at('"')) {
+                ++at_;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// From an opening bracket to the one that closes it.
+    bool skipNested() {
+        for (int depth = 0; !ended();) {
+            if (at('"')) {
+                if (!skipString()) return false;
+                continue;
+            }
+            depth += atOneOf("{[") ? 1 : atOneOf("}]") ? -1 : 0;
+            ++at_;
+            if (depth == 0) return true;
+        }
+        return false;
+    }
+
+    bool skipValue() {
+        if (at('"')) return skipString();
+        if (atOneOf("{[")) return skipNested();
+        while (!ended() && !atOneOf(" \t\r\n,:}]\"{[")) ++at_;
+        return !ended();
+    }
+
+    /// To the comma after the member, or to the end of the object.
+    void skipMember() {
+        while (!ended() && !at('}')) {
+            if (at(',')) {
+                ++at_;
+                return;
+            }
+            if (at('"') || atOneOf("{[")) {
+                if (!skipValue()) return;
+            } else {
+                ++at_;
+            }
+        }
+    }
+
+    std::string_view text_;
+    size_t at_ = 0;
+};
+
+/// 0, or the error that stopped it.
+int writeToDisk(const fs::path& path, const std::string& text) {
     std::FILE* file = std::fopen(path.c_str(), "w");
-    if (!file) return false;
-    const bool written =
-        std::fputs(text.c_str(), file) >= 0 && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-    return std::fclose(file) == 0 && written;
+    if (!file) return errno;
+    int error = 0;
+    if (std::fputs(text.c_str(), file) < 0 || std::fflush(file) != 0 || fsync(fileno(file)) != 0)
+        error = errno;
+    if (std::fclose(file) != 0 && error == 0) error = errno;
+    return error;
 }
 
-void warn(const fs::path& file, const std::string& problem) {
+void passOver(const fs::path& file, const std::string& problem) {
     std::cerr << "tumbleroot: " << file.string() << " " << problem << ", so no settings are read from it\n";
 }
 
 /// A whole number that fits an int, or nothing.
-std::optional<int> wholeNumber(const nlohmann::json& value) {
+std::optional<int> wholeNumber(const Json& value) {
     if (value.is_number_unsigned()) {
         const auto number = value.get<std::uint64_t>();
         if (number <= std::uint64_t(INT_MAX)) return int(number);
@@ -55,55 +156,99 @@ std::optional<pid_t> draftOwner(const std::string& name, const std::string& sett
 
 bool isRunning(pid_t pid) { return pid > 0 && (kill(pid, 0) == 0 || errno == EPERM); }
 
+fs::path damagedCopy(const fs::path& file) { return file.string() + ".damaged"; }
+
+/// Where a link leads, through as many links as there are, even to a file that is not there yet; the link
+/// itself if they lead round in a circle.
+fs::path followed(const fs::path& file) {
+    constexpr int mostLinks = 40;
+    fs::path target = file;
+    std::error_code error;
+    for (int links = 0; fs::is_symlink(target, error); ++links) {
+        if (links == mostLinks) return file;
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) return file;
+        target = (target.parent_path() / next).lexically_normal();
+    }
+    return target;
+}
+
 }  // namespace
 
+// A relative folder would be taken from wherever the game was started, so the XDG rules have it ignored.
 fs::path SettingsFile::inConfigFolder() {
     const fs::path name = "tumbleroot/settings.json";
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config) return config / name;
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && fs::path(config).is_absolute())
+        return config / name;
     if (const char* home = std::getenv("HOME"); home && *home) return home / (".config" / name);
     return {};
 }
 
-SettingsFile::SettingsFile(fs::path file, const Keeps& keeps) : file_(std::move(file)) {
+SettingsFile::SettingsFile(fs::path file, const Keeps& keeps)
+    : file_(std::move(file)), target_(followed(file_)) {
     if (file_.empty()) return;
     removeLeftDrafts();
-    const std::optional<std::string> text = readText();
-    if (!text) return;
-    const nlohmann::json all = nlohmann::json::parse(*text, nullptr, false);
-    if (!all.is_object()) return;
-    for (const auto& [key, value] : all.items()) {
-        if (const std::optional<int> number = wholeNumber(value); number && keeps(key, *number))
-            stored_[key] = *number;
-    }
+    if (const std::optional<std::string> text = readText()) readKeys(*text, keeps);
     values = stored_;
+}
+
+void SettingsFile::readKeys(const std::string& text, const Keeps& keeps) {
+    const Json all = Json::parse(text, nullptr, false);
+    const bool json = all.is_object();
+    std::vector<std::pair<std::string, Json>> members;
+    if (json) {
+        for (const auto& [key, value] : all.items()) members.emplace_back(key, value);
+    } else {
+        members = Members(text).read();
+    }
+    for (const auto& [key, value] : members) {
+        const std::optional<int> number = wholeNumber(value);
+        if (number && keeps(key, *number)) {
+            stored_[key] = *number;
+        } else {
+            understood_ = false;
+        }
+    }
+    understood_ = understood_ && json;
+    if (understood_) return;
+    std::cerr << "tumbleroot: " << file_.string()
+              << (json ? " holds settings that the game could not have written"
+                       : " is damaged, and only the settings that could still be read are kept")
+              << "; the others count as unset, and the file as it was is kept in "
+              << damagedCopy(target_).filename().string() << " when the settings are next saved\n";
 }
 
 void SettingsFile::removeLeftDrafts() const {
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(file_.parent_path(), error)) {
-        const std::optional<pid_t> owner = draftOwner(entry.path().filename(), file_.filename());
+    for (const fs::directory_entry& entry : fs::directory_iterator(target_.parent_path(), error)) {
+        const std::optional<pid_t> owner = draftOwner(entry.path().filename(), target_.filename());
         // A run that is still going may be about to rename its draft.
         if (owner && (*owner == getpid() || !isRunning(*owner))) fs::remove(entry.path(), error);
     }
 }
 
 // Never opens what is not a plain file: a pipe would wait for ever, and a device could do anything.
-std::optional<std::string> SettingsFile::readText() const {
+std::optional<std::string> SettingsFile::readText() {
     std::error_code error;
-    const fs::file_status status = fs::status(file_, error);
+    const fs::file_status status = fs::status(target_, error);
     if (!fs::exists(status)) return std::nullopt;
+    // Whatever it holds, it is not what was read.
+    understood_ = false;
     if (!fs::is_regular_file(status)) {
-        warn(file_, "is not a plain file");
+        passOver(file_, "is not a plain file");
         return std::nullopt;
     }
-    const int descriptor = open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0) return std::nullopt;
+    const int descriptor = open(target_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        passOver(file_, "cannot be read (" + std::string(std::strerror(errno)) + ")");
+        return std::nullopt;
+    }
     struct stat facts {};
     std::optional<std::string> text;
     if (fstat(descriptor, &facts) != 0 || !S_ISREG(facts.st_mode)) {
-        warn(file_, "is not a plain file");
+        passOver(file_, "is not a plain file");
     } else if (std::uintmax_t(facts.st_size) > largest) {
-        warn(file_, "is larger than " + std::to_string(largest / 1024) + " KiB");
+        passOver(file_, "is larger than " + std::to_string(largest / 1024) + " KiB");
     } else {
         text.emplace(largest + 1, '\0');
         size_t length = 0;
@@ -111,24 +256,51 @@ std::optional<std::string> SettingsFile::readText() const {
             got = std::max<ssize_t>(read(descriptor, text->data() + length, text->size() - length), 0);
         }
         text->resize(length);
-        // It grew while it was being read.
-        if (length > largest) text.reset();
+        if (length > largest) {
+            passOver(file_, "grew while it was read");
+            text.reset();
+        }
     }
     close(descriptor);
+    if (text) understood_ = true;
     return text;
 }
 
 void SettingsFile::flush() {
     if (file_.empty() || values == stored_) return;
-    std::error_code error;
-    fs::create_directories(file_.parent_path(), error);
-    const fs::path draft = file_.string() + "." + std::to_string(getpid());
-    if (writeToDisk(draft, nlohmann::json(values).dump(4) + "\n") &&
-        std::rename(draft.c_str(), file_.c_str()) == 0) {
+    const std::optional<std::string> problem = save();
+    if (!problem) {
         stored_ = values;
-    } else {
-        fs::remove(draft, error);
+        understood_ = true;
+    } else if (!std::exchange(failureTold_, true)) {
+        std::cerr << "tumbleroot: the settings cannot be saved in " << file_.string() << " (" << *problem
+                  << "), so a switch holds only until the game ends\n";
     }
+}
+
+std::optional<std::string> SettingsFile::save() const {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(target_, error);
+    if (fs::exists(status) && !fs::is_regular_file(status)) return "it is not a plain file";
+    const fs::path folder = target_.parent_path();
+    if (fs::exists(folder, error) && !fs::is_directory(folder, error))
+        return folder.string() + " is not a folder";
+    fs::create_directories(folder, error);
+    if (error) return error.message();
+
+    if (!understood_ && fs::exists(status)) {
+        const fs::path copy = damagedCopy(target_);
+        fs::remove(copy, error);
+        fs::create_hard_link(target_, copy, error);
+        if (error) fs::copy_file(target_, copy, fs::copy_options::overwrite_existing, error);
+        if (error) return "the damaged file cannot be kept: " + error.message();
+    }
+    const fs::path draft = target_.string() + "." + std::to_string(getpid());
+    int failure = writeToDisk(draft, Json(values).dump(4) + "\n");
+    if (failure == 0 && std::rename(draft.c_str(), target_.c_str()) != 0) failure = errno;
+    if (failure == 0) return std::nullopt;
+    fs::remove(draft, error);
+    return std::strerror(failure);
 }
 
 }  // namespace platform

@@ -143,9 +143,9 @@ Surface readImage(const engine::Files& files, const std::string& name) {
     const Handle<png_image, png_image_free> reading(&png);
     const auto damaged = [&] {
         const std::string_view problem = png.message;
-        return engine::AssetError(name, problem.find("beyond end") != problem.npos
-                                            ? "is cut short"
-                                            : "is damaged: " + std::string(problem));
+        return problem.find("beyond end") != problem.npos
+                   ? engine::AssetError(name, "is cut short")
+                   : engine::AssetError(name, "is damaged", std::string(problem));
     };
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) throw damaged();
 
@@ -162,9 +162,9 @@ Surface drawText(const engine::Files& files, const engine::Text& text, double zo
     const std::string bytes = files.read(text.fontFile);
     const Handle<TTF_Font, TTF_CloseFont> font(
         TTF_OpenFontRW(streamOf(bytes), true, std::lround(text.fontSize * zoom)));
-    Surface surface(font ? TTF_RenderUTF8_Blended(font.get(), text.words.c_str(), {255, 255, 255, 255})
-                         : nullptr);
-    if (!surface) throw engine::AssetError(text.fontFile, TTF_GetError());
+    if (!font) throw engine::AssetError(text.fontFile, "is not a font", TTF_GetError());
+    Surface surface(TTF_RenderUTF8_Blended(font.get(), text.words.c_str(), {255, 255, 255, 255}));
+    if (!surface) throw engine::AssetError(text.fontFile, "is damaged", TTF_GetError());
     return surface;
 }
 

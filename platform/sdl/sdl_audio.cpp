@@ -69,7 +69,7 @@ struct SdlAudio::Effect : Job {
         // The mixer does not close a stream too short to tell its format, so we close it ourselves.
         const Handle<SDL_RWops, SDL_RWclose> stream(streamOf(bytes));
         chunk.reset(Mix_LoadWAV_RW(stream.get(), false));
-        if (!chunk) throw AssetError(name, Mix_GetError());
+        if (!chunk) throw AssetError(name, "is not a sound", Mix_GetError());
         voice = saysItIsSpeech(bytes);
     }
 
@@ -77,6 +77,7 @@ struct SdlAudio::Effect : Job {
     const std::string name;
     Handle<Mix_Chunk, Mix_FreeChunk> chunk;
     bool voice = false;
+    bool read = false;  // with no device
     // Its latest start that was not a loop.
     EffectId id = 0;
     Uint64 startedAt = 0;
@@ -113,7 +114,7 @@ void SdlAudio::loopMusic(const std::string& file) {
     musicBytes_ = files_.read(file);
     if (!open_) return;
     music_.reset(Mix_LoadMUS_RW(streamOf(musicBytes_), true));
-    if (!music_) throw AssetError(file, Mix_GetError());
+    if (!music_) throw AssetError(file, "is not a sound", Mix_GetError());
     Mix_PlayMusic(music_.get(), endlessly);
     musicPlaying_ = true;
 
@@ -126,8 +127,12 @@ void SdlAudio::loopMusic(const std::string& file) {
 
 EffectId SdlAudio::playEffect(const std::string& file, bool loop) {
     const auto found = effects_.find(file);
-    if (found == effects_.end()) throw AssetError(file, "no such sound");
-    if (!open_) return ++lastId_;
+    if (found == effects_.end()) throw AssetError(file, "is missing", "no such sound");
+    if (!open_) {
+        // Nothing is decoded with no device to hear it, but a damaged file is still found where it is needed.
+        if (!std::exchange(found->second->read, true)) files_.read(file);
+        return ++lastId_;
+    }
 
     Effect& effect = *found->second;
     const Uint64 since = clock_() - effect.startedAt;

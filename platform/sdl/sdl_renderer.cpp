@@ -43,7 +43,7 @@ void keepLoadedLibraries() {
         nullptr);
 }
 
-[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+[[noreturn]] void fail(const std::string& what) { throw GraphicsError(what + ": " + SDL_GetError()); }
 
 // Maps one rectangle onto another.
 Transform fitting(const Rect& from, const Rect& to) {
@@ -134,7 +134,7 @@ void SdlRenderer::openView(const std::string& title, const ContextAttributes& at
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display");
     // Left to itself, SDL falls back on a window that nobody can see.
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
-        throw std::runtime_error("no display to open a window on");
+        throw GraphicsError("no display to open a window on");
     }
 
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);

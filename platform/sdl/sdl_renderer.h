@@ -9,6 +9,11 @@
 
 namespace platform {
 
+/// The window, or OpenGL's drawing in it, could not be had.
+struct GraphicsError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
 /// A window drawn with OpenGL. When resized it keeps the proportions that it opened with.
 class SdlRenderer : public engine::Renderer {
 public:
@@ -23,7 +28,7 @@ public:
     ~SdlRenderer() override;
 
     bool hasView() const override { return renderer_ != nullptr; }
-    /// Throws if there is no display or no OpenGL.
+    /// Throws GraphicsError if there is no display or no OpenGL.
     void openView(const std::string& title, const engine::ContextAttributes& attributes) override;
     engine::Size viewSize() const override { return viewSize_; }
     void preload(const engine::PictureRef& picture) override;

@@ -1,7 +1,7 @@
 #include "platform/desktop/settings_file.h"
 
 #include <fcntl.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,23 +75,121 @@ TEST(SettingsFile, EachKeyIsReadOnItsOwn) {
     }
 }
 
-TEST(SettingsFile, WhatWasNotKeptIsNotWrittenBack) {
+// Damage costs only the keys that it touches: the switches that a parent left off stay off.
+TEST(SettingsFile, AFileThatIsNoLongerJsonKeepsEveryKeyThatCanStillBeRead) {
     const ScratchFolder folder;
-    const auto file = folder.write("settings.json", R"({"MusicOn": 0, "Colour": "blue", "Extra": 7})");
+    const std::map<std::string, int> all{{"First_Time", 1}, {"MusicOn", 0}, {"SoundOn", 0}};
+    const auto allBut = [&](const std::string& lost) {
+        std::map<std::string, int> some = all;
+        some.erase(lost);
+        return some;
+    };
+    const std::pair<std::string, std::map<std::string, int>> cases[]{
+        {R"({"First_Time": 1, "MusicOn": 0, "SoundOn": 0,})", all},
+        {R"({"First_Time": 1, "MusicOn": 0, "SoundOn": 1e400})", allBut("SoundOn")},
+        {R"({"First_Time": 1, "MusicOn": NaN, "SoundOn": 0})", allBut("MusicOn")},
+        {R"({"First_Time": 1, "MusicOn": 0, "SoundOn": 0} and then some)", all},
+        {R"({"First_Time": 1, "MusicOn": 0, "SoundOn": 0}{"MusicOn": 1})", all},
+        {R"({"First_Time": 1, "Mus\qicOn": 1, "MusicOn": 0, "SoundOn": 0})", all},
+        {R"({"First_Time": 1, "Note": "a\qb", "MusicOn": 0, "SoundOn": 0})", all},
+        {R"({"First_Time": 1, "MusicOn": 0, "Sou)", allBut("SoundOn")},
+        // The number that the file ends in may have been longer.
+        {R"({"First_Time": 1, "MusicOn": 0, "SoundOn": 0)", allBut("SoundOn")},
+        {R"({"First_Time": 1, "MusicOn": 0, "Extra": [0, 1)", allBut("SoundOn")},
+        {R"({"First_Time": 1 "MusicOn": 0, , "SoundOn": 0})", all},
+        {R"({First_Time: 1, "MusicOn": 0, "SoundOn": 0})", allBut("First_Time")},
+        {R"({"First_Time": 1, "MusicOn": 0, "SoundOn": 0, "MusicOn": 7, "SoundOn": NaN})", all},
+        // What lies inside another value is not a setting.
+        {R"({"Extra": {"MusicOn": 1, "More": [1, "]}"]}, "Note": "\"SoundOn\": 1, ", "First_Time": 1,
+            "MusicOn": 0, "SoundOn": 0,})",
+         all},
+    };
+    for (const auto& [text, read] : cases) {
+        const auto file = folder.write("settings.json", text);
+        CaptureStderr();
+        SettingsFile settings = settingsIn(file);
+        EXPECT_THAT(GetCapturedStderr(),
+                    testing::MatchesRegex("tumbleroot: .*settings.json is damaged, .* kept in "
+                                          "settings.json.damaged when .*\n"))
+            << text;
+        for (const char* key : {"First_Time", "MusicOn", "SoundOn"}) {
+            EXPECT_EQ(settings.holds(key), read.contains(key)) << key << " in " << text;
+            EXPECT_EQ(settings.get(key), read.contains(key) ? read.at(key) : 0) << key << " in " << text;
+        }
+        // The first save keeps the file as it was beside it; a later one leaves that copy alone.
+        settings.set("SoundOn", 1);
+        settings.flush();
+        EXPECT_EQ(folder.read("settings.json.damaged"), text);
+        folder.write("settings.json.damaged", "looked at");
+        settings.set("SoundOn", 0);
+        settings.flush();
+        EXPECT_EQ(folder.read("settings.json.damaged"), "looked at");
+        std::map<std::string, int> saved = read;
+        saved["SoundOn"] = 0;
+        EXPECT_EQ(nlohmann::json::parse(folder.read("settings.json")), nlohmann::json(saved)) << text;
+        std::filesystem::remove(folder.path / "settings.json.damaged");
+    }
+}
+
+// Wherever a write was cut short, what came before the cut holds, and nothing reads as other than it was.
+TEST(SettingsFile, AFileCutAnywhereKeepsEachKeyBeforeTheCut) {
+    const ScratchFolder folder;
+    const std::map<std::string, int> all{{"First_Time", 1}, {"MusicOn", 0}, {"SoundOn", 1}};
+    {
+        SettingsFile settings = settingsIn(folder.path / "whole.json");
+        for (const auto& [key, value] : all) settings.set(key, value);
+    }
+    const std::string text = folder.read("whole.json");
+    for (size_t cut = 0; cut < text.size(); ++cut) {
+        CaptureStderr();
+        const SettingsFile settings = settingsIn(folder.write("settings.json", text.substr(0, cut)));
+        GetCapturedStderr();
+        for (const auto& [key, value] : all) {
+            const std::string member = "\"" + key + "\": " + std::to_string(value);
+            // Its value is known to be whole once the character after it is there.
+            const bool before = cut > text.find(member) + member.size();
+            EXPECT_EQ(settings.holds(key), before) << key << " cut at " << cut;
+            EXPECT_EQ(settings.get(key), before ? value : 0) << key << " cut at " << cut;
+        }
+    }
+}
+
+TEST(SettingsFile, AWholeFileIsNeitherToldOfNorKept) {
+    const ScratchFolder folder;
+    const auto file = folder.write("settings.json", R"({"First_Time": 1, "MusicOn": 0})");
+    CaptureStderr();
+    {
+        SettingsFile settings = settingsIn(file);
+        settings.set("MusicOn", 1);
+    }
+    EXPECT_EQ(GetCapturedStderr(), "");
+    EXPECT_FALSE(exists(folder.path / "settings.json.damaged"));
+}
+
+TEST(SettingsFile, WhatWasNotKeptIsNotWrittenBackButKeptAside) {
+    const ScratchFolder folder;
+    const std::string text = R"({"MusicOn": 0, "Colour": "blue", "Extra": 7})";
+    const auto file = folder.write("settings.json", text);
+    CaptureStderr();
     {
         SettingsFile settings = settingsIn(file);
         settings.set("SoundOn", 1);
     }
+    EXPECT_THAT(GetCapturedStderr(),
+                testing::HasSubstr("settings.json holds settings that the game could not "
+                                   "have written; the others count as unset"));
     EXPECT_EQ(nlohmann::json::parse(folder.read("settings.json")),
               nlohmann::json::parse(R"({"MusicOn": 0, "SoundOn": 1})"));
+    EXPECT_EQ(folder.read("settings.json.damaged"), text);
 }
 
-// Each of these would be read in full, or not at all: a pipe waits for a writer that never comes.
+// Each of these would be read in full, or not at all: a pipe waits for a writer that never comes. Only the
+// large one, a plain file, is replaced when the settings are saved, and it is kept aside first.
 TEST(SettingsFile, AFileThatCannotBeSettingsIsPassedOverWithALine) {
     const ScratchFolder folder;
-    const auto large =
-        folder.write("large/settings.json",
-                     R"({"MusicOn": 1, "Extra": ")" + std::string(SettingsFile::largest, 'x') + "\"}");
+    const std::string largeText =
+        R"({"MusicOn": 1, "Extra": ")" + std::string(SettingsFile::largest, 'x') + "\"}";
+    const auto large = folder.write("large/settings.json", largeText);
     create_directories(folder.path / "pipe");
     const auto pipe = folder.path / "pipe/settings.json";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
@@ -105,15 +203,35 @@ TEST(SettingsFile, AFileThatCannotBeSettingsIsPassedOverWithALine) {
                                         {folder.path / "folder/settings.json", "is not a plain file"},
                                         {device, "is not a plain file"}}) {
         CaptureStderr();
-        auto reading = std::async(std::launch::async, [&] { return settingsIn(file).get("MusicOn"); });
+        auto reading = std::async(std::launch::async, [&] {
+            SettingsFile settings = settingsIn(file);
+            const int music = settings.get("MusicOn");
+            settings.set("MusicOn", 0);
+            settings.flush();
+            settings.set("MusicOn", 1);
+            return music;
+        });
         if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
             close(open(file.c_str(), O_WRONLY | O_NONBLOCK));  // lets a reader that waits on the pipe go
             ADD_FAILURE() << file << " was waited on";
         }
         EXPECT_EQ(reading.get(), 0) << file;
-        EXPECT_EQ(GetCapturedStderr(),
-                  "tumbleroot: " + file.string() + " " + problem + ", so no settings are read from it\n");
+        const std::string passedOver =
+            "tumbleroot: " + file.string() + " " + problem + ", so no settings are read from it\n";
+        if (file == large) {
+            EXPECT_EQ(GetCapturedStderr(), passedOver);
+            EXPECT_EQ(folder.read("large/settings.json.damaged"), largeText);
+            EXPECT_EQ(nlohmann::json::parse(folder.read("large/settings.json")),
+                      nlohmann::json({{"MusicOn", 1}}));
+        } else {
+            EXPECT_EQ(GetCapturedStderr(), passedOver + "tumbleroot: the settings cannot be saved in " +
+                                               file.string() +
+                                               " (it is not a plain file), so a switch holds only until the "
+                                               "game ends\n");
+        }
     }
+    EXPECT_TRUE(is_fifo(pipe));
+    EXPECT_TRUE(is_directory(folder.path / "folder/settings.json"));
 }
 
 pid_t endedProcess() {
@@ -136,11 +254,78 @@ TEST(SettingsFile, TheDraftsOfKilledRunsAreRemovedAtStart) {
     EXPECT_TRUE(exists(folder.path / running));
 }
 
-TEST(SettingsFile, AFolderThatCannotBeWrittenDoesNotStopPlay) {
-    SettingsFile settings = settingsIn("/proc/tumbleroot/settings.json");
-    settings.set("SoundOn", 1);
-    settings.flush();
-    EXPECT_EQ(settings.get("SoundOn"), 1);
+// The game plays on with the switch in memory, and says once that it will not last.
+TEST(SettingsFile, ASaveThatFailsSaysSoOnce) {
+    const ScratchFolder folder;
+    folder.write("taken/tumbleroot", "a file where the folder would be");
+    create_directories(folder.path / "full");
+    // The draft that each save writes first lands on a device that is always full.
+    const auto fillsUp = [&] {
+        const auto draft = folder.path / ("full/settings.json." + std::to_string(getpid()));
+        if (!is_symlink(draft)) create_symlink("/dev/full", draft);
+    };
+    const struct {
+        std::filesystem::path file;
+        std::function<void()> before;
+        std::string problem;
+    } cases[]{
+        {"/proc/tumbleroot/settings.json", [] {}, ""},
+        {folder.path / "taken/tumbleroot/settings.json", [] {},
+         (folder.path / "taken/tumbleroot").string() + " is not a folder"},
+        {folder.path / "full/settings.json", fillsUp, std::strerror(ENOSPC)},
+    };
+    for (const auto& [file, before, problem] : cases) {
+        CaptureStderr();
+        SettingsFile settings = settingsIn(file);
+        for (const int music : {1, 0, 1}) {
+            before();
+            settings.set("MusicOn", music);
+            settings.flush();
+        }
+        EXPECT_EQ(settings.get("MusicOn"), 1);
+        EXPECT_THAT(
+            GetCapturedStderr(),
+            testing::MatchesRegex("tumbleroot: the settings cannot be saved in " + file.string() + " \\(.*" +
+                                  problem + ".*\\), so a switch holds only until the game ends\n"))
+            << file;
+        EXPECT_FALSE(exists(file)) << file;
+    }
+    EXPECT_FALSE(exists(folder.path / ("full/settings.json." + std::to_string(getpid()))))
+        << "a draft is left";
+}
+
+TEST(SettingsFile, ALinkIsWrittenThroughToItsTarget) {
+    const ScratchFolder folder;
+    folder.write("dotfiles/settings.json", R"({"MusicOn": 0})");
+    const auto link = folder.path / "config/settings.json";
+    create_directories(link.parent_path());
+    create_symlink("../dotfiles/settings.json", link);
+    const auto dangling = folder.path / "config/new.json";
+    create_symlink("../dotfiles/later/new.json", dangling);
+    for (const auto& file : {link, dangling}) {
+        SettingsFile settings = settingsIn(file);
+        settings.set("SoundOn", 1);
+        settings.flush();
+        EXPECT_TRUE(is_symlink(file)) << file;
+    }
+    EXPECT_EQ(nlohmann::json::parse(folder.read("dotfiles/settings.json")),
+              nlohmann::json::parse(R"({"MusicOn": 0, "SoundOn": 1})"));
+    EXPECT_EQ(nlohmann::json::parse(folder.read("dotfiles/later/new.json")),
+              nlohmann::json::parse(R"({"SoundOn": 1})"));
+}
+
+// A relative folder would be taken from wherever the game happened to be started.
+TEST(SettingsFile, ARelativeConfigFolderIsIgnored) {
+    const ScratchFolder folder;
+    setenv("HOME", (folder.path / "home").c_str(), true);
+    for (const std::string& config : {std::string("relative"), (folder.path / "config").string()}) {
+        setenv("XDG_CONFIG_HOME", config.c_str(), true);
+        SettingsFile settings(keptHere);
+        settings.set("MusicOn", 1);
+    }
+    EXPECT_TRUE(exists(folder.path / "home/.config/tumbleroot/settings.json"));
+    EXPECT_TRUE(exists(folder.path / "config/tumbleroot/settings.json"));
+    EXPECT_FALSE(std::filesystem::exists("relative"));
 }
 
 }  // namespace

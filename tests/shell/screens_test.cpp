@@ -22,13 +22,26 @@ TEST(Launch, FitsTheStageToTheWindow) {
     }
 }
 
+// A start that finds "First_Time" unset, as after damage to it, leaves alone the switches that it finds.
 TEST(Launch, SwitchesSoundAndMusicOnOnlyTheFirstTime) {
-    for (const bool ranBefore : {false, true}) {
+    const struct {
+        std::map<std::string, int> stored;
+        double music, effects;
+    } cases[]{
+        {{}, 0.05, 1},
+        {{{"First_Time", 1}}, 0, 0.001},
+        {{{"First_Time", 1}, {"SoundOn", 1}}, 0, 1},
+        {{{"MusicOn", 0}, {"SoundOn", 0}}, 0, 0.001},
+        {{{"MusicOn", 0}}, 0, 1},
+        {{{"First_Time", 0}, {"SoundOn", 0}}, 0.05, 0.001},
+    };
+    for (const auto& [stored, music, effects] : cases) {
         Session session;
-        settings().set("First_Time", ranBefore);
+        for (const auto& [key, value] : stored) settings().set(key, value);
         session.launch();
-        EXPECT_EQ(session.musicVolume, ranBefore ? 0 : 0.05);
-        EXPECT_EQ(session.effectsVolume, ranBefore ? 0.001 : 1);
+        EXPECT_EQ(session.musicVolume, music) << testing::PrintToString(stored);
+        EXPECT_EQ(session.effectsVolume, effects) << testing::PrintToString(stored);
+        EXPECT_EQ(settings().get("First_Time"), 1);
         session.wait(3);
         EXPECT_EQ(session.sceneName(), "MainScreen");
     }

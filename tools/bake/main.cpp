@@ -14,6 +14,7 @@
 #include <set>
 #include <thread>
 
+#include "platform/desktop/contents.h"
 #include "tools/bake/atlas.h"
 #include "tools/bake/drawing.h"
 #include "tools/bake/raster.h"
@@ -70,6 +71,7 @@ public:
         }
         paintAll();
         deliver("pictures.json", catalogue_.dump());
+        deliver(platform::contentsFile, contents_.dump(1));
         for (const fs::directory_entry& file : fs::recursive_directory_iterator(output_)) {
             if (!file.is_directory() && !delivered_.contains(file.path().lexically_relative(output_))) {
                 fs::remove(file);
@@ -180,6 +182,12 @@ private:
             throw std::runtime_error("two sources make " + name);
         }
         if (bytes.empty()) throw std::runtime_error("the file is empty");
+        if (name != platform::contentsFile) {
+            std::ostringstream print;
+            print << std::hex << platform::fingerprint(bytes);
+            const std::scoped_lock lock(mutex_);
+            contents_[name] = {{"size", bytes.size()}, {"fingerprint", print.str()}};
+        }
         if (contents(output_ / name) == bytes) return;
         if (!(std::ofstream(output_ / name, std::ios::binary) << bytes << std::flush)) {
             throw std::runtime_error("cannot write " + (output_ / name).string());
@@ -195,6 +203,7 @@ private:
 
     std::mutex mutex_;  // guards what follows
     std::set<std::string> delivered_;
+    nlohmann::json contents_ = nlohmann::json::object();  // what is delivered, for the game to check it by
     bool failed_ = false;
 };
 
