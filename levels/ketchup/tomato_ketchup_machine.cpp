@@ -101,7 +101,8 @@ private:
     void layOutBottle() {
         toolWay(Bottle, backOut(scaleTo(Item_Scale - 0.1, 0.5)), {});
         const Vec2 middle = Bottle->size().centre();
-        Bottle_Shadow = Bottle->addSprite("TKMachine_Bottle_Shadow.png", {.at = {middle.x + 6, 6}, .z = -1});
+        Bottle_Shadow =
+            Bottle->addSprite("TKMachine_Shadow_Of_Bottle.png", {.at = {middle.x + 6, 6}, .z = -1});
         Ketchup_Level = Bottle->add<ProgressTimer>({.at = middle}, "TKMachine_Ketchup_BottleLiquid.png",
                                                    Vec2{1, 0}, Vec2{0, 1});
         Ketchup_Stream = Bottle->add<ParticleSystem>({.at = {52, 333}, .scale = {1, 1 / Item_Scale}},
