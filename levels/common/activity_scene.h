@@ -187,8 +187,9 @@ protected:
     void letGo();
     /// Stops the Drag_Sprite's actions, then `flyBack()`.
     void returnTool();
-    /// The Drag_Sprite flies back to what was picked, which then shows again.
-    void flyBack();
+    /// The Drag_Sprite flies back to what was picked, which then shows again; by way of these points, if
+    /// any, in the same time.
+    void flyBack(std::span<const Vec2> via = {});
     /// The clean-up after every drag; a drop calls it to end the drag at once.
     virtual void Reset_Began();
 
