@@ -333,8 +333,28 @@ void ActivityScene::startShower() {
 
 void ActivityScene::aimCan(const Node* target, ArrowLook look) {
     if (!target) return;
-    const Vec2 fall = canStream().centre() - Drag_Sprite->position();
-    const Vec2 finger = target->box().centre() - fall;
+    // Of the places from which the stream falls on the target, the one that holds the can nearest to it and
+    // highest: its body stays off the plant beside and off the ground. Then, as far as the stream allows,
+    // inside the window.
+    constexpr double inside = 12;
+    const Rect stream = canStream();
+    const Vec2 lowest{stream.x + inside, stream.y + inside};
+    const Vec2 highest{stream.right() - inside, stream.top() - inside};
+    const Vec2 nearest{highest.x, lowest.y};
+    const Vec2 aimed = target->box().centre();
+    const Rect can = dragBox();
+    const Vec2 moved = can.origin() + (aimed - nearest);
+    const Vec2 windowLow = fromStage({}), windowHigh = fromStage({stageSize.width, stageSize.height});
+    const Rect window{windowLow.x, windowLow.y, windowHigh.x - windowLow.x, windowHigh.y - windowLow.y};
+    // How far a span must move to lie between `from` and `to`; not at all if it is too long to.
+    const auto into = [](double start, double length, double from, double to) {
+        return to - from < length ? 0.0 : std::clamp(0.0, from - start, to - length - start);
+    };
+    const Vec2 shift{into(moved.x, can.width, window.x, window.right()),
+                     into(moved.y, can.height, window.y, window.top())};
+    const Vec2 inStream{std::clamp(nearest.x - shift.x, lowest.x, highest.x),
+                        std::clamp(nearest.y - shift.y, lowest.y, highest.y)};
+    const Vec2 finger = Drag_Sprite->position() + (aimed - inStream);
     // The arrow hangs from its tail, turned upside down, so that its tip lies its length below.
     const double length = gallery().picture("Arrow_Indication.png")->size.height * look.scale;
     showArrow(finger + Vec2{0, length}, look);
