@@ -331,6 +331,11 @@ void ActivityScene::startShower() {
     Shower_Particle->restart();
 }
 
+Rect ActivityScene::windowRect() const {
+    const Vec2 low = fromStage({}), high = fromStage({stageSize.width, stageSize.height});
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 void ActivityScene::aimCan(const Node* target, ArrowLook look) {
     if (!target) return;
     // Of the places from which the stream falls on the target, the one that holds the can nearest to it and
@@ -344,8 +349,7 @@ void ActivityScene::aimCan(const Node* target, ArrowLook look) {
     const Vec2 aimed = target->box().centre();
     const Rect can = dragBox();
     const Vec2 moved = can.origin() + (aimed - nearest);
-    const Vec2 windowLow = fromStage({}), windowHigh = fromStage({stageSize.width, stageSize.height});
-    const Rect window{windowLow.x, windowLow.y, windowHigh.x - windowLow.x, windowHigh.y - windowLow.y};
+    const Rect window = windowRect();
     // How far a span must move to lie between `from` and `to`; not at all if it is too long to.
     const auto into = [](double start, double length, double from, double to) {
         return to - from < length ? 0.0 : std::clamp(0.0, from - start, to - length - start);

@@ -181,6 +181,8 @@ protected:
     /// Where the held tool goes for a finger at Touch_Point, by the step's grip.
     Vec2 dragPoint() const;
     Rect dragBox() const { return carried_->box(); }
+    /// What the window shows, in the layer's space.
+    Rect windowRect() const;
     /// Ends a drag that did not end by a drop: the step's `release`, or else `letGo()`.
     virtual void Tool_End();
     /// What is let go flies back to its place, and the drag is over.
