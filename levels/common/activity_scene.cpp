@@ -343,10 +343,12 @@ void ActivityScene::aimCan(const Node* target, ArrowLook look) {
     // inside the window.
     constexpr double inside = 12;
     const Rect stream = canStream();
-    const Vec2 lowest{stream.x + inside, stream.y + inside};
-    const Vec2 highest{stream.right() - inside, stream.top() - inside};
-    const Vec2 nearest{highest.x, lowest.y};
-    const Vec2 aimed = target->box().centre();
+    const Vec2 nearest{stream.right() - inside, stream.y + inside};
+    // Where the target's middle may lie for the stream still to meet it well inside.
+    const Rect goal = target->box();
+    const Vec2 lowest{stream.x - goal.width / 2 + inside, stream.y - goal.height / 2 + inside};
+    const Vec2 highest{stream.right() + goal.width / 2 - inside, stream.top() + goal.height / 2 - inside};
+    const Vec2 aimed = goal.centre();
     const Rect can = dragBox();
     const Vec2 moved = can.origin() + (aimed - nearest);
     const Rect window = windowRect();
