@@ -279,11 +279,22 @@ void ActivityScene::returnTool() {
     flyBack();
 }
 
-void ActivityScene::flyBack() {
+void ActivityScene::flyBack(std::span<const Vec2> via) {
     if (!Tool_Thumb) return;
     const Vec2 Return_Position = Tool_Thumb->positionIn(*this);
     playSound("Tool_Exit.mp3");
-    Drag_Sprite->run(moveTo(Return_Position, flyBackTime), hide());
+    std::vector<Vec2> way{Drag_Sprite->position()};
+    way.insert(way.end(), via.begin(), via.end());
+    way.push_back(Return_Position);
+    double length = 0;
+    for (size_t leg = 1; leg < way.size(); ++leg) length += (way[leg] - way[leg - 1]).length();
+    std::vector<Action> legs;
+    for (size_t leg = 1; leg < way.size(); ++leg) {
+        const double share =
+            length > 0 ? (way[leg] - way[leg - 1]).length() / length : 1.0 / (way.size() - 1);
+        legs.push_back(moveTo(way[leg], flyBackTime * share));
+    }
+    Drag_Sprite->run(sequence(std::move(legs)), hide());
     Tool_Thumb->run(delay(flyBackTime), show());
 }
 
@@ -332,10 +343,36 @@ void ActivityScene::startShower() {
     Shower_Particle->restart();
 }
 
+Rect ActivityScene::windowRect() const {
+    const Vec2 low = fromStage({}), high = fromStage({stageSize.width, stageSize.height});
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 void ActivityScene::aimCan(const Node* target, ArrowLook look) {
     if (!target) return;
-    const Vec2 fall = canStream().centre() - Drag_Sprite->position();
-    const Vec2 finger = target->box().centre() - fall;
+    // Of the places from which the stream falls on the target, the one that holds the can nearest to it and
+    // highest: its body stays off the plant beside and off the ground. Then, as far as the stream allows,
+    // inside the window.
+    constexpr double inside = 12;
+    const Rect stream = canStream();
+    const Vec2 nearest{stream.right() - inside, stream.y + inside};
+    // Where the target's middle may lie for the stream still to meet it well inside.
+    const Rect goal = target->box();
+    const Vec2 lowest{stream.x - goal.width / 2 + inside, stream.y - goal.height / 2 + inside};
+    const Vec2 highest{stream.right() + goal.width / 2 - inside, stream.top() + goal.height / 2 - inside};
+    const Vec2 aimed = goal.centre();
+    const Rect can = dragBox();
+    const Vec2 moved = can.origin() + (aimed - nearest);
+    const Rect window = windowRect();
+    // How far a span must move to lie between `from` and `to`; not at all if it is too long to.
+    const auto into = [](double start, double length, double from, double to) {
+        return to - from < length ? 0.0 : std::clamp(0.0, from - start, to - length - start);
+    };
+    const Vec2 shift{into(moved.x, can.width, window.x, window.right()),
+                     into(moved.y, can.height, window.y, window.top())};
+    const Vec2 inStream{std::clamp(nearest.x - shift.x, lowest.x, highest.x),
+                        std::clamp(nearest.y - shift.y, lowest.y, highest.y)};
+    const Vec2 finger = Drag_Sprite->position() + (aimed - inStream);
     // The arrow hangs from its tail, turned upside down, so that its tip lies its length below.
     const double length = gallery().picture("Arrow_Indication.png")->size.height * look.scale;
     showArrow(finger + Vec2{0, length}, look);

@@ -182,6 +182,8 @@ protected:
     /// Where the held tool goes for a finger at Touch_Point, by the step's grip.
     Vec2 dragPoint() const;
     Rect dragBox() const { return carried_->box(); }
+    /// What the window shows, in the layer's space.
+    Rect windowRect() const;
     /// Ends a drag that did not end by a drop: the step's `release`, or else `letGo()`.
     virtual void Tool_End();
     /// The finger that holds the tool is lost to the system (a notification pulled down, a palm rejected):
@@ -192,8 +194,9 @@ protected:
     void letGo();
     /// Stops the Drag_Sprite's actions, then `flyBack()`.
     void returnTool();
-    /// The Drag_Sprite flies back to what was picked, which then shows again.
-    void flyBack();
+    /// The Drag_Sprite flies back to what was picked, which then shows again; by way of these points, if
+    /// any, in the same time.
+    void flyBack(std::span<const Vec2> via = {});
     /// The clean-up after every drag; a drop calls it to end the drag at once.
     virtual void Reset_Began();
 
