@@ -39,12 +39,13 @@ void writeWav(const std::filesystem::path& raw, const std::filesystem::path& wav
 
 }  // namespace
 
-Recorder::Recorder(const std::filesystem::path& wav, std::function<double()> now)
+Recorder::Recorder(const std::filesystem::path& wav, std::function<double()> now, uint32_t seed)
     : wav_(wav), raw_(std::filesystem::path(wav) += ".raw"), now_(std::move(now)) {
     setenv("SDL_DISKAUDIOFILE", raw_.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
-    mixer_.emplace(files_, [this] { return callTime_; });
+    mixer_.emplace(
+        files_, [this] { return callTime_; }, seed);
     mixer_->afterEachBuffer = [this](int frames) { afterBuffer(frames); };
     mixer_->decodeAll();
     const std::scoped_lock lock(mutex_);

@@ -18,7 +18,7 @@ namespace playtest {
 class Recorder : public engine::Audio {
 public:
     /// `now` is the game's clock, in seconds.
-    Recorder(const std::filesystem::path& wav, std::function<double()> now);
+    Recorder(const std::filesystem::path& wav, std::function<double()> now, uint32_t seed);
     /// Writes the mix, as long as the game has played, as 16-bit stereo.
     ~Recorder() override;
 
