@@ -370,6 +370,11 @@ size_t SdlAudio::samplesKept(const std::string& file) const {
     return found != effects_.end() && found->second->done() ? found->second->samples.size() : 0;
 }
 
+bool SdlAudio::paused() const {
+    const std::scoped_lock lock(mutex_);
+    return paused_;
+}
+
 void SdlAudio::setPaused(bool paused) {
     if (!open_) return;
     {

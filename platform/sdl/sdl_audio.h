@@ -43,6 +43,7 @@ public:
     void setEffectsVolume(double volume) override;
 
     void setPaused(bool paused);
+    bool paused() const;
     /// The music's volume as it was last given to the mixer, from 0 to 128.
     int musicVolumeMixed() const { return musicMixed_; }
     /// Decodes every effect now, as `loopMusic` does for all but the music.
