@@ -267,7 +267,7 @@ void SdlAudio::mixed(void* self, Uint8* stream, int bytes) {
     const int frames = bytes / int(2 * sizeof(Sint16));
     audio.mixEffects(reinterpret_cast<Sint16*>(stream), frames);
     audio.glideMusic(frames);
-    if (audio.afterEachBuffer) audio.afterEachBuffer(frames);
+    if (audio.afterEachBuffer) audio.afterEachBuffer(reinterpret_cast<const Sint16*>(stream), frames);
 }
 
 // Over the music that the mixer has put in the stream. The newest voice whose words sound is heard in full,

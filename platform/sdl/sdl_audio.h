@@ -55,9 +55,10 @@ public:
     /// The samples that an effect keeps, once decoded: its channels' frames, one after another.
     size_t samplesKept(const std::string& file) const;
 
-    /// Called on the mixer's thread after each buffer has been mixed, with the buffer's length in frames,
-    /// while the mixer is locked. It may call this object, which is then called from nowhere else.
-    std::function<void(int frames)> afterEachBuffer;
+    /// Called on the mixer's thread after each buffer has been mixed, with the buffer as it will be heard and
+    /// its length in frames, while the mixer is locked. It may call this object, which is then called from
+    /// nowhere else.
+    std::function<void(const Sint16* samples, int frames)> afterEachBuffer;
     static constexpr int rate = 44100;
     /// How long the music takes to glide from one volume to another.
     static constexpr double glideSeconds = 0.8;
