@@ -281,7 +281,13 @@ void SdlAudio::mixEffects(Sint16* stream, int frames) {
     speaking_ = newest != 0;
 
     mix_.assign(stream, stream + 2 * frames);
-    const float consonants = speaking_ ? float(musicsConsonantsUnderAVoice) : 1;
+    if (!paused_) {
+        for (Play& play : plays_) {
+            if (!play.voice) sound(play, newest, frames);
+        }
+    }
+    // What the music and the other effects have between 1 and 4 kHz gives way to the voice's consonants.
+    const float consonants = speaking_ ? float(consonantsUnderAVoice) : 1;
     const float speed = consonants < consonants_ ? makingWay : comingBack;
     for (int i = 0; i < frames; ++i) {
         consonants_ += (consonants - consonants_) * speed;
@@ -292,35 +298,7 @@ void SdlAudio::mixEffects(Sint16* stream, int frames) {
     }
     if (!paused_) {
         for (Play& play : plays_) {
-            const float target = !newest || play.voice == newest ? 1
-                                 : play.voice                    ? float(underANewerVoice)
-                                                                 : float(effectsUnderAVoice);
-            if (!play.started) play.gain = target;
-            play.started = true;
-            const Effect& effect = *play.effect;
-            const int length = effect.frames();
-            if (length == 0) continue;
-            const int channels = effect.channels;
-            const float way = target < play.gain ? makingWay : comingBack;
-            for (int i = 0; i < frames && play.fading != 0; ++i) {
-                if (play.at >= length) {
-                    if (!play.loop) break;
-                    play.at -= length;
-                }
-                play.gain += (target - play.gain) * way;
-                const int whole = int(play.at);
-                const float part = float(play.at - whole);
-                const int after = whole + 1 < length ? whole + 1 : play.loop ? 0 : whole;
-                float faded = play.level * play.gain * effectsVolume_;
-                if (play.fading > 0) faded *= float(play.fading--) / fadeFrames;
-                for (int side = 0; side < 2; ++side) {
-                    const int channel = std::min(side, channels - 1);
-                    const float a = effect.samples[whole * channels + channel];
-                    const float b = effect.samples[after * channels + channel];
-                    mix_[2 * i + side] += (a + (b - a) * part) * faded;
-                }
-                play.at += play.step;
-            }
+            if (play.voice) sound(play, newest, frames);
         }
         std::erase_if(plays_, [](const Play& play) {
             const int length = play.effect->frames();
@@ -329,6 +307,40 @@ void SdlAudio::mixEffects(Sint16* stream, int frames) {
     }
     for (int i = 0; i < 2 * frames; ++i)
         stream[i] = Sint16(std::lround(std::clamp(mix_[i], -32768.0f, 32767.0f)));
+}
+
+// Adds the next `frames` of a play to the mix, as far as it gives way to the newest voice.
+void SdlAudio::sound(Play& play, uint64_t newest, int frames) {
+    const float target = !newest || play.voice == newest ? 1
+                         : play.voice                    ? float(underANewerVoice)
+                                                         : float(effectsUnderAVoice);
+    if (!play.started) play.gain = target;
+    play.started = true;
+    const Effect& effect = *play.effect;
+    const int length = effect.frames();
+    if (length == 0) return;
+    const int channels = effect.channels;
+    const float way = target < play.gain ? makingWay : comingBack;
+    const float level = play.level * effectsVolume_ * (play.voice ? 1 : float(othersLevel));
+    for (int i = 0; i < frames && play.fading != 0; ++i) {
+        if (play.at >= length) {
+            if (!play.loop) break;
+            play.at -= length;
+        }
+        play.gain += (target - play.gain) * way;
+        const int whole = int(play.at);
+        const float part = float(play.at - whole);
+        const int after = whole + 1 < length ? whole + 1 : play.loop ? 0 : whole;
+        float faded = level * play.gain;
+        if (play.fading > 0) faded *= float(play.fading--) / fadeFrames;
+        for (int side = 0; side < 2; ++side) {
+            const int channel = std::min(side, channels - 1);
+            const float a = effect.samples[whole * channels + channel];
+            const float b = effect.samples[after * channels + channel];
+            mix_[2 * i + side] += (a + (b - a) * part) * faded;
+        }
+        play.at += play.step;
+    }
 }
 
 // Evenly in loudness, as the ear hears it, from where it was to where it is going, in the same time however

@@ -69,12 +69,15 @@ public:
     static constexpr double musicLift = 4;
     static constexpr double menuVolume = 0.05;
     static double musicGain(double volume);
-    /// What is left, while a voice's words sound, of the other effects, of the music (all of it, and what of
-    /// it lies between 1 and 4 kHz, where the consonants are), and of an older voice under a newer one.
+    /// What is left, while a voice's words sound, of the other effects, of the music, of what the two have
+    /// between 1 and 4 kHz, where the consonants are, and of an older voice under a newer one.
     static constexpr double effectsUnderAVoice = 0.6;
-    static constexpr double underAVoice = 0.8;
-    static constexpr double musicsConsonantsUnderAVoice = 0.3;
+    static constexpr double underAVoice = 0.5;
+    static constexpr double consonantsUnderAVoice = 0.3;
     static constexpr double underANewerVoice = 0.2;
+    /// The effects that are not voices are played this much softer than their files: a voice, which must be
+    /// understood, stands that much further above them, and a busy scene stays near its loudness.
+    static constexpr double othersLevel = 0.92;
     /// How far a play of an effect may be from the file: up or down in semitones, louder or softer in dB.
     static constexpr double pitchSpread = 1.5;
     static constexpr double levelSpread = 2;
@@ -91,6 +94,7 @@ private:
     void fadeOut(Play& play);
     static void mixed(void* self, Uint8* stream, int bytes);
     void mixEffects(Sint16* stream, int frames);
+    void sound(Play& play, uint64_t newest, int frames);
     void glideMusic(int frames);
     void decodeEvery(const std::string& except);
 
@@ -112,7 +116,7 @@ private:
     // The mixer's thread's.
     std::vector<float> mix_;
     std::array<Band, 2> bands_;
-    float consonants_ = 1;  // what is left of the music's 1 to 4 kHz
+    float consonants_ = 1;  // what is left of the rest's 1 to 4 kHz
     double musicWay_ = 1;
     bool speaking_ = false;
     std::atomic<double> musicTarget_ = 1;  // as the game set it

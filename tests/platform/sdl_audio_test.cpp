@@ -139,10 +139,9 @@ TEST_F(Sound, TheMusicMakesWayForAVoiceAndComesBackAfterIt) {
     audio.playEffect("Tap_Button.mp3", false);  // not a voice
     EXPECT_EQ(musicVolumeAfter(100, audio), 26);
     audio.playEffect("Appriciation_perfect.mp3", false);
-    // A little softer, by 1 to 3 dB: the rest of the way is made where the voice's consonants are.
+    // Softer, by 6 dB, for as long as the words sound; the rest of the way is made where the consonants are.
     const int underTheVoice = std::lround(26 * SdlAudio::underAVoice);
-    EXPECT_LE(underTheVoice, 23);
-    EXPECT_GE(underTheVoice, 18);
+    EXPECT_EQ(underTheVoice, 13);
     EXPECT_TRUE(musicVolumeReaches(underTheVoice, 500, audio));
     EXPECT_TRUE(musicVolumeReaches(26, 3000, audio));
 }

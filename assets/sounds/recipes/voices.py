@@ -6,20 +6,21 @@ from toolbox import *
 
 # The words, said as a delighted grown-up says them to a small child: a little higher than the voice's own, its
 # pitch roaming wider, its vowels sharpened. Festival's own reading keeps the stress where a listener expects it;
-# a tune of our own moved it, and the words were heard as others.
-PRAISE = {
-    "Superb": "Superb!",
-    "Well_Done": "Well done!",
-    "fantastic": "Fantastic!",
-    "good_job": "Good job!",
-    "perfect": "Perfect!",
-}
+# a tune of our own moved it, and the words were heard as others. "Perfect" is said at the voice's own pitch and
+# a little quicker: higher, its "p" and "t" were lost under the music.
 LIVELY = {"fm": 3, "jf": 1.5, "b": 0.2}
+PRAISE = {
+    "Superb": ("Superb!", LIVELY),
+    "Well_Done": ("Well done!", LIVELY),
+    "fantastic": ("Fantastic!", LIVELY),
+    "good_job": ("Good job!", LIVELY),
+    "perfect": ("Perfect!", {"r": 1.15}),
+}
 TAIL = 0.06  # after the last word: a praise's file holds its words and no more
 
 
-def spoken(words):
-    sound = said(words, **LIVELY)
+def spoken(words, reading):
+    sound = said(words, **reading)
     # A presence lift, as for a voice that must carry: its consonants are what tell the words apart.
     sound = filtered(sound, "highpass", 160)
     sound = unit(sound + 2 * filtered(sound, "highpass", 2500))
@@ -28,7 +29,7 @@ def spoken(words):
 
 
 for name, line in PRAISE.items():
-    once(f"Appriciation_{name}.mp3", None, VOICE)(lambda line=line: spoken(line))
+    once(f"Appriciation_{name}.mp3", None, VOICE)(lambda line=line: spoken(*line))
 
 
 @once("cheer sound.ogg", 1.5)
