@@ -6,15 +6,17 @@ from toolbox import *
 
 # The words, said as a delighted grown-up says them to a small child: a little higher than the voice's own, its
 # pitch roaming wider, its vowels sharpened. Festival's own reading keeps the stress where a listener expects it;
-# a tune of our own moved it, and the words were heard as others. "Perfect" is said at the voice's own pitch and
-# a little quicker: higher, its "p" and "t" were lost under the music.
+# a tune of our own moved it, and the words were heard as others. The words whose consonants were lost under the
+# music and the scene's other sounds are said quicker and at or below the voice's own pitch, where a listener
+# still hears them: "Fantastic" so as to be over before a quick child's next tap, "Perfect" and "Superb" so as to
+# keep their "p" and "t" and "b".
 LIVELY = {"fm": 3, "jf": 1.5, "b": 0.2}
 PRAISE = {
-    "Superb": ("Superb!", LIVELY),
+    "Superb": ("Superb!", {"fm": -2, "r": 1.6}),
     "Well_Done": ("Well done!", LIVELY),
-    "fantastic": ("Fantastic!", LIVELY),
+    "fantastic": ("Fantastic!", {"r": 1.45}),
     "good_job": ("Good job!", LIVELY),
-    "perfect": ("Perfect!", {"r": 1.15}),
+    "perfect": ("Perfect!", {"fm": -2, "r": 1.45}),
 }
 TAIL = 0.06  # after the last word: a praise's file holds its words and no more
 
