@@ -23,10 +23,10 @@ namespace platform {
 /// in a glide, not a jump.
 ///
 /// A voice, a sound whose mp3 tag gives its genre as speech, is heard above the rest while its words sound:
-/// the other effects give way a little, the music gives way where the voice's consonants are, and an older
-/// voice gives way to a newer one. All is back within a moment of the last word. Every other effect sounds a
-/// little different each time, higher or lower and louder or softer, as a real thing would, and not as a
-/// machine; the same seed gives the same plays.
+/// the other effects give way a little and the music by half, both of them further between 1 and 4 kHz,
+/// where the voice's consonants are, and an older voice gives way to a newer one. All is back within a moment
+/// of the last word. Every other effect sounds a little different each time, higher or lower and louder or
+/// softer, as a real thing would, and not as a machine; the same seed gives the same plays.
 class SdlAudio : public engine::Audio {
 public:
     /// Milliseconds, from any start.
