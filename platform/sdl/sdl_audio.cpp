@@ -61,13 +61,13 @@ uint32_t hashed(const std::string& name, uint32_t seed) {
     return hash;
 }
 
-// Constant peak gain, from 1 to 4 kHz at half its power.
+// Constant peak gain, centred on 2 kHz and wide enough that all of 1 to 4 kHz gives way, its ends by half.
 struct BandShape {
     float b0, a1, a2;
 };
 const BandShape bandShape = [] {
     const double w = 2 * std::numbers::pi * 2000 / SdlAudio::rate;
-    const double alpha = std::sin(w) / (2 * (2.0 / 3));
+    const double alpha = std::sin(w) / (2 * 0.4);
     return BandShape{float(alpha / (1 + alpha)), float(-2 * std::cos(w) / (1 + alpha)),
                      float((1 - alpha) / (1 + alpha))};
 }();

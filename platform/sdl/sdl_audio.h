@@ -73,11 +73,11 @@ public:
     /// between 1 and 4 kHz, where the consonants are, and of an older voice under a newer one.
     static constexpr double effectsUnderAVoice = 0.6;
     static constexpr double underAVoice = 0.5;
-    static constexpr double consonantsUnderAVoice = 0.3;
+    static constexpr double consonantsUnderAVoice = 0.12;
     static constexpr double underANewerVoice = 0.2;
     /// The effects that are not voices are played this much softer than their files: a voice, which must be
     /// understood, stands that much further above them, and a busy scene stays near its loudness.
-    static constexpr double othersLevel = 0.92;
+    static constexpr double othersLevel = 0.94;
     /// How far a play of an effect may be from the file: up or down in semitones, louder or softer in dB.
     static constexpr double pitchSpread = 1.5;
     static constexpr double levelSpread = 2;
