@@ -12,20 +12,21 @@ from toolbox import *
 # keep their "p" and "t" and "b".
 LIVELY = {"fm": 3, "jf": 1.5, "b": 0.2}
 PRAISE = {
-    "Superb": ("Superb!", {"fm": -2, "r": 1.6}),
-    "Well_Done": ("Well done!", LIVELY),
-    "fantastic": ("Fantastic!", {"r": 1.45}),
-    "good_job": ("Good job!", LIVELY),
-    "perfect": ("Perfect!", {"fm": -2, "r": 1.45}),
+    "Superb": ("Superb!", {"fm": 2, "jf": 1.0, "r": 1.6}, 1, 1),
+    "Well_Done": ("Well done!", LIVELY, 2, 0),
+    "fantastic": ("Fantastic!", {"r": 1.45}, 2, 0),
+    "good_job": ("Good job!", LIVELY, 2, 0),
+    "perfect": ("Perfect!", {"fm": -2, "r": 1.45}, 2, 0),
 }
 TAIL = 0.06  # after the last word: a praise's file holds its words and no more
 
 
-def spoken(words, reading):
-    sound = said(words, **reading)
-    # A presence lift, as for a voice that must carry: its consonants are what tell the words apart.
-    sound = filtered(sound, "highpass", 160)
-    sound = unit(sound + 2 * filtered(sound, "highpass", 2500))
+def spoken(words, reading, presence, middle):
+    """With a presence lift, as for a voice that must carry: its consonants are what tell the words apart. The
+    "r" of "superb" is told by its middle, from 900 Hz to 2.2 kHz, and that is lifted too."""
+    sound = filtered(said(words, **reading), "highpass", 160)
+    sound = sound + middle * filtered(filtered(sound, "highpass", 900), "lowpass", 2200)
+    sound = unit(sound + presence * filtered(sound, "highpass", 2500))
     start, end = np.flatnonzero(np.abs(sound) > 0.01)[[0, -1]]
     return faded(sound[max(0, start - samples(0.03)) : end + samples(TAIL)], 0.01, TAIL)
 
