@@ -6,10 +6,10 @@ from toolbox import *
 
 # The words, said as a delighted grown-up says them to a small child: a little higher than the voice's own, its
 # pitch roaming wider, its vowels sharpened. Festival's own reading keeps the stress where a listener expects it;
-# a tune of our own moved it, and the words were heard as others. The words whose consonants were lost under the
-# music and the scene's other sounds are said quicker and at or below the voice's own pitch, where a listener
-# still hears them: "Fantastic" so as to be over before a quick child's next tap, "Perfect" and "Superb" so as to
-# keep their "p" and "t" and "b".
+# a tune of our own moved it, and the words were heard as others. Three words whose consonants were lost under
+# the music and a scene's other sounds are said quicker: "Fantastic" and "Perfect" at or below the voice's own
+# pitch, where their "t" and "p" still stand out, "Superb" with the middle of its "r" lifted. Each entry: the
+# words, the reading, how far the consonants above 2.5 kHz are lifted, and how far the middle.
 LIVELY = {"fm": 3, "jf": 1.5, "b": 0.2}
 PRAISE = {
     "Superb": ("Superb!", {"fm": 2, "jf": 1.0, "r": 1.6}, 1, 1),
@@ -22,8 +22,8 @@ TAIL = 0.06  # after the last word: a praise's file holds its words and no more
 
 
 def spoken(words, reading, presence, middle):
-    """With a presence lift, as for a voice that must carry: its consonants are what tell the words apart. The
-    "r" of "superb" is told by its middle, from 900 Hz to 2.2 kHz, and that is lifted too."""
+    """With a presence lift, as for a voice that must carry: its consonants are what tell the words apart; the
+    middle, from 900 Hz to 2.2 kHz, is where an "r" is told."""
     sound = filtered(said(words, **reading), "highpass", 160)
     sound = sound + middle * filtered(filtered(sound, "highpass", 900), "lowpass", 2200)
     sound = unit(sound + presence * filtered(sound, "highpass", 2500))
