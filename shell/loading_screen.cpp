@@ -33,6 +33,7 @@ Loading_Screen::Loading_Screen() {
         title->setScale(Item_Scale);
     });
     schedule(startingUp ? &Loading_Screen::MainScreen_Scene : &Loading_Screen::Replace_Scene, showTime);
+    fitToWindow();
 }
 
 void Loading_Screen::MainScreen_Scene() {

@@ -5,7 +5,7 @@
 namespace game {
 
 /// Three seconds of waiting: before the title screen the first time, and later before an advertisement and
-/// the level in `Selected_Level`. It is the one screen that stays stretched to the window.
+/// the level in `Selected_Level`.
 class Loading_Screen : public Screen {
 public:
     static std::unique_ptr<Scene> createScene() { return Scene::of<Loading_Screen>("Loading_Screen"); }

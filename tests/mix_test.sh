@@ -1,15 +1,31 @@
 #!/usr/bin/env bash
-# Mixes a walk through each level named, through the game's own mixer, and checks what an audio lead would: its
-# loudness, its true peak, and that a speech recogniser hears the praise right.
+# Mixes a walk through each level named, and the shop's sale of each product, through the game's own mixer, and
+# checks what an audio lead would: each mix's loudness and true peak, and that a speech recogniser that knows
+# English at large hears the praise right, in each mix and for each word over all of them.
 # usage: mix_test.sh PLAYTEST LEVEL...
 set -euo pipefail
 playtest=$1
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
-failed=0
+mixes=()
 for level in "${@:2}"; do
-    "$playtest" listen "$level" --out "$folder/$level.wav" --trace "$folder/$level.trace" >/dev/null 2>&1
-    echo -n "$level: "
-    /usr/bin/python3 "$(dirname "$0")/../tools/mix/hear.py" --check "$folder/$level.wav" "$folder/$level.trace" || failed=1
+    if [[ $level == shop ]]; then
+        for product in {1..10}; do mixes+=("shop --product $product:shop$product"); done
+    else
+        mixes+=("$level:$level")
+    fi
 done
-exit $failed
+pairs=()
+for mix in "${mixes[@]}"; do
+    name=${mix#*:}
+    # shellcheck disable=SC2086 # the walk's words
+    "$playtest" listen ${mix%:*} --out "$folder/$name.wav" --trace "$folder/$name.trace" >"$folder/$name.log" 2>&1 &
+    pairs+=("$folder/$name.wav" "$folder/$name.trace")
+done
+failed=0
+for job in $(jobs -p); do wait "$job" || failed=1; done
+if ((failed)); then
+    cat "$folder"/*.log
+    exit 1
+fi
+"$(dirname "$0")/../tools/mix/hear.py" --check "${pairs[@]}"

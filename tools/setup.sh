@@ -12,6 +12,11 @@ game_packages=(
 test_packages=(libgtest-dev libgmock-dev default-jdk-headless xvfb xauth xdotool xfonts-base x11-utils
     lame python3-numpy python3-scipy pocketsphinx pocketsphinx-en-us)
 
+# What remaking the sounds from their recipes needs (assets/sounds/remake.sh): the scores' player and its
+# instruments, the voice, and the encoders.
+recipe_packages=(abcmidi festival festvox-us-slt-hts fluidsynth htsengine lame musescore-general-soundfont-small
+    python3-numpy python3-scipy vorbis-tools)
+
 install_missing() {
     local package missing=() as_root=()
     for package in "$@"; do

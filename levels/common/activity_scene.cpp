@@ -279,11 +279,22 @@ void ActivityScene::stopAndFlyBack() {
     flyBack();
 }
 
-void ActivityScene::flyBack() {
+void ActivityScene::flyBack(std::span<const Vec2> via) {
     if (!Tool_Thumb) return;
     const Vec2 Return_Position = Tool_Thumb->positionIn(*this);
     playSound("Tool_Exit.mp3");
-    Drag_Sprite->run(moveTo(Return_Position, flyBackTime), hide());
+    std::vector<Vec2> way{Drag_Sprite->position()};
+    way.insert(way.end(), via.begin(), via.end());
+    way.push_back(Return_Position);
+    double length = 0;
+    for (size_t leg = 1; leg < way.size(); ++leg) length += (way[leg] - way[leg - 1]).length();
+    std::vector<Action> legs;
+    for (size_t leg = 1; leg < way.size(); ++leg) {
+        const double share =
+            length > 0 ? (way[leg] - way[leg - 1]).length() / length : 1.0 / (way.size() - 1);
+        legs.push_back(moveTo(way[leg], flyBackTime * share));
+    }
+    Drag_Sprite->run(sequence(std::move(legs)), hide());
     Tool_Thumb->run(delay(flyBackTime), show());
 }
 
@@ -308,6 +319,11 @@ void ActivityScene::putDown(Vec2 point) {
     toolSounds.play("Put_Sfx.mp3");
     Drag_Sprite->setVisible(false);
     Tool_Done_Particle(point);
+}
+
+Rect ActivityScene::windowRect() const {
+    const Vec2 low = fromStage({}), high = fromStage({stageSize.width, stageSize.height});
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 // The end.

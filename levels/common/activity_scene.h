@@ -178,6 +178,8 @@ protected:
     /// Where the held tool goes for a finger at Touch_Point, by the step's grip.
     Vec2 dragPoint() const;
     Rect dragBox() const { return carried_->box(); }
+    /// What the window shows, in the layer's space.
+    Rect windowRect() const;
 
     // How a drag ends: one verb for each way.
 
@@ -199,8 +201,9 @@ protected:
 
     // What a release does with the Drag_Sprite, before it ends the drag.
 
-    /// The Drag_Sprite flies back to what was picked, which then shows again.
-    void flyBack();
+    /// The Drag_Sprite flies back to what was picked, which then shows again; by way of these points, if
+    /// any, in the same time.
+    void flyBack(std::span<const Vec2> via = {});
     /// The same, but first whatever the Drag_Sprite is doing stops.
     void stopAndFlyBack();
 

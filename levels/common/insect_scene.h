@@ -48,6 +48,7 @@ private:
     void touchTweezers();
     void aimTweezers();
     void releaseTweezers();
+    void keepInSight();
     void Pluker_Action();
     void Insect_Action(Sprite* insect);
     void dropInsect();

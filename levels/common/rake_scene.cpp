@@ -10,6 +10,7 @@ namespace {
 constexpr double strokeTime = 1.8;
 constexpr int soilFade = 15;  // 17 hits a strip, and so 51 for the bar
 constexpr Vec2 overStrip{0, 100};
+constexpr Vec2 shadowOffset{6, -7};  // down and to the right, as the light falls
 
 bool isLevel(const ProgressTimer* strip) { return strip->percentage() == 100; }
 void fade(Node* node, int by) { node->setOpacity(node->opacity() - by); }
@@ -26,10 +27,15 @@ void RakeScene::addStrips() {
                                                 Vec2{1, 0}));
         Sprite* rake = Strip_Rake.emplace_back(
             addSprite("HM_Hand_Rakes.png", {.at = place.rake, .scale = Item_Scale, .visible = false}));
+        addShadow(*rake);
         Soil_Heap.push_back(rake->addSprite(
             style_.heapPicture,
             {.at = {-18, 0}, .scale = style_.heapScale[0], .anchor = {0, 0}, .rotation = 10, .z = -1}));
     }
+}
+
+void RakeScene::addShadow(Sprite& rake) {
+    rake.addSprite("HM_Rake_Shadow.png", {.at = rake.size().centre() + shadowOffset, .z = -2});
 }
 
 void RakeScene::addSideBar() {
@@ -106,6 +112,7 @@ void RakeScene::endStroke(int strip) {
     Tool_Done_Particle(Strip_Rake[strip]->position());
     Rake_Placed.reset();
     Strip_Rake[strip]->setOpacity(0);  // which leaves its heap on the field
+    Strip_Rake[strip]->children().front()->setVisible(false);
     Tool_End();
     if (std::ranges::all_of(Soil_Strip, isLevel)) {
         finishStep(0.2);

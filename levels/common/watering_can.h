@@ -44,8 +44,10 @@ public:
 
     /// Where the water falls, for the can where it is now.
     Rect stream() const { return pour_.stream(dragBox()); }
-    /// Points the arrow's tip at the place for the finger from which the stream falls on the middle of
-    /// `target`: a child takes the finger to the tip, and the can then pours on the target.
+    /// Points the arrow's tip at a place for the finger from which the stream falls on `target`, well inside
+    /// it: a child takes the finger to the tip, and the can then pours on the target. Of those places it
+    /// takes the one that holds the can nearest and highest, and then, as far as the stream allows, inside
+    /// the window.
     void aim(const Node* target) const { aim(target, arrowLook()); }
     void aim(const Node* target, ArrowLook look) const;
 

@@ -18,6 +18,10 @@ constexpr int Poured = 1;
 
 constexpr Vec2 mixerPlace{502, 234};
 constexpr Vec2 jugPlace{813, 117};
+// The funnel as drawn: its rim, its foot on the mixer, and its left edge.
+constexpr double funnelRim = 450;
+constexpr double funnelFoot = 340;
+constexpr double funnelLeft = 300;
 constexpr double frameTime = 0.15;
 
 /// An ingredient whose pour is drawn in frames. Times count from the drop.
@@ -114,7 +118,24 @@ private:
                 .tool = ingredient,
                 .grip = {.anchor = anchor},
                 .aim = hopper.aiming(),
-                .drag = std::move(action)};
+                .drag = std::move(action),
+                .release = &CookieMaking2_View::flyHomeOverFunnel};
+    }
+
+    // From beside or over the funnel, up until it clears the rim, across until it is past it, and down: it
+    // never passes in front of the funnel. From lower down, the straight way home passes under it.
+    void flyHomeOverFunnel() {
+        const Vec2 at = Drag_Sprite->position();
+        const double rise = std::max(0.0, funnelRim - dragBox().y);
+        const double past = funnelLeft - (dragBox().right() - at.x);
+        if (dragBox().y > funnelFoot && past < at.x) {
+            const std::array<Vec2, 2> over{{{at.x, at.y + rise}, {past, at.y + rise}}};
+            Drag_Sprite->stopActions();
+            flyBack(over);
+        } else {
+            stopAndFlyBack();
+        }
+        Reset_Began();
     }
 
     // An ingredient pours by itself, so the drag ends as soon as it meets the funnel.

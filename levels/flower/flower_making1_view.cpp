@@ -76,6 +76,10 @@ private:
         for (int k = 0; k < flowerCount; ++k) {
             Flower_Stem.push_back(addSprite(part(k, 1), hidden(places[k].stem, Item_Scale)));
             Blossom.push_back(addSprite(part(k, 2), hidden(places[k].blossom, Item_Scale)));
+            // Under it once it lies on the ground; it goes with the blossom when that is picked up.
+            const Size blossom = Blossom.back()->size();
+            Blossom.back()->addSprite("FMV1_Blossom_Shadow.png",
+                                      {.at = {blossom.width / 2 + 6, 8}, .z = -1, .visible = false});
         }
         Flower_Bucket = addBucket(*this, bucketPlace + Vec2{toolSlide, 0});
         Bucket_Flower = addBucketFlowers(*Flower_Bucket, true);
@@ -127,7 +131,12 @@ private:
         toolSounds.play("scissor cut.mp3");
         Frame_Animation_WO_SOUND(Drag_Sprite, 0, 1, 2, "FMV1_Cutter_", 1, 0.2);
         schedule(&FlowerMaking1_View::Tool_End, 0.22);
-        blossom->run(delay(0.1), moveBy({0, -200}, 0.5));
+        // It falls in front of the scissors, which close on the stem behind it, and lies on the ground again.
+        blossom->setZ(Drag_Sprite->z());
+        blossom->run(delay(0.1), moveBy({0, -200}, 0.5), [blossom] {
+            blossom->setZ(0);
+            blossom->children().front()->setVisible(true);
+        });
         Tool_Done_Particle(blossom->position());
         moveOn(!firstTagged(Blossom, Untouched));
     }

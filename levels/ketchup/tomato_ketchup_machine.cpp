@@ -74,7 +74,10 @@ public:
         // The arrow comes once the bottle has grown, as the change of tools asks.
         setStep(SwitchOn, withTools(machineSwitch.onStep(&Tomato_Ketchup_Machine::Machine_Start), {Bottle}));
         setStep(SwitchOff, machineSwitch.offStep(&Tomato_Ketchup_Machine::Machine_End));
-        setStep(Finale, {.enter = [this] { lingeringFinale(Bottle, Item_Scale + 0.3); }});
+        setStep(Finale, {.enter = [this] {
+                    Bottle_Shadow->setVisible(false);
+                    lingeringFinale(Bottle, Item_Scale + 0.3);
+                }});
     }
 
 private:
@@ -98,6 +101,8 @@ private:
     void layOutBottle() {
         toolWay(Bottle, backOut(scaleTo(Item_Scale - 0.1, 0.5)), {});
         const Vec2 middle = Bottle->size().centre();
+        Bottle_Shadow =
+            Bottle->addSprite("TKMachine_Shadow_Of_Bottle.png", {.at = {middle.x + 6, 6}, .z = -1});
         Ketchup_Level = Bottle->add<ProgressTimer>({.at = middle}, "TKMachine_Ketchup_BottleLiquid.png",
                                                    Vec2{1, 0}, Vec2{0, 1});
         Ketchup_Stream = Bottle->add<ParticleSystem>({.at = {52, 333}, .scale = {1, 1 / Item_Scale}},
@@ -245,6 +250,7 @@ private:
     Sprite* Machine_Body =
         addSprite("TKMachine_Ketchup_Machine.png", {.at = {100, 195}, .scale = machineScale});
     Sprite* Bottle = addSprite("TKMachine_Bottle_Back.png", {.at = {627, 118}, .scale = 0, .visible = false});
+    Sprite* Bottle_Shadow = nullptr;  ///< Under it while it stands on the counter.
     Sprite* Flow = nullptr;
     Sprite* Wheel = nullptr;
     ProgressTimer* Ketchup_Level = nullptr;

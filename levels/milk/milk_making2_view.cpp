@@ -183,7 +183,7 @@ private:
     void Water_Action() {
         if (!Rect(dragBox().at({0, 0.5}) - Vec2{0, 20}, workingEnd).intersects(bucketOpening)) return;
         Reset_Began();
-        Pipe->setPosition({546, 172});  // under her chin
+        Pipe->setPosition({506, 180});  // the hose drops to the grass in front of her muzzle
         Water_Particle->restart();
         Frame_Animation_WO_SOUND(Bucket_Water, 0.3, 1, 4, "MMV3_Buket_Water_", 1, 0.7);
         const auto turnOff = [this] {
@@ -228,11 +228,12 @@ private:
     Sprite* Bag_Wheat = Bag->addSprite("MMV1_Bag_Wheat_4.png", {.at = {106.33, 139}});
     Sprite* Pan = addItem("HM_LeafPan.png", {2005, 103});
     Sprite* Broom = addItem("HM_LeafTool.png", {-907, 194});
+    // Held at the nozzle, from which the hose drops to the grass.
     Sprite* Pipe = addSprite("MMV3_WaterPipe.png",
-                             {.at = {2006, 272}, .scale = Item_Scale, .anchor = {0.1, 0.3}, .z = 2});
+                             {.at = {2006, 272}, .scale = Item_Scale, .anchor = {0.1, 0.64}, .z = 2});
     ParticleSystem* Feed_Particle =
         add<ParticleSystem>({.at = {301, 317}, .z = 2}, "MMV3_Wheat_Particle.plist", ParticleSystem::Grouped);
-    ParticleSystem* Water_Particle = add<ParticleSystem>({.at = {476, 210}, .z = 2}, "MMV3_WaterPipe.plist");
+    ParticleSystem* Water_Particle = add<ParticleSystem>({.at = {436, 218}, .z = 2}, "MMV3_WaterPipe.plist");
 };
 
 }  // namespace

@@ -32,6 +32,8 @@ public:
                            .sound = "HandMachine.mp3",
                            .parts = {Body, Switch, Wheel, Belt, Pulley, Pulley_Shadow, Top, Jug, Jug_Shadow},
                            .buttonArrow = arrow});
+        // The bundle waits on the floor; picked up, it leaves its shadow with its thumb.
+        Bundle->addSprite("SMV_Bundle_Shadow.png", {.at = {Bundle->size().width / 2 + 8, 12}, .z = -1});
         setStep(SwitchOn, machineSwitch.onStep(&SugarMaking1_View::turnWheels));
         setStep(Feed, {.tools = {Bundle},
                        .tool = Bundle,

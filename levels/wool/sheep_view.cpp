@@ -155,6 +155,7 @@ private:
                                                            .rotation = places.rotation,
                                                            .opacity = 250,
                                                            .visible = false}));
+            Wool_Tuft.back()->addSprite("SMV_Tuft_Shadow.png", {.z = -1, .visible = false});
         }
 
         Sheep_Bowl = addHidden("SMV_Bowl_Back.png", {1800, 115});
@@ -336,7 +337,19 @@ private:
         tuft->setOpacity(255);
         tuft->run(together(scaleTo(tuftScale, wool::tuftFalls), rotateBy(places.turnWhenCut, wool::tuftFalls),
                            jumpTo(places.onGround, wool::tuftFalls, 50, 1)),
-                  [this] { NailComplt(); });
+                  [this, tuft] {
+                      layOnShadow(tuft);
+                      NailComplt();
+                  });
+    }
+
+    // However the tuft has turned as it fell, its shadow lies flat on the ground under it.
+    void layOnShadow(Sprite* tuft) {
+        constexpr Vec2 underTuft{4, -15};
+        Node* shadow = tuft->children().front().get();
+        shadow->setPosition(tuft->fromStage(toStage()(tuft->position() + underTuft)));
+        shadow->setRotation(-tuft->rotation());
+        shadow->setVisible(true);
     }
 
     // A tuft has landed. The first to do so after the last cut ends the shearing.

@@ -13,7 +13,7 @@ class DesktopGame {
 public:
     DesktopGame(const SdlRenderer::Options& window, uint32_t seed, const SettingsFile::Keeps& keeps)
         : renderer_(files_, window),
-          audio_(files_),
+          audio_(files_, SDL_GetTicks64, seed),
           settings_(keeps),
           system_(files_),
           engine_({files_, renderer_, audio_, settings_, noJava_, system_}, seed) {}

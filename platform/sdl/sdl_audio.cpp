@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <numbers>
 #include <span>
 
 namespace platform {
@@ -12,20 +13,20 @@ using engine::EffectId;
 
 namespace {
 
-constexpr int allChannels = -1;
 constexpr int endlessly = -1;
 constexpr Uint64 instant = 8;  // milliseconds
-constexpr Uint64 soonAfter = 500;
-// A stopped effect fades out over this many frames, 10 ms, rather than ending in a click. The mixer halts a
-// channel only between its buffers, so it goes on in silence until then.
+// A stopped effect fades out over this many frames, 10 ms, rather than ending in a click.
 constexpr int fadeFrames = 441;
-constexpr int fadedAfter = 30;  // milliseconds
+// A voice's words are where it comes within 40 dB of its loudest; the rest give way a little before them.
+constexpr int quietest = 100;
+constexpr int wayAhead = 441;
 
 int mixerVolume(double volume) { return std::lround(volume * MIX_MAX_VOLUME); }
 
-// How fast a gain goes down to make way for a voice, and up again after it, in each frame.
+// How fast a gain goes down to make way for a voice, and up again after it, in each frame: back to within
+// 0.2 dB of where it was 0.15 s after the words.
 const float makingWay = 1 - std::exp(-1 / (0.015f * SdlAudio::rate));
-const float comingBack = 1 - std::exp(-1 / (0.2f * SdlAudio::rate));
+const float comingBack = 1 - std::exp(-1 / (0.035f * SdlAudio::rate));
 
 uint32_t bigEndian(const std::string& bytes, size_t at, int bitsPerByte) {
     uint32_t number = 0;
@@ -49,41 +50,107 @@ bool saysItIsSpeech(const std::string& bytes) {
     return false;
 }
 
-// Runs on the mixer's thread, over each buffer of one channel's stereo samples.
-void fade(int, void* stream, int bytes, void* framesLeft) {
-    int& left = *static_cast<int*>(framesLeft);
-    const std::span samples(static_cast<Sint16*>(stream), bytes / sizeof(Sint16));
-    for (size_t i = 0; i + 1 < samples.size(); i += 2, left = std::max(left - 1, 0)) {
-        samples[i] = samples[i] * left / fadeFrames;
-        samples[i + 1] = samples[i + 1] * left / fadeFrames;
-    }
+// A number from 0 to 1 for the nth play of a sound, spread evenly over the plays and never near the last one.
+double spread(uint32_t start, uint64_t nth, double step) {
+    return std::fmod(start / 4294967296.0 + double(nth) * step, 1.0);
 }
+
+uint32_t hashed(const std::string& name, uint32_t seed) {
+    uint32_t hash = 2166136261u ^ seed;
+    for (const char c : name) hash = (hash ^ uint8_t(c)) * 16777619u;
+    return hash;
+}
+
+// Constant peak gain, centred on 2 kHz and wide enough that all of 1 to 4 kHz gives way, its ends by half.
+struct BandShape {
+    float b0, a1, a2;
+};
+const BandShape bandShape = [] {
+    const double w = 2 * std::numbers::pi * 2000 / SdlAudio::rate;
+    const double alpha = std::sin(w) / (2 * 0.4);
+    return BandShape{float(alpha / (1 + alpha)), float(-2 * std::cos(w) / (1 + alpha)),
+                     float((1 - alpha) / (1 + alpha))};
+}();
 
 }  // namespace
 
 struct SdlAudio::Effect : Job {
     Effect(const engine::Files& files, std::string name) : files(files), name(std::move(name)) {}
 
+    // The mixer gives us the device's two channels; a file that has one keeps one.
     void work() override {
         const std::string bytes = files.read(name);
         // The mixer does not close a stream too short to tell its format, so we close it ourselves.
         const Handle<SDL_RWops, SDL_RWclose> stream(streamOf(bytes));
-        chunk.reset(Mix_LoadWAV_RW(stream.get(), false));
+        const Handle<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV_RW(stream.get(), false));
         if (!chunk) throw AssetError(name, "is not a sound", Mix_GetError());
+        const std::span stereo(reinterpret_cast<const Sint16*>(chunk->abuf), chunk->alen / sizeof(Sint16));
+        bool mono = true;
+        for (size_t i = 0; mono && i + 1 < stereo.size(); i += 2) mono = stereo[i] == stereo[i + 1];
+        channels = mono ? 1 : 2;
+        if (mono) {
+            samples.reserve(stereo.size() / 2);
+            for (size_t i = 0; i < stereo.size(); i += 2) samples.push_back(stereo[i]);
+        } else {
+            samples.assign(stereo.begin(), stereo.end());
+        }
         voice = saysItIsSpeech(bytes);
+        if (voice) findWords();
     }
+
+    void findWords() {
+        int loudest = 0;
+        for (const Sint16 sample : samples) loudest = std::max(loudest, std::abs(int(sample)));
+        const auto loud = [&](Sint16 sample) { return std::abs(int(sample)) * quietest > loudest; };
+        const auto first = std::ranges::find_if(samples, loud);
+        const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(), loud);
+        wordsFrom = int(first - samples.begin()) / channels;
+        wordsTo = int(samples.rend() - last) / channels;
+    }
+
+    int frames() const { return int(samples.size()) / channels; }
 
     const engine::Files& files;
     const std::string name;
-    Handle<Mix_Chunk, Mix_FreeChunk> chunk;
+    std::vector<Sint16> samples;
+    int channels = 1;
     bool voice = false;
     bool read = false;  // with no device
+    int wordsFrom = 0;  // frames
+    int wordsTo = 0;
+    uint32_t variety = 0;
+    uint64_t plays = 0;
     // Its latest start that was not a loop.
     EffectId id = 0;
     Uint64 startedAt = 0;
 };
 
-SdlAudio::SdlAudio(const engine::Files& files, Clock clock) : files_(files), clock_(std::move(clock)) {
+struct SdlAudio::Play {
+    EffectId id;
+    std::shared_ptr<const Effect> effect;
+    bool loop;
+    double at = 0;    // frames into the effect
+    double step = 1;  // frames a frame: higher or lower
+    float level = 1;
+    uint64_t voice = 0;  // which voice it is, counting from 1, or 0 for the other effects
+    float gain = 1;      // as it gives way to a voice
+    bool started = false;
+    int fading = -1;  // frames left of its fade, once stopped
+
+    bool speaks() const {
+        return voice && fading < 0 && at + wayAhead >= effect->wordsFrom && at < effect->wordsTo;
+    }
+};
+
+float SdlAudio::Band::step(float x) {
+    const float y = bandShape.b0 * x + held[0];
+    held[0] = held[1] - bandShape.a1 * y;
+    held[1] = -bandShape.b0 * x - bandShape.a2 * y;
+    return y;
+}
+
+SdlAudio::SdlAudio(const engine::Files& files, Clock clock, uint32_t seed)
+    : files_(files), clock_(std::move(clock)), seed_(seed) {
     for (const std::string& name : files.names()) {
         if (name.ends_with(".mp3") || name.ends_with(".ogg"))
             effects_[name] = std::make_shared<Effect>(files, name);
@@ -95,13 +162,13 @@ SdlAudio::SdlAudio(const engine::Files& files, Clock clock) : files_(files), clo
         return;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    Mix_AllocateChannels(channels);
+    Mix_AllocateChannels(0);
     Mix_SetPostMix(&SdlAudio::mixed, this);
 }
 
 SdlAudio::~SdlAudio() {
     if (open_) Mix_SetPostMix(nullptr, nullptr);
-    decoder_.reset();
+    plays_.clear();
     effects_.clear();
     music_.reset();
     if (open_) Mix_CloseAudio();
@@ -117,11 +184,14 @@ void SdlAudio::loopMusic(const std::string& file) {
     if (!music_) throw AssetError(file, "is not a sound", Mix_GetError());
     Mix_PlayMusic(music_.get(), endlessly);
     musicPlaying_ = true;
-
     // Only now do we know which of the sounds is the long one, not to be decoded whole.
-    decoder_.emplace(1);
+    decodeEvery(file);
+}
+
+// As the game waits for it: the mixer's decoders are not to be run on two threads at once.
+void SdlAudio::decodeEvery(const std::string& except) {
     for (const auto& [name, effect] : effects_) {
-        if (name != file) decoder_->add(effect);
+        if (name != except) effect->attempt();
     }
 }
 
@@ -135,78 +205,147 @@ EffectId SdlAudio::playEffect(const std::string& file, bool loop) {
     }
 
     Effect& effect = *found->second;
-    const Uint64 since = clock_() - effect.startedAt;
-    if (!loop && since < instant && channelOf(effect.id)) return effect.id;
-    ++lastId_;
-    if (!effect.done()) waitedFor_.push_back(file);
+    const bool decoded = effect.done();
     effect.finish();
-    // Chosen first, so that the channel makes way for a voice from its first buffer on.
-    int channel = Mix_GroupAvailable(allChannels);
-    if (channel >= 0) {
-        Way& way = ways_[channel];
-        way.voice = effect.voice ? ++voices_ : 0;
-        way.level = way.brightness = 1;
-        if (!loop && effect.startedAt != 0 && since < soonAfter) {
-            // Spread evenly, and never the same twice running.
-            const double spread = std::fmod(++repeats_ * 0.6180339887, 1.0);
-            way.level = float(0.55 + 0.45 * spread);
-            way.brightness = float(0.3 + 0.7 * std::fmod(spread * 2.3, 1.0));
-        }
-        way.dulled = {};
-        way.starting = true;
-        Mix_RegisterEffect(channel, &SdlAudio::makeWay, nullptr, &ways_[channel]);
-        channel = Mix_PlayChannel(channel, effect.chunk.get(), loop ? endlessly : 0);
-    }
-    if (channel >= 0) lastOnChannel_[channel] = lastId_;
+    const std::scoped_lock lock(mutex_);
+    if (!decoded) waitedFor_.push_back(file);
+    const Uint64 now = clock_();
+    const bool again = std::ranges::any_of(
+        plays_, [&](const Play& play) { return play.id == effect.id && play.fading < 0; });
+    if (!loop && now - effect.startedAt < instant && again) return effect.id;
+    ++lastId_;
     if (!loop) {
         effect.id = lastId_;
-        effect.startedAt = clock_();
+        effect.startedAt = now;
+    }
+    if (plays_.size() >= most) return lastId_;
+    Play& play = plays_.emplace_back(Play{.id = lastId_, .effect = found->second, .loop = loop});
+    if (effect.voice) {
+        play.voice = ++voices_;
+    } else {
+        if (effect.plays == 0) effect.variety = hashed(file, seed_);
+        const uint64_t nth = effect.plays++;
+        const double pitch = pitchSpread * (2 * spread(effect.variety, nth, 0.6180339887) - 1);
+        const double level = levelSpread * (2 * spread(effect.variety * 7u, nth, 0.4142135624) - 1);
+        play.step = std::exp2(pitch / 12);
+        play.level = float(std::pow(10, level / 20));
     }
     return lastId_;
 }
 
-std::optional<int> SdlAudio::channelOf(EffectId id) const {
-    const int channel = std::ranges::find(lastOnChannel_, id) - lastOnChannel_.begin();
-    if (id == 0 || channel == std::ssize(lastOnChannel_) || !Mix_Playing(channel)) return std::nullopt;
-    return channel;
-}
-
 void SdlAudio::stopEffect(EffectId id) {
-    if (const std::optional<int> channel = channelOf(id)) fadeOut(*channel);
-}
-
-void SdlAudio::stopAllEffects() {
-    for (int channel = 0; channel < channels; ++channel) {
-        if (channelOf(lastOnChannel_[channel])) fadeOut(channel);
+    const std::scoped_lock lock(mutex_);
+    for (Play& play : plays_) {
+        if (play.id == id && id != 0) fadeOut(play);
     }
 }
 
+void SdlAudio::stopAllEffects() {
+    const std::scoped_lock lock(mutex_);
+    for (Play& play : plays_) fadeOut(play);
+}
+
 // To the game the effect has ended at once.
-void SdlAudio::fadeOut(int channel) {
-    lastOnChannel_[channel] = 0;
-    framesLeft_[channel] = fadeFrames;
-    Mix_RegisterEffect(channel, fade, nullptr, &framesLeft_[channel]);
-    Mix_ExpireChannel(channel, fadedAfter);
+void SdlAudio::fadeOut(Play& play) {
+    if (play.fading < 0) play.fading = fadeFrames;
 }
 
 void SdlAudio::setMusicVolume(double volume) {
     musicTarget_ = volume;
     if (!open_ || musicPlaying_) return;
     musicVolume_ = glideFrom_ = glideTo_ = volume;
-    musicMixed_ = mixerVolume(std::min(volume * musicLift, 1.0));
+    musicMixed_ = mixerVolume(musicGain(volume));
     Mix_VolumeMusic(musicMixed_);
 }
 
-void SdlAudio::setEffectsVolume(double volume) {
-    if (open_) Mix_Volume(allChannels, mixerVolume(volume));
+double SdlAudio::musicGain(double volume) {
+    return std::min(musicLift * menuVolume * std::pow(std::max(volume, 0.0) / menuVolume, 0.4), 1.0);
 }
 
-void SdlAudio::mixed(void* self, Uint8*, int bytes) {
+void SdlAudio::setEffectsVolume(double volume) {
+    const std::scoped_lock lock(mutex_);
+    effectsVolume_ = float(volume);
+}
+
+void SdlAudio::mixed(void* self, Uint8* stream, int bytes) {
     auto& audio = *static_cast<SdlAudio*>(self);
     const int frames = bytes / int(2 * sizeof(Sint16));
-    audio.aimWays();
+    audio.mixEffects(reinterpret_cast<Sint16*>(stream), frames);
     audio.glideMusic(frames);
-    if (audio.afterEachBuffer) audio.afterEachBuffer(frames);
+    if (audio.afterEachBuffer) audio.afterEachBuffer(reinterpret_cast<const Sint16*>(stream), frames);
+}
+
+// Over the music that the mixer has put in the stream. The newest voice whose words sound is heard in full,
+// and all else gives way to it.
+void SdlAudio::mixEffects(Sint16* stream, int frames) {
+    const std::scoped_lock lock(mutex_);
+    uint64_t newest = 0;
+    for (const Play& play : plays_) {
+        if (play.speaks()) newest = std::max(newest, play.voice);
+    }
+    speaking_ = newest != 0;
+
+    mix_.assign(stream, stream + 2 * frames);
+    if (!paused_) {
+        for (Play& play : plays_) {
+            if (!play.voice) sound(play, newest, frames);
+        }
+    }
+    // What the music and the other effects have between 1 and 4 kHz gives way to the voice's consonants.
+    const float consonants = speaking_ ? float(consonantsUnderAVoice) : 1;
+    const float speed = consonants < consonants_ ? makingWay : comingBack;
+    for (int i = 0; i < frames; ++i) {
+        consonants_ += (consonants - consonants_) * speed;
+        for (int side = 0; side < 2; ++side) {
+            float& sample = mix_[2 * i + side];
+            sample -= (1 - consonants_) * bands_[side].step(sample);
+        }
+    }
+    if (!paused_) {
+        for (Play& play : plays_) {
+            if (play.voice) sound(play, newest, frames);
+        }
+        std::erase_if(plays_, [](const Play& play) {
+            const int length = play.effect->frames();
+            return play.fading == 0 || length == 0 || (!play.loop && play.at >= length);
+        });
+    }
+    for (int i = 0; i < 2 * frames; ++i)
+        stream[i] = Sint16(std::lround(std::clamp(mix_[i], -32768.0f, 32767.0f)));
+}
+
+// Adds the next `frames` of a play to the mix, as far as it gives way to the newest voice.
+void SdlAudio::sound(Play& play, uint64_t newest, int frames) {
+    const float target = !newest || play.voice == newest ? 1
+                         : play.voice                    ? float(underANewerVoice)
+                                                         : float(effectsUnderAVoice);
+    if (!play.started) play.gain = target;
+    play.started = true;
+    const Effect& effect = *play.effect;
+    const int length = effect.frames();
+    if (length == 0) return;
+    const int channels = effect.channels;
+    const float way = target < play.gain ? makingWay : comingBack;
+    const float level = play.level * effectsVolume_ * (play.voice ? 1 : float(othersLevel));
+    for (int i = 0; i < frames && play.fading != 0; ++i) {
+        if (play.at >= length) {
+            if (!play.loop) break;
+            play.at -= length;
+        }
+        play.gain += (target - play.gain) * way;
+        const int whole = int(play.at);
+        const float part = float(play.at - whole);
+        const int after = whole + 1 < length ? whole + 1 : play.loop ? 0 : whole;
+        float faded = level * play.gain;
+        if (play.fading > 0) faded *= float(play.fading--) / fadeFrames;
+        for (int side = 0; side < 2; ++side) {
+            const int channel = std::min(side, channels - 1);
+            const float a = effect.samples[whole * channels + channel];
+            const float b = effect.samples[after * channels + channel];
+            mix_[2 * i + side] += (a + (b - a) * part) * faded;
+        }
+        play.at += play.step;
+    }
 }
 
 // Evenly in loudness, as the ear hears it, from where it was to where it is going, in the same time however
@@ -227,51 +366,41 @@ void SdlAudio::glideMusic(int frames) {
     }
     const double way = speaking_ ? underAVoice : 1;
     musicWay_ += (way - musicWay_) * (1 - std::pow(1 - (way < musicWay_ ? makingWay : comingBack), frames));
-    musicMixed_ = mixerVolume(std::min(musicVolume_ * musicLift, 1.0) * musicWay_);
+    musicMixed_ = mixerVolume(musicGain(musicVolume_) * musicWay_);
     Mix_VolumeMusic(musicMixed_);
 }
 
-// For the next buffer: the newest voice speaking is heard in full, and all else makes way for it.
-void SdlAudio::aimWays() {
-    uint64_t newest = 0;
-    for (int channel = 0; channel < channels; ++channel) {
-        if (Mix_Playing(channel)) newest = std::max<uint64_t>(newest, ways_[channel].voice);
-    }
-    speaking_ = newest != 0;
-    for (Way& way : ways_) {
-        const uint64_t voice = way.voice;
-        way.target = !newest || voice == newest ? 1 : voice ? underANewerVoice : effectsUnderAVoice;
-    }
+void SdlAudio::decodeAll() { decodeEvery(""); }
+
+std::vector<std::string> SdlAudio::takeWaitedFor() {
+    const std::scoped_lock lock(mutex_);
+    return std::exchange(waitedFor_, {});
 }
 
-void SdlAudio::makeWay(int, void* stream, int bytes, void* data) {
-    Way& way = *static_cast<Way*>(data);
-    if (way.starting.exchange(false)) way.gain = way.target;
-    const std::span samples(static_cast<Sint16*>(stream), bytes / sizeof(Sint16));
-    if (way.gain == 1 && way.target == 1 && way.level == 1 && way.brightness == 1) return;
-    const float speed = way.target < way.gain ? makingWay : comingBack;
-    for (size_t i = 0; i + 1 < samples.size(); i += 2) {
-        way.gain += (way.target - way.gain) * speed;
-        for (size_t side = 0; side < 2; ++side) {
-            float& dulled = way.dulled[side];
-            dulled += (samples[i + side] - dulled) * way.brightness;
-            samples[i + side] = Sint16(std::lround(dulled * way.gain * way.level));
-        }
-    }
-    if (std::abs(way.gain - way.target) < 1e-4f) way.gain = way.target;
+int SdlAudio::playing() const {
+    const std::scoped_lock lock(mutex_);
+    return int(plays_.size());
 }
 
-void SdlAudio::decodeAll() {
-    for (const auto& [name, effect] : effects_) effect->attempt();
+size_t SdlAudio::samplesKept(const std::string& file) const {
+    const auto found = effects_.find(file);
+    return found != effects_.end() && found->second->done() ? found->second->samples.size() : 0;
+}
+
+bool SdlAudio::paused() const {
+    const std::scoped_lock lock(mutex_);
+    return paused_;
 }
 
 void SdlAudio::setPaused(bool paused) {
     if (!open_) return;
+    {
+        const std::scoped_lock lock(mutex_);
+        paused_ = paused;
+    }
     if (paused) {
-        Mix_Pause(allChannels);
         Mix_PauseMusic();
     } else {
-        Mix_Resume(allChannels);
         Mix_ResumeMusic();
     }
 }

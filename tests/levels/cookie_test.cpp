@@ -45,6 +45,32 @@ TEST(CookieMixer, TheJugLeavesAndComesBackWithItsDough) {
     }
 }
 
+// The funnel as drawn, from its foot on the mixer to its rim. What has poured into it may only rise from it.
+TEST(CookieMixer, APouredIngredientFliesHomeWithoutCrossingTheFunnel) {
+    constexpr Rect funnel{300, 340, 185, 105};
+    const std::pair<int, const char*> ingredients[]{{MixerStep::AddWater, "COMV2_WaterJug_Thumb"},
+                                                    {MixerStep::AddSugar, "COMV2_Sugar_Thumb"},
+                                                    {MixerStep::AddHoney, "COMV2_Hony_Thumb"}};
+    for (const auto& [step, thumb] : ingredients) {
+        SCOPED_TRACE(thumb);
+        Play play("CookieMaking2_View");
+        play.reach(step);
+        play.down(1, play.at(thumb));
+        play.awaitArrow();
+        play.move(1, play.view.onStage(play.arrowAt()));
+        ASSERT_FALSE(play.view.toolInHand()) << "it pours";
+        const Sprite& carried = play.view.activity()->dragSprite();
+        const double pouredAt = carried.position().x;
+        play.secondsUntil([&] {
+            if (carried.showing() && carried.box().intersects(funnel)) {
+                EXPECT_NEAR(carried.position().x, pouredAt, 0.01);
+            }
+            return play.view.seen(thumb) != nullptr;
+        });
+        EXPECT_TRUE(play.view.seen(thumb)) << "home again";
+    }
+}
+
 TEST(CookieChain, EveryPourAndMachineFallsSilent) {
     Play play("CookieMaking1_View");
     play.walker.playUntil([&] { return play.sceneName() == "CookieMaking4_View"; });

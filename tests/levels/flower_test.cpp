@@ -1,5 +1,7 @@
 #include "levels/flower/flower.h"
 #include "levels/flower/props.h"
+#include "levels/ketchup/ketchup.h"
+#include "levels/potato/potato.h"
 #include "tests/support/play.h"
 
 namespace playtest {
@@ -9,7 +11,7 @@ using game::flower::FieldStep;
 using game::flower::PlantingStep;
 using game::flower::PotStep;
 
-constexpr Vec2 sky{900, 600};
+constexpr Vec2 sky{900, 520};
 constexpr double oneFrame = 1.0 / 60;
 
 struct FlowerField : testing::Test, Play {
@@ -35,6 +37,42 @@ TEST_F(FlowerField, TweezersKeepTheirBeetleWhenLetGoUntilAnotherFingerCarriesItO
     move(2, at("SMV_Side_Panel"));
     EXPECT_EQ(beetlesInDish(), 1);
     EXPECT_TRUE(view.toolInHand());
+}
+
+// In every field with insects, and whatever the window's shape.
+TEST(InsectFields, TweezersLetGoAtTheWindowsCornerComeBackIntoSightWithTheirArrow) {
+    struct Field {
+        const char* scene;
+        int step;
+        const char* tweezers;
+        const char* insect;
+    };
+    const Field fields[]{
+        {"FlowerMaking_View", FieldStep::Pluck, "FMV_Pluker_Thumb", "FMV_Insect"},
+        {"Potato_Making", game::potato::Pluck, "PMV_Plucker_1", "PMV_Insect_1"},
+        {"Tomato_Ketchup_Making", game::ketchup::FieldStep::Pluck, "TKM_Pluker_Thumb", "TKM_Insect"}};
+    const auto inside = [](const Rect& outer, const Rect& inner) {
+        return outer.contains(inner.origin()) && outer.contains({inner.right(), inner.top()});
+    };
+    for (const Size window : {Size{1136, 640}, Size{1024, 768}, Size{2520, 1080}}) {
+        for (const Field& field : fields) {
+            SCOPED_TRACE(testing::Message() << field.scene << " at " << window.width << "x" << window.height);
+            Play play(field.scene, {.window = window});
+            play.reach(field.step);
+            play.down(1, play.at(field.tweezers));
+            play.awaitArrow();
+            play.move(1, play.view.onStage(play.arrowAt()));
+            play.move(1, play.at(field.insect));
+            ASSERT_NE(play.view.carried().pictureName(), std::string(field.tweezers) + ".png")
+                << "it holds one";
+            play.move(1, {1, stageSize.height - 1});  // the window's upper left corner
+            play.up(1);
+            play.wait(game::flyBackTime);
+            play.awaitArrow();
+            EXPECT_TRUE(inside(play.view.window(), play.view.box(play.view.carried())));
+            EXPECT_TRUE(inside(play.view.window(), play.view.box(play.shown("Arrow_Indication"))));
+        }
+    }
 }
 
 TEST_F(FlowerField, TweezersCannotBePickedAgainAfterTheThirdBeetle) {

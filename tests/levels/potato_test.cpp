@@ -8,6 +8,7 @@ using enum game::potato::PotatoStep;
 using game::flyBackTime;
 
 constexpr Vec2 sky{700, 600};
+constexpr Vec2 lowSky{700, 500};  // where what is let go stays, with room above it for the arrow
 
 struct Field : Play {
     explicit Field(const Options& options = {}) : Play("Potato_Making", options) {}
@@ -47,15 +48,15 @@ TEST_F(Potato, APluckerLetGoWithABeetleLiesThereUntilItIsTouched) {
     reach(Pluck);
     down(1, at("PMV_Plucker_1"));
     bring({0, 0.6}, at("PMV_Insect_1"));
-    move(1, sky);
+    move(1, lowSky);
     up(1);
     awaitArrow();
-    EXPECT_THAT(arrow(), IsNear(sky + Vec2(0, 90), 10.5));
+    EXPECT_THAT(arrow(), IsNear(lowSky + Vec2(0, 90), 10.5));
     down(1, {220, 285});
     EXPECT_FALSE(view.toolInHand());
     up(1);
 
-    down(1, sky);
+    down(1, lowSky);
     bring({0, 0.6}, at("PMV_Dish"));
     EXPECT_EQ(showing("PMV_Insect_2"), 1);
     up(1);

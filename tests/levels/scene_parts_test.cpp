@@ -313,9 +313,9 @@ public:
 
     const WateringCan& wateringCan() const { return can; }
     const RubBar& rubBar() const { return bar; }
-    Vec2 bedMiddle() const { return Bed->box().centre(); }
+    Rect bed() const { return Bed->box(); }
     /// Where the stream fell as it first met the bed.
-    std::optional<Vec2> wateredAt() const { return wateredAt_; }
+    std::optional<Rect> wateredAt() const { return wateredAt_; }
     // What a test does that a child cannot.
     game::ToolSounds& sounds() { return toolSounds; }
     void endDrag() { Reset_Began(); }
@@ -324,7 +324,7 @@ private:
     void poured() {
         can.moved();
         if (wateredAt_ || !can.stream().intersects(Bed->box())) return;
-        wateredAt_ = can.stream().centre();
+        wateredAt_ = can.stream();
         Tool_End();
         finishStep();
     }
@@ -342,7 +342,7 @@ private:
 
     WateringCan can{*this};
     RubBar bar{*this};
-    std::optional<Vec2> wateredAt_;
+    std::optional<Rect> wateredAt_;
     Sprite* Bed = addItem("HM_LeafPan.png", bedPlace);
     Sprite* Pane = addItem("HM_LeafPan.png", panePlace);
     Sprite* Can = addSprite(
@@ -392,11 +392,15 @@ TEST(WateringCanPart, ItPoursWithItsLoopAndItsRubTogetherUntilTheDragEnds) {
     EXPECT_TRUE(play.stopped("add_powder.mp3"));
 }
 
-TEST(WateringCanPart, AFingerOnTheArrowsTipPoursOnTheMiddleOfTheTarget) {
+TEST(WateringCanPart, AFingerOnTheArrowsTipPoursWellInsideTheTarget) {
     GardenPlay play;
     play.waterOnTheArrow();
     ASSERT_TRUE(play.garden().wateredAt());
-    EXPECT_THAT(*play.garden().wateredAt(), IsNear(play.garden().bedMiddle(), 1));
+    const Rect stream = *play.garden().wateredAt(), bed = play.garden().bed();
+    const double across = std::min(stream.right(), bed.right()) - std::max(stream.x, bed.x);
+    const double along = std::min(stream.top(), bed.top()) - std::max(stream.y, bed.y);
+    EXPECT_GE(across, 11.5) << "the stream meets the bed well inside it, from side to side";
+    EXPECT_GE(along, 11.5) << "and from top to bottom";
 }
 
 TEST(RubBarPart, ItSlidesInEmptyAndIsFullAfterItsHitsAndNotBefore) {

@@ -50,10 +50,10 @@ TEST_F(Desktop, MinimisingStopsTheFramesAndPausesTheSound) {
     speaker->playEffect("BucketWater.mp3", true);
     window(SDL_WINDOWEVENT_MINIMIZED);
     EXPECT_FALSE(director().frameLoopRunning());
-    EXPECT_TRUE(Mix_Paused(0));
+    EXPECT_TRUE(speaker->paused());
     window(SDL_WINDOWEVENT_RESTORED);
     EXPECT_TRUE(director().frameLoopRunning());
-    EXPECT_FALSE(Mix_Paused(0));
+    EXPECT_FALSE(speaker->paused());
 }
 
 TEST_F(Desktop, AResizedWindowKeepsThePicturesProportions) {

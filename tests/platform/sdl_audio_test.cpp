@@ -19,9 +19,9 @@ struct Sound : testing::Test {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, name, SDL_HINT_OVERRIDE);
     }
     // A stopped effect plays on, fading, for a buffer or two.
-    static int playingOnceFaded() {
+    static int playingOnceFaded(const SdlAudio& audio) {
         SDL_Delay(150);
-        return Mix_Playing(-1);
+        return audio.playing();
     }
     AssetFolder files;
 };
@@ -33,18 +33,18 @@ TEST_F(Sound, AnOldIdNeverStopsANewEffect) {
     for (int i = 0; i < 32; ++i) EXPECT_GT(audio.playEffect(loop, true), old);
     audio.stopEffect(old);
     audio.stopEffect(0);
-    EXPECT_EQ(playingOnceFaded(), 32);
+    EXPECT_EQ(playingOnceFaded(audio), 32);
     audio.stopAllEffects();
-    EXPECT_EQ(playingOnceFaded(), 0);
+    EXPECT_EQ(playingOnceFaded(audio), 0);
 }
 
 TEST_F(Sound, AnEffectStartedManyTimesAtOnceDoesNotPileUp) {
     SdlAudio audio(files);
     for (int i = 0; i < 9; ++i) audio.playEffect("add_water.mp3", false);
-    EXPECT_LE(Mix_Playing(-1), 2);  // a busy machine may split the instant
+    EXPECT_LE(audio.playing(), 2);  // a busy machine may split the instant
     audio.stopAllEffects();
     audio.playEffect("add_water.mp3", false);
-    EXPECT_EQ(playingOnceFaded(), 1);
+    EXPECT_EQ(playingOnceFaded(audio), 1);
 }
 
 // The loudest sample of each millisecond of a stereo mix.
@@ -99,8 +99,8 @@ TEST_F(Sound, AnEffectThatHadToBeDecodedOnTheSpotIsNamedOnce) {
 TEST_F(Sound, VolumesAreRounded) {
     SdlAudio audio(files);
     audio.setMusicVolume(0.02);
-    EXPECT_EQ(Mix_VolumeMusic(-1), 10);  // lifted four times
-    EXPECT_EQ(audio.musicVolumeMixed(), 10);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 18);  // 5 dB more than four times
+    EXPECT_EQ(audio.musicVolumeMixed(), 18);
 }
 
 // The music's volume as the mixer has it, from 0 to 128, once the mixer has had time to move it.
@@ -123,13 +123,13 @@ TEST_F(Sound, TheMusicGlidesToANewVolumeInsteadOfJumping) {
     EXPECT_EQ(musicVolumeAfter(100, audio), 26);
     audio.setMusicVolume(0.02);
     std::set<int> passed;
-    for (int waited = 0; waited < 3000 && audio.musicVolumeMixed() != 10; waited += 5) {
+    for (int waited = 0; waited < 3000 && audio.musicVolumeMixed() != 18; waited += 5) {
         passed.insert(audio.musicVolumeMixed());
         SDL_Delay(5);
     }
-    EXPECT_EQ(audio.musicVolumeMixed(), 10);
-    EXPECT_THAT(passed, testing::Each(testing::AllOf(testing::Le(26), testing::Gt(10))));
-    EXPECT_GE(passed.size(), 8u);  // of the 15 steps on the way
+    EXPECT_EQ(audio.musicVolumeMixed(), 18);
+    EXPECT_THAT(passed, testing::Each(testing::AllOf(testing::Le(26), testing::Gt(18))));
+    EXPECT_GE(passed.size(), 5u);  // of the 7 steps on the way
 }
 
 TEST_F(Sound, TheMusicMakesWayForAVoiceAndComesBackAfterIt) {
@@ -139,12 +139,27 @@ TEST_F(Sound, TheMusicMakesWayForAVoiceAndComesBackAfterIt) {
     audio.playEffect("Tap_Button.mp3", false);  // not a voice
     EXPECT_EQ(musicVolumeAfter(100, audio), 26);
     audio.playEffect("Appriciation_perfect.mp3", false);
+    // Softer, by 6 dB, for as long as the words sound; the rest of the way is made where the consonants are.
     const int underTheVoice = std::lround(26 * SdlAudio::underAVoice);
-    // Clearly softer, by 4 dB or more, but not lost: in a level the music must stay above half of its level.
-    EXPECT_LE(underTheVoice, 16);
-    EXPECT_GE(underTheVoice, 13);
+    EXPECT_EQ(underTheVoice, 13);
     EXPECT_TRUE(musicVolumeReaches(underTheVoice, 500, audio));
     EXPECT_TRUE(musicVolumeReaches(26, 3000, audio));
+}
+
+TEST_F(Sound, AnEffectKeepsAsManyChannelsAsItsFileHas) {
+    SdlAudio audio(files);
+    EXPECT_EQ(audio.samplesKept("Tap_Button.mp3"), 0u);  // not decoded yet
+    audio.decodeAll();
+    EXPECT_EQ(audio.samplesKept("Tap_Button.mp3"), 6615u);  // 0.15 s, one channel
+}
+
+TEST_F(Sound, StartingTheMusicDecodesEveryEffectBeforeTheGameCanAskForOne) {
+    SdlAudio audio(files);
+    audio.loopMusic("MainBgSound.mp3");
+    EXPECT_EQ(audio.samplesKept("MainBgSound.mp3"), 0u);  // streamed
+    for (const char* effect : {loop, "Tap_Button.mp3", "Appriciation_perfect.mp3"})
+        audio.playEffect(effect, false);
+    EXPECT_THAT(audio.takeWaitedFor(), testing::IsEmpty());
 }
 
 TEST_F(Sound, WithNoDeviceTheGamePlaysOnInSilence) {

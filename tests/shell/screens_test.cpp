@@ -106,6 +106,25 @@ TEST(LoadingScreen, LeadsFirstToTheTitleAndLaterThroughAnAdvertToTheChosenLevel)
     }
 }
 
+TEST(Screens, EachKeepsItsPicturesShapeInAWindowOfAnyShape) {
+    const std::pair<const char*, const char*> screens[]{
+        {"Loading_Screen", "LD_ProgressBack"}, {"MainScreen", "MS_BG"}, {"LevelScreen", "LS_New_Level_Bg"}};
+    for (const Size window : {Size{1024, 768}, Size{2520, 1080}}) {
+        for (const auto& [screen, picture] : screens) {
+            SCOPED_TRACE(testing::Message() << screen << " at " << window.width << "x" << window.height);
+            Session session({.window = window});
+            session.launch();
+            if (screen != std::string_view("Loading_Screen")) session.open(screen);
+            ASSERT_EQ(session.sceneName(), screen);
+            const Sprite& sprite = *View().all(picture).at(0);
+            const Rect onStage = sprite.toStage().hull(sprite.bounds());
+            const double wide = onStage.width * window.width / stageSize.width;
+            const double high = onStage.height * window.height / stageSize.height;
+            EXPECT_NEAR(wide / high, sprite.size().width / sprite.size().height, 0.01);
+        }
+    }
+}
+
 TEST(ControlPanelLayout, TheCornerButtonsStandAtThePhysicalEdgeInWholeUnits) {
     struct Row {
         Size window;

@@ -1,10 +1,15 @@
-"""Measures a mix that `playtest listen` made, as an audio lead would: its loudness, its true peak, and how many
-of the praise voices in it a speech recogniser hears right.
+#!/usr/bin/python3 -B
+"""Measures mixes that `playtest listen` made, as an audio lead would: their loudness, their true peak, how many
+of the praise voices in them a speech recogniser hears right, and how loud the other sounds are around a praise.
 
-usage: hear.py MIX.wav TRACE [--fps N] [--check]
-With --check it fails unless the mix is at -18 +/- 2 LUFS, peaks at -1 dBTP or below, and the recogniser hears
-90 % of the praise right and each word at least 80 % of the times that it is said (of a word said five times or
-more: fewer tell nothing of a share)."""
+usage: hear.py MIX.wav TRACE [MIX.wav TRACE ...] [--fps N] [--check] [--effects]
+
+The recogniser knows English at large, not a list of phrases: a praise counts as heard when what it writes down
+holds the praise's words, in order. Beside it stands the share that it picks right when it may only choose among
+the five phrases. Each praise that plays to its end is heard from its start to 0.1 s past its last word.
+With --check it fails unless each mix is at -18 +/- 2 LUFS, peaks at -1 dBTP or below and has at least 80 % of
+its praise heard, and unless each word is heard at least 70 % of the times that it is said over all the mixes.
+--effects adds the loudest moment of each other sound as it starts, alone and just after a praise's words."""
 
 import argparse
 import json
@@ -12,7 +17,8 @@ import re
 import subprocess
 import sys
 import tempfile
-from collections import Counter
+from collections import Counter, defaultdict
+from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
 import numpy as np
@@ -32,6 +38,8 @@ PRAISE = {
 }
 SOUNDS = Path(__file__).resolve().parents[2] / "assets/sounds"
 AFTER = 0.1  # seconds heard past the end of a praise's last word
+BACK = 0.15  # by when after a praise's last word the other sounds are to be back at their full level
+OLD_LENGTH = 1.0  # seconds: how long a praise's file once was, and so how far its silence reached
 
 
 def grammar(folder):
@@ -42,17 +50,19 @@ def grammar(folder):
     return path
 
 
-def recognised(pieces, folder):
-    """What the recogniser hears in each piece of speech, at 16 kHz."""
+def recognised(pieces, folder, choices):
+    """What the recogniser hears in each piece of speech, at 16 kHz: with English at large, or choosing among the
+    phrases."""
     names = []
     for number, piece in enumerate(pieces):
         names.append(f"piece{number}")
-        wavfile.write(Path(folder) / f"{names[-1]}.wav", 16000, np.round(piece * 32767).astype(np.int16))
+        wavfile.write(Path(folder) / f"{names[-1]}.wav", 16000, np.round(np.clip(piece, -1, 1) * 32767).astype(np.int16))
     (Path(folder) / "pieces").write_text("".join(name + "\n" for name in names))
     hypotheses = Path(folder) / "heard"
-    subprocess.run(["pocketsphinx_batch", "-hmm", MODEL / "en-us", "-dict", MODEL / "cmudict-en-us.dict",
-                    "-jsgf", grammar(folder), "-ctl", Path(folder) / "pieces", "-cepdir", folder, "-cepext", ".wav",
-                    "-adcin", "yes", "-adchdr", "44", "-hyp", hypotheses, "-logfn", "/dev/null"], check=True)
+    language = ["-jsgf", grammar(folder)] if choices else ["-lm", MODEL / "en-us.lm.bin"]
+    subprocess.run(["pocketsphinx_batch", "-hmm", MODEL / "en-us", "-dict", MODEL / "cmudict-en-us.dict", *language,
+                    "-ctl", Path(folder) / "pieces", "-cepdir", folder, "-cepext", ".wav", "-adcin", "yes",
+                    "-adchdr", "44", "-hyp", hypotheses, "-logfn", "/dev/null"], check=True)
     heard = {}
     for line in hypotheses.read_text().splitlines():
         found = re.fullmatch(r"(.*?) ?\((piece\d+)[ )].*", line)
@@ -61,68 +71,153 @@ def recognised(pieces, folder):
     return [heard.get(name, "") for name in names]
 
 
-def spoken(file):
-    """How long a praise's words last from its start, in seconds: to where it falls 40 dB below its peak."""
+def says(heard, words):
+    """Whether the words stand in what was heard, whole and in order."""
+    return f" {words} " in f" {heard} "
+
+
+def decoded(file):
     with tempfile.NamedTemporaryFile(suffix=".wav") as wav:
         subprocess.run(["lame", "--quiet", "--decode", SOUNDS / file, wav.name], check=True)
         rate, sound = wavfile.read(wav.name)
-    level = np.abs(sound.reshape(len(sound), -1)).max(axis=1)
+    return sound.reshape(len(sound), -1) / 32768, rate
+
+
+def spoken(file):
+    """How long a praise's words last from its start, in seconds: to where it falls 40 dB below its peak."""
+    sound, rate = decoded(file)
+    level = np.abs(sound).max(axis=1)
     return (np.flatnonzero(level > level.max() / 100)[-1] + 1) / rate
 
 
-def praises(trace, fps):
-    """When each praise starts and ends, in seconds, and its words."""
-    lengths = {file: spoken(file) for file in PRAISE}
-    for line in Path(trace).read_text().splitlines():
-        event = json.loads(line)
-        if event["event"] == "sound" and event["file"] in PRAISE:
-            start = event["frame"] / fps
-            yield start, start + lengths[event["file"]] + AFTER, PRAISE[event["file"]]
+class Trace:
+    """The sounds that a walk started, in seconds."""
+
+    def __init__(self, path, fps):
+        self.starts = []  # (time, file, id)
+        stopped = {}
+        self.end = 0
+        for line in Path(path).read_text().splitlines():
+            event = json.loads(line)
+            self.end = max(self.end, event["frame"] / fps)
+            if event["event"] == "sound":
+                self.starts.append((event["frame"] / fps, event["file"], event["id"]))
+            elif event["event"] == "stop":
+                stopped.setdefault(event["id"], event["frame"] / fps)
+        self.stopped = stopped
+
+    def praises(self, lengths):
+        """(start, end of the words, words) of each praise, and whether it played to its end: it was neither
+        stopped, nor spoken over by a newer praise, nor cut off by the end of the walk."""
+        said = [(time, file, id) for time, file, id in self.starts if file in PRAISE]
+        for number, (time, file, id) in enumerate(said):
+            ends = time + lengths[file]
+            newer = [later for later, _, _ in said[number + 1 :] if later < ends + AFTER]
+            whole = not newer and self.stopped.get(id, np.inf) >= ends + AFTER and ends + AFTER <= self.end
+            yield time, ends, PRAISE[file], whole
 
 
-def hear(mix, rate, said):
+def hear(mono, rate, said, choices):
     """For each praise, whether its words were heard where it is said."""
-    mono = mix.mean(axis=1) if mix.ndim > 1 else mix
     pieces = []
     for start, end, _ in said:
-        piece = mono[int(start * rate) : int(end * rate)]
+        piece = mono[int(start * rate) : int((end + AFTER) * rate)]
         pieces.append(signal.resample_poly(piece, 160, rate // 100) if len(piece) else np.zeros(1600))
     with tempfile.TemporaryDirectory() as folder:
-        heard = recognised(pieces, folder)
-    return [words in found for (_, _, words), found in zip(said, heard)]
+        heard = recognised(pieces, folder, choices)
+    return [says(found, words) for (_, _, words), found in zip(said, heard)], heard
+
+
+def onsets(mono, rate, trace, said):
+    """The loudest moment of the mix in the first 80 ms of each other sound, in dBFS, by where it starts: with no
+    praise near, or after a praise's words, where once its file went on in silence."""
+    found = defaultdict(lambda: defaultdict(list))
+    for time, file, _ in trace.starts:
+        if file in PRAISE:
+            continue
+        span = mono[int(time * rate) : int((time + 0.08) * rate)]
+        if not len(span):
+            continue
+        peak = 20 * np.log10(max(np.abs(span).max(), 1e-6))
+        near = [(start, end) for start, end, _ in said if start - 0.1 <= time <= start + OLD_LENGTH + 0.2]
+        if not near:
+            found[file]["alone"].append(peak)
+        elif all(end + BACK <= time <= start + OLD_LENGTH for start, end in near):
+            found[file]["tail"].append(peak)
+    return found
+
+
+def measure(pair, lengths, fps):
+    """Of one mix: its loudness, its true peak, the praise that played to its end, which of it was heard with
+    English at large and which among the phrases, and the other sounds' onsets."""
+    rate, mix = wavfile.read(pair[0])
+    mix = mix / 32768
+    mono = mix.mean(axis=1) if mix.ndim > 1 else mix
+    trace = Trace(pair[1], fps)
+    every = list(trace.praises(lengths))
+    said = [(start, end, words) for start, end, words, whole in every if whole]
+    right, _ = hear(mono, rate, said, choices=False)
+    chosen, _ = hear(mono, rate, said, choices=True)
+    found = onsets(mono, rate, trace, [(start, end, words) for start, end, words, _ in every])
+    return integrated(mix, rate), true_peak(mix), said, right, chosen, {k: dict(v) for k, v in found.items()}
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("mix")
-    parser.add_argument("trace")
+    parser.add_argument("pairs", nargs="+", metavar="MIX.wav TRACE")
     parser.add_argument("--fps", type=int, default=60)
     parser.add_argument("--check", action="store_true")
+    parser.add_argument("--effects", action="store_true")
     arguments = parser.parse_args()
+    if len(arguments.pairs) % 2:
+        parser.error("give each mix with its trace")
 
-    rate, mix = wavfile.read(arguments.mix)
-    mix = mix / 32768
-    loudness, peak = integrated(mix, rate), true_peak(mix)
-    said = list(praises(arguments.trace, arguments.fps))
-    right = hear(mix, rate, said)
-    times = Counter(words for _, _, words in said)
-    heard = Counter(words for (_, _, words), ok in zip(said, right) if ok)
-    share = sum(right) / len(right) if right else 1
-    print(f"loudness {loudness:.1f} LUFS, true peak {peak:.1f} dBTP, "
-          f"praise heard right {sum(right)} of {len(right)} ({100 * share:.0f} %)")
+    lengths = {file: spoken(file) for file in PRAISE}
+    faults = []
+    times, heard = Counter(), Counter()
+    effects = defaultdict(lambda: defaultdict(list))
+    pairs = list(zip(arguments.pairs[::2], arguments.pairs[1::2]))
+    with ProcessPoolExecutor() as pool:
+        measured = list(pool.map(measure, pairs, [lengths] * len(pairs), [arguments.fps] * len(pairs)))
+    for (mix_path, _), (loudness, peak, said, right, chosen, found) in zip(pairs, measured):
+        share = sum(right) / len(right) if right else 1
+        print(f"{Path(mix_path).stem}: loudness {loudness:.1f} LUFS, true peak {peak:.1f} dBTP, praise heard "
+              f"{sum(right)} of {len(right)} ({100 * share:.0f} %; among five phrases {sum(chosen)}, "
+              f"{100 * sum(chosen) / max(len(chosen), 1):.0f} %)")
+        for (_, _, words), ok in zip(said, right):
+            times[words] += 1
+            heard[words] += ok
+        for file, places in found.items():
+            for place, peaks in places.items():
+                effects[file][place] += peaks
+        if abs(loudness + 18) > 2:
+            faults.append(f"{Path(mix_path).stem}: loudness is not -18 +/- 2 LUFS")
+        if peak > -1:
+            faults.append(f"{Path(mix_path).stem}: true peak is above -1 dBTP")
+        if share < 0.8:
+            faults.append(f"{Path(mix_path).stem}: less than 80 % of the praise is heard")
+    if len(arguments.pairs) > 2:
+        total = sum(times.values())
+        print(f"all: praise heard {sum(heard.values())} of {total} ({100 * sum(heard.values()) / max(total, 1):.0f} %)")
     for words in sorted(times):
-        print(f"  {words:10} {heard[words]} of {times[words]}")
+        print(f"  {words:10} {heard[words]} of {times[words]} ({100 * heard[words] / times[words]:.0f} %)")
+    faults += [f'"{w}" is heard less than 70 % of the times that it is said' for w in times
+               if heard[w] < 0.7 * times[w]]
+    if arguments.effects:
+        print("loudest in the first 80 ms, median dBFS: alone / after a praise's words (plays)")
+        rows = sorted(effects.items(), key=lambda item: -len(item[1]["alone"]) - len(item[1]["tail"]))
+        every = defaultdict(list)
+        for file, places in rows:
+            for place in ("alone", "tail"):
+                every[place] += places[place]
+            if places["tail"]:
+                print(f"  {file:28} {np.median(places['alone']) if places['alone'] else np.nan:6.1f} "
+                      f"({len(places['alone'])}) / {np.median(places['tail']):6.1f} ({len(places['tail'])})")
+        if every["tail"]:
+            print(f"  {'all':28} {np.median(every['alone']):6.1f} ({len(every['alone'])}) / "
+                  f"{np.median(every['tail']):6.1f} ({len(every['tail'])})")
     if not arguments.check:
         return 0
-    faults = []
-    if abs(loudness + 18) > 2:
-        faults.append("loudness is not -18 +/- 2 LUFS")
-    if peak > -1:
-        faults.append("true peak is above -1 dBTP")
-    if share < 0.9:
-        faults.append("less than 90 % of the praise is heard right")
-    faults += [f'"{w}" is heard right less than 80 % of the time' for w in times
-               if times[w] >= 5 and heard[w] < 0.8 * times[w]]
     for fault in faults:
         print("FAILED:", fault)
     return 1 if faults else 0

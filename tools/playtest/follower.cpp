@@ -777,13 +777,22 @@ private:
                                                                   : Rect{};
             return box.intersects(near);
         };
+        // A part of a picture, such as its shadow, that comes or goes with it is the picture's to answer for.
+        const auto withItsWhole = [&](const Node* sprite, bool came) {
+            const Node* whole = sprite->parent();
+            return whole && (came ? looks_.contains(whole) && !action.before.contains(whole)
+                                  : action.before.contains(whole) && !looks_.contains(whole));
+        };
         for (const auto& [sprite, look] : action.before) {
             const auto is = looks_.find(sprite);
+            if (is == looks_.end() && withItsWhole(sprite, false)) continue;
             if (counts(sprite, look, is == looks_.end() ? std::nullopt : std::optional(is->second)))
                 return true;
         }
         for (const auto& [sprite, look] : looks_) {
-            if (!action.before.contains(sprite) && counts(sprite, std::nullopt, look)) return true;
+            if (!action.before.contains(sprite) && !withItsWhole(sprite, true) &&
+                counts(sprite, std::nullopt, look))
+                return true;
         }
         return movedSince(action, near);
     }

@@ -12,10 +12,8 @@ void put(std::ostream& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.put(char(value >> (8 * i) & 0xff));
 }
 
-void writeWav(const std::filesystem::path& raw, const std::filesystem::path& wav, int64_t skipped,
-              int64_t frames) {
+void writeWav(const std::filesystem::path& raw, const std::filesystem::path& wav, int64_t frames) {
     std::ifstream in(raw, std::ios::binary);
-    in.seekg(skipped * 4);
     std::string samples(frames * 4, '\0');
     in.read(samples.data(), std::streamsize(samples.size()));
     samples.resize(in.gcount());
@@ -39,24 +37,26 @@ void writeWav(const std::filesystem::path& raw, const std::filesystem::path& wav
 
 }  // namespace
 
-Recorder::Recorder(const std::filesystem::path& wav, std::function<double()> now)
+Recorder::Recorder(const std::filesystem::path& wav, std::function<double()> now, uint32_t seed)
     : wav_(wav), raw_(std::filesystem::path(wav) += ".raw"), now_(std::move(now)) {
-    setenv("SDL_DISKAUDIOFILE", raw_.c_str(), 1);
+    // The mix is taken as the mixer hands it over, buffer by buffer, rather than as the driver writes it.
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
-    mixer_.emplace(files_, [this] { return callTime_; });
-    mixer_->afterEachBuffer = [this](int frames) { afterBuffer(frames); };
+    mixer_.emplace(
+        files_, [this] { return callTime_; }, seed);
+    mixer_->afterEachBuffer = [this](const Sint16* samples, int frames) { afterBuffer(samples, frames); };
     mixer_->decodeAll();
+    raw_out_.open(raw_, std::ios::binary);
     const std::scoped_lock lock(mutex_);
-    before_ = mixed_;
-    mixed_ = 0;
+    recording_ = true;
 }
 
 Recorder::~Recorder() {
     int64_t frames = 0;
     {
         const std::scoped_lock lock(mutex_);
-        frames = std::llround(gameTime_ * SdlAudio::rate);
+        frames = gameFrames_;
         finished_ = true;
     }
     changed_.notify_all();
@@ -66,32 +66,34 @@ Recorder::~Recorder() {
         changed_.wait_for(lock, std::chrono::seconds(5), [&] { return stilled_; });
     }
     mixer_.reset();
-    writeWav(raw_, wav_, before_, frames);
+    raw_out_.close();
+    writeWav(raw_, wav_, frames);
     std::filesystem::remove(raw_);
 }
 
 void Recorder::catchUp() {
     std::unique_lock lock(mutex_);
-    gameTime_ = now_();
+    gameFrames_ = std::llround(now_() * SdlAudio::rate);
     changed_.notify_all();
-    changed_.wait(lock, [&] { return mixed_ >= std::llround(gameTime_ * SdlAudio::rate); });
+    changed_.wait(lock, [&] { return mixed_ >= gameFrames_; });
 }
 
-void Recorder::afterBuffer(int frames) {
+void Recorder::afterBuffer(const Sint16* samples, int frames) {
     std::deque<Call> due;
     {
         std::unique_lock lock(mutex_);
+        if (!recording_ || stilled_) return;
+        raw_out_.write(reinterpret_cast<const char*>(samples), std::streamsize(frames) * 4);
         mixed_ += frames;
-        if (before_ < 0) return;
         changed_.notify_all();
-        changed_.wait(lock, [&] { return finished_ || gameTime_ * SdlAudio::rate >= double(mixed_); });
+        // Between its frames the game may still ask for more at the moment that it has come to.
+        changed_.wait(lock, [&] { return finished_ || gameFrames_ > mixed_; });
         if (finished_) {  // what would come after the end is not heard
             stilled_ = true;
             changed_.notify_all();
             return;
         }
-        const double start = double(mixed_) / SdlAudio::rate;
-        while (!calls_.empty() && calls_.front().time <= start) {
+        while (!calls_.empty() && calls_.front().frame <= mixed_) {
             due.push_back(std::move(calls_.front()));
             calls_.pop_front();
         }
@@ -104,7 +106,8 @@ void Recorder::afterBuffer(int frames) {
 
 void Recorder::ask(std::function<void()> work) {
     const std::scoped_lock lock(mutex_);
-    calls_.push_back({now_(), std::move(work)});
+    const double now = now_();
+    calls_.push_back({now, std::llround(now * SdlAudio::rate), std::move(work)});
 }
 
 void Recorder::loopMusic(const std::string& file) {

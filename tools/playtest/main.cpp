@@ -106,7 +106,8 @@ void walk(const Command& command) {
     Options options = command.options;
     if (command.verb == "listen") {
         if (command.out.empty()) throw UsageError("say where the mix goes with --out FILE.wav");
-        recorder.emplace(command.out, [&] { return playing ? playing->time() : 0; });
+        recorder.emplace(
+            command.out, [&] { return playing ? playing->time() : 0; }, options.seed);
         options.speaker = &*recorder;
     }
     Session session(options);

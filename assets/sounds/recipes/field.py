@@ -38,9 +38,12 @@ def rake():
     return mix(scrape(0.48, [800, 1600]), at(0.45, 0.75 * scrape(0.48, [1400, 700])), 0.5 * pulsing(tines, 2, 0.7))
 
 
-@once("Mask.mp3", 0.25, FREQUENT)  # restarted every 0.25 s
+@once("Mask.mp3", 0.25, FREQUENT)  # restarted every 0.25 s, and varied each time by the mixer
 def brush():
-    return mix(rough(swish(0.25, [1800, 3400, 2600], 0.8), 300, 0.6), 0.4 * swish(0.22, 600, 0.7))
+    """One stroke of a broom: bristles ticking over the floor as the stroke swells and fades."""
+    bristles = crackle(0.23, 45, 1500, 7000, [0.6, 1, 0.7, 0.3])
+    sweep = rough(rush(0.25, [1300, 2400, 1700], 0.9), 60, 0.9)
+    return mix(shaped(sweep, {0: 0.1, 0.35: 1, 1: 0}), 0.7 * bristles, 0.3 * shaped(rush(0.25, 700, 0.5), [0, 1, 0]))
 
 
 @once("Web_Clean.mp3", 0.38)
@@ -63,15 +66,23 @@ def uproot():
     return mix(shaped(roots, [0.3, 0.8, 1]), at(0.31, mix(pop, 0.4 * thud(170), at(0.06, 0.3 * falling_soil(0.2)))))
 
 
+def seeds(seconds, count, density=1):
+    """Seeds landing on soil: little dry ticks of no pitch."""
+    return scatter(seconds, count, lambda: puff(between(0.002, 0.006), between(1000, 2200), between(4500, 9000)),
+                   density)
+
+
 @once("Packet_drop.mp3", 0.9, FREQUENT)  # strongest at its start: some fields repeat it every 0.3 s
 def seed_packet():
     paper = rough(swish(0.2, 2800, 0.8, 0.25), 90)
-    return mix(0.35 * paper, shaped(grains(0.87, 85, 1500, 4200, [1, 1, 0.5, 0.2]), [1, 0.8, 0.5, 0.3]))
+    return mix(0.35 * paper, shaped(seeds(0.8, 90, [1, 1, 0.5, 0.2]), [1, 0.8, 0.5, 0.3, 0]))
 
 
-@once("DropItem.mp3", 0.15, FREQUENT + 1)  # each repeat is varied by the mixer
+@once("DropItem.mp3", 0.3, FREQUENT + 1)  # each play is varied by the mixer
 def grain_lands():
-    return mix(0.25 * thud(300, 0.1), grains(0.14, 24, 700, 2600, [1, 0.8, 0.4]))  # a spill, not a knock
+    """A spill, not a knock, over well before the file ends."""
+    spill = shaped(grains(0.16, 24, 700, 2600, [1, 0.8, 0.4]), [1, 0.8, 0.4, 0])
+    return mix(0.25 * thud(300, 0.1), spill)
 
 
 @loop("DropFood.mp3", 1.0)

@@ -11,14 +11,17 @@ def glitter(seconds, count, density):
 
 @once("Tap_Button.mp3", 0.15, FREQUENT - 2)  # sometimes played twice at once
 def tap():
-    """A bright tick, high above a voice: a pitch that rises through the voice's own range sounds like a "w"."""
-    return mix(struck(tone(0.09, {0: 1300, 1: 1500}, (1, 0.2)), 0.004), 0.3 * knock(2600, 0.02))
+    """A tool taken up: a light wooden tock with a rising pop in it, its body from 700 Hz to 3 kHz, so that a
+    phone's small speaker loses none of it."""
+    pop = struck(tone(0.1, {0: 760, 1: 1150}, (1, 0.5, 0.3, 0.12)), 0.004)
+    return mix(0.6 * ring(0.1, 1250, WOOD), pop, 0.12 * puff(0.015, 1500, 6000))
 
 
 @once("Button_Scale.mp3", 0.22, FREQUENT)
 def appear():
-    return mix(shaped(tone(0.16, [260, 420, 980], (1, 0.2)), {0: 0, 0.12: 1, 0.6: 0.6, 1: 0}),
-               at(0.11, 0.35 * bubble(1200)))
+    """Something popping up: a plucked rise and a bubble, warm but high enough for a small speaker."""
+    rise = shaped(tone(0.16, [520, 760, 1250], (1, 0.55, 0.35, 0.2, 0.1)), {0: 0, 0.1: 1, 0.6: 0.55, 1: 0})
+    return mix(rise, 0.3 * knock(1600, 0.03), at(0.1, 0.45 * bubble(1300)))
 
 
 @once("PanelIn.mp3", 0.45, FREQUENT)
@@ -41,9 +44,13 @@ def sparkle():
     return echoing(mix(chimes("G5 B5 D6 E6 G6 B6", 0.06, 0.7), at(0.2, 0.15 * glitter(0.55, 9, [1, 0.4]))))
 
 
-@once("tool_particle.mp3", 0.7, FREQUENT)  # the reward, a tenth of a second into a praise: above the voice's notes
+# The reward. It starts with a praise and rings once the praise's words are over, so as not to cover them:
+# little bells and a shimmer, falling like the sparks that it goes with.
+@once("tool_particle.mp3", 1.2, FREQUENT)
 def twinkle():
-    return echoing(mix(chimes("E7 B7 E8", 0.065, 0.55), at(0.1, 0.2 * glitter(0.3, 5, 1))))
+    bells = mix(*(at(i * 0.07, ring(0.5, note(name), BELL)) for i, name in enumerate("B6 G6 D7 G7".split())))
+    shimmer = shaped(rough(noise(0.45, 5000, 11000), 40), {0: 0, 0.2: 1, 1: 0})
+    return at(0.5, echoing(mix(bells, 0.25 * shimmer, at(0.06, 0.15 * glitter(0.3, 5, 1)))))
 
 
 @once("View_Done_Particle.mp3", 1.8)
@@ -54,7 +61,8 @@ def fanfare():
 
 @once("Put_Sfx.mp3", 0.3, FREQUENT)
 def put_down():
-    return echoing(mix(0.6 * thud(230, 0.22), at(0.012, bubble(430)), 0.4 * knock(740)), 0.12)
+    """Most often a tool set down on the ground or a bench: a wooden tock with a soft body beneath it."""
+    return at(0.004, echoing(mix(0.45 * thud(430, 0.14), knock(640, 0.1), at(0.018, 0.4 * knock(1150, 0.05))), 0.12))
 
 
 @once("Trash_Object.mp3", 0.4, FREQUENT + 2)

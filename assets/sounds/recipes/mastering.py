@@ -35,7 +35,7 @@ class Recipe:
     def render(self):
         reseed(self.name)
         sound = self.make()
-        length = samples(self.seconds)
+        length = samples(self.seconds) if self.seconds else len(sound)
         sound = np.concatenate([sound, np.zeros((length - len(sound) % length,) + sound.shape[1:])])
         if self.loops:  # what rings on past the end is heard at the start
             sound = sound.reshape((-1, length) + sound.shape[1:]).sum(axis=0)
@@ -50,7 +50,7 @@ class Recipe:
 
 
 def once(name, seconds, level=EVENT):
-    """Marks a function as the recipe of the file `name`."""
+    """Marks a function as the recipe of the file `name`, `seconds` long, or as long as it comes out (None)."""
     return lambda make: RECIPES.setdefault(name, Recipe(name, seconds, level, False, make)).make
 
 

@@ -14,7 +14,7 @@ FOLDER = Path(__file__).resolve().parent.parent
 
 
 def faults(recipe, sound):
-    if len(sound) != samples(recipe.seconds):
+    if recipe.seconds and len(sound) != samples(recipe.seconds):
         yield "wrong length"
     if np.abs(sound).max() > 0.999:
         yield "clips"

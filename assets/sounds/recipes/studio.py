@@ -5,6 +5,7 @@ import tempfile
 from pathlib import Path
 
 import numpy as np
+from scipy import signal
 from scipy.io import wavfile
 
 from toolbox import RATE, unit
@@ -42,6 +43,18 @@ def articulated(words, speed=1.0):
             f"{folder}/labels")
         pitches = np.exp(np.fromfile(f"{folder}/pitch", np.float32))
         return np.fromfile(f"{folder}/mouth", np.float32).reshape(len(pitches), -1), pitches
+
+
+def said(words, **settings):
+    """Festival's voice saying the words, as it would with these settings of its engine (such as `fm`, half-tones
+    higher; `jf`, how far its pitch roams; `b`, how sharp its vowels are; `r`, how fast it speaks)."""
+    with tempfile.TemporaryDirectory() as folder:
+        run("festival", "--pipe", text=f"""(voice_cmu_us_slt_arctic_hts)
+            (hts_dump_feats (SynthText "{words}") hts_feats_list "{folder}/labels")""")
+        options = [item for name, value in settings.items() for item in (f"-{name}", value)]
+        run("hts_engine", "-m", SPEAKER, *options, "-ow", f"{folder}/said.wav", f"{folder}/labels")
+        rate, sound = wavfile.read(f"{folder}/said.wav")
+        return signal.resample_poly(sound / 32768, RATE, rate)
 
 
 def encode(sound, path, speech=False):

@@ -14,9 +14,14 @@ Plan sow(const View& view, int flower) {
 
 /// The first of the three flowers' pictures, named by what follows the flower's number, that has the tag.
 const Sprite* flowerPart(const View& view, const std::string& ending, int tag) {
+    const Sprite* bucket = view.all("CMV_Corn_Bucket_Back").front();
     for (const std::string flower : {"FMV1_Flower1", "FMV1_Flower2", "FMV1_Flower3"}) {
-        const Sprite* part = view.all(flower + ending).front();
-        if (part->tag() == tag) return part;
+        for (const Sprite* part : view.all(flower + ending)) {
+            if (part->parent() != bucket) {  // the bed's, wherever it is drawn
+                if (part->tag() == tag) return part;
+                break;
+            }
+        }
     }
     return nullptr;
 }
