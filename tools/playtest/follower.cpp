@@ -261,6 +261,7 @@ private:
         bool unhintedTarget = false;     // it was taken to what had come in, as no hint showed where
         const Node* beacon = nullptr;    // the blinking silhouette that showed where it goes
         bool answered = false;           // the hint moved on, or went, while the finger was on its way
+        bool lifted = false;             // the hint went as the finger pressed, and nothing showed more
         std::optional<Vec2> pushed;      // the hint past whose tip the finger went
         double pushedBy = 0;             // and how far
         bool wiggled = false;            // a finger pressed down is never quite still
@@ -421,7 +422,8 @@ private:
         lastHandOpacity_ = sight_.handOpacity;
         if (sight_.arrowTip && (!hint || !hint->moving))
             hint = Hint{.kind = Hint::Arrow, .point = *sight_.arrowTip, .way = sight_.arrowWay};
-        if (hint) hintSeen_ = time;
+        // A hint that only lifts a tool, which has nowhere to go, shows nothing to do.
+        if (hint && !leadsNowhere(hint->point)) hintSeen_ = time;
         if (!hint) {
             if (hint_) hintGone_ = time;
             hint_.reset();
@@ -613,7 +615,8 @@ private:
             game_.move(finger, fingerAt() + Vec2{0, -1});
             action_.wiggled = true;
         }
-        if (pressedHint_ && !hint_) action_.answered = true;  // the hint went as it was pressed
+        if (pressedHint_ && !hint_)
+            action_.answered = action_.lifted = true;  // the hint went as it was pressed
         if (newHint()) {
             nextLeg();  // the press was answered; where the finger takes what came along is judged apart
             action_.target = pointOf(*hint_);
@@ -812,9 +815,27 @@ private:
         return false;
     }
 
+    bool leadsNowhere(Vec2 point) const {
+        return std::ranges::any_of(deadEnds_, [&](Vec2 end) { return (end - point).length() < samePlace; });
+    }
+
     void judge() {
         if (action_.empty) return;  // what it carried was taken as the hint moved on: nothing more was done
-        const bool answered = action_.answered || changedSince(action_);
+        const bool changed = changedSince(action_);
+        // The hint went as the finger took a tool up, none showed where to take it, and the tool went home
+        // with nothing else changed: the game answered, once. Pressing there again is no news.
+        const bool onlyLifted = action_.lifted && !action_.target && !changed && action_.hintAt;
+        if (onlyLifted && leadsNowhere(*action_.hintAt)) {
+            if (!shot_.empty()) std::filesystem::remove(shot_);
+            shot_.clear();
+            return;
+        }
+        if (onlyLifted) {
+            deadEnds_.push_back(*action_.hintAt);
+        } else if (action_.answered || changed) {
+            deadEnds_.clear();
+        }
+        const bool answered = action_.answered || changed;
         std::string line = "at " + std::to_string(int(action_.at)) + " s pressed " + action_.what + " at " +
                            describe(action_.pressed);
         if (action_.target) line += ", took it to " + describe(*action_.target);
@@ -926,6 +947,7 @@ private:
     std::map<const Node*, double> arrived_;
     std::map<const Node*, int> tried_;
     std::vector<std::pair<Vec2, int>> misses_;  // by the place of the hint
+    std::vector<Vec2> deadEnds_;  // hints that only lifted a tool, since the game last answered otherwise
     struct LeftOnTheWay {
         std::set<const Node*> things;
         Hint hint;  // that showed where they were going

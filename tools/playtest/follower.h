@@ -29,8 +29,10 @@ struct SceneReport {
 /// view, and it takes what it holds to that if no hint shows where it goes; those touches are counted apart.
 ///
 /// An action is answered when something that stood still before it has changed by the time it is over: a
-/// picture, whether it shows, or how clear it is. A scene in which the same hint misses three times, or
-/// nothing is answered for minutes, is given up, and the level goes on from its next scene.
+/// picture, whether it shows, or how clear it is. A hint that only lifts a tool, which has nowhere to go and
+/// goes home, is answered once; pressing it again answers nothing, and it shows nothing to do. A scene in
+/// which the same hint misses three times, or nothing is answered for minutes, is given up, and the level
+/// goes on from its next scene.
 ///
 /// Plays the running scene until another replaces it, or it is given up.
 SceneReport followScene(Session& session);

@@ -47,7 +47,8 @@ def articulated(words, speed=1.0):
 
 def said(words, **settings):
     """Festival's voice saying the words, as it would with these settings of its engine (such as `fm`, half-tones
-    higher; `jf`, how far its pitch roams; `b`, how sharp its vowels are; `r`, how fast it speaks)."""
+    higher; `jf`, how far its pitch roams; `b`, how sharp its vowels are; `r`, how fast it speaks; `a`, how far
+    its spectrum is warped, 0.45 as built)."""
     with tempfile.TemporaryDirectory() as folder:
         run("festival", "--pipe", text=f"""(voice_cmu_us_slt_arctic_hts)
             (hts_dump_feats (SynthText "{words}") hts_feats_list "{folder}/labels")""")

@@ -6,17 +6,22 @@ from toolbox import *
 
 # The words, said as a delighted grown-up says them to a small child: a little higher than the voice's own, its
 # pitch roaming wider, its vowels sharpened. Festival's own reading keeps the stress where a listener expects it;
-# a tune of our own moved it, and the words were heard as others. Three words whose consonants were lost under
-# the music and a scene's other sounds are said quicker: "Fantastic" and "Perfect" at or below the voice's own
-# pitch, where their "t" and "p" still stand out, "Superb" with the middle of its "r" lifted. Each entry: the
-# words, the reading, how far the consonants above 2.5 kHz are lifted, and how far the middle.
-LIVELY = {"fm": 3, "jf": 1.5, "b": 0.2}
+# a tune of our own moved it, and the words were heard as others. Every word is read with the voice's spectrum
+# warped a little further than it was built for (0.5 rather than 0.45), which sets its formants a touch lower and
+# fuller between 1 and 2 kHz: over the music's flute and bells "good job" was then no longer heard as "and
+# john", nor "perfect" as "her thing". "Fantastic" and "Perfect" are said quicker, at or below the voice's own
+# pitch, where their "t" and "p" still stand out. "Superb" is said a little slower than those, its "s" not
+# lifted, so that the hiss does not take the loudness that its "perb" needs, and with its middle, where the "r"
+# is told, lifted twice. Each entry: the words, the reading, how far the consonants above 2.5 kHz are lifted,
+# and how far the middle.
+WARP = 0.5
+LIVELY = {"fm": 3, "jf": 1.5, "b": 0.2, "a": WARP}
 PRAISE = {
-    "Superb": ("Superb!", {"fm": 2, "jf": 1.0, "r": 1.6}, 1, 1),
+    "Superb": ("Superb!", {"fm": 2, "jf": 1.0, "r": 1.4, "a": WARP}, 0, 2),
     "Well_Done": ("Well done!", LIVELY, 2, 0),
-    "fantastic": ("Fantastic!", {"r": 1.45}, 2, 0),
+    "fantastic": ("Fantastic!", {"r": 1.45, "a": WARP}, 2, 0),
     "good_job": ("Good job!", LIVELY, 2, 0),
-    "perfect": ("Perfect!", {"fm": -2, "r": 1.45}, 2, 0),
+    "perfect": ("Perfect!", {"fm": -2, "r": 1.45, "a": WARP}, 2, 1),
 }
 TAIL = 0.06  # after the last word: a praise's file holds its words and no more
 
