@@ -41,7 +41,7 @@ constexpr Eyes eyesOfCustomer[]{{{111.47, 326.83}, {112.32, 324.27}, {108.05, 32
 
 constexpr Rect customersHand{495, 335, 70, 70};
 constexpr Vec2 overTheBill{0, 100};
-constexpr ArrowLook billArrow{.wait = 0.2, .scale = Item_Scale};
+constexpr ArrowLook billArrow{.wait = arrowLate, .scale = Item_Scale};
 constexpr double frameTime = 0.15;
 constexpr double noteInterval = 0.15;
 
@@ -75,7 +75,7 @@ public:
         : ActivityScene({.panel = SHP_STN,
                          .hand = SHP_Hand,
                          .arrowOffset = {0, 80},
-                         .arrowLook = {.wait = 0, .scale = 0.5},
+                         .arrowLook = {.wait = arrowAtOnce, .scale = 0.5},
                          .starZ = 1,
                          .next = LevelScreen::createScene,
                          .transition = {Transition::Fade, 0.5},
@@ -88,7 +88,7 @@ public:
         addMoney();
 
         const auto hintSoon = [this] { hintAfter(0.1); };
-        setStep(Wish, {.enter = [this] { hintAfter(0.51); }, .touch = &Shoping_View::touchWish});
+        setStep(Wish, {.enter = [this] { hintAfter(afterArrival); }, .touch = &Shoping_View::touchWish});
         setStep(PrintBill, {.enter = hintSoon,
                             .hint =
                                 [this] {

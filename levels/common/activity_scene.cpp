@@ -269,12 +269,12 @@ void ActivityScene::letGo() {
     if (const std::optional<Vec2> home = step().grip.ownHome) {
         carried_->run(moveTo(*home, flyBackTime));
     } else {
-        returnTool();
+        stopAndFlyBack();
     }
     Reset_Began();
 }
 
-void ActivityScene::returnTool() {
+void ActivityScene::stopAndFlyBack() {
     Drag_Sprite->stopActions();
     flyBack();
 }
@@ -299,10 +299,9 @@ void ActivityScene::flyBack(std::span<const Vec2> via) {
 }
 
 void ActivityScene::Reset_Began() {
-    if (Shower_Particle) Shower_Particle->stop();
+    for (const std::function<void()>& stop : dragEnds_) stop();
     Hand->hideAll();
-    Sound_Gate->stopActions();
-    stopToolSound();
+    toolSounds.dragEnded();
     Panel->Show_All_Btn();
     if (Done_Button) Done_Button->setVisible(Done_Button->opacity() == 0);
     Tool_In_Hand = false;
@@ -317,102 +316,14 @@ void ActivityScene::Tool_Done_Particle(Vec2 point) {
 
 void ActivityScene::putDown(Vec2 point) {
     Reset_Began();
-    playToolSound("Put_Sfx.mp3");
+    toolSounds.play("Put_Sfx.mp3");
     Drag_Sprite->setVisible(false);
     Tool_Done_Particle(point);
-}
-
-void ActivityScene::playRubSound(const std::string& file, double pause) {
-    if (Sound_Gate->busy()) return;
-    stopToolSound();
-    playToolSound(file);
-    Sound_Gate->run(delay(pause));
-}
-
-void ActivityScene::stopToolSound() {
-    if (Rub_Sound_Id) stopSound(std::exchange(Rub_Sound_Id, 0));
-    toolLoop_.stop();
-}
-
-void ActivityScene::addShower(const std::string& file, Vec2 rose) {
-    Shower_Particle = Drag_Sprite->add<ParticleSystem>({.at = rose, .z = 1}, file, ParticleSystem::Grouped);
-}
-
-void ActivityScene::startShower() {
-    loopToolSound("BucketWater.mp3");
-    Shower_Particle->restart();
 }
 
 Rect ActivityScene::windowRect() const {
     const Vec2 low = fromStage({}), high = fromStage({stageSize.width, stageSize.height});
     return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
-void ActivityScene::aimCan(const Node* target, ArrowLook look) {
-    if (!target) return;
-    // Of the places from which the stream falls on the target, the one that holds the can nearest to it and
-    // highest: its body stays off the plant beside and off the ground. Then, as far as the stream allows,
-    // inside the window.
-    constexpr double inside = 12;
-    const Rect stream = canStream();
-    const Vec2 nearest{stream.right() - inside, stream.y + inside};
-    // Where the target's middle may lie for the stream still to meet it well inside.
-    const Rect goal = target->box();
-    const Vec2 lowest{stream.x - goal.width / 2 + inside, stream.y - goal.height / 2 + inside};
-    const Vec2 highest{stream.right() + goal.width / 2 - inside, stream.top() + goal.height / 2 - inside};
-    const Vec2 aimed = goal.centre();
-    const Rect can = dragBox();
-    const Vec2 moved = can.origin() + (aimed - nearest);
-    const Rect window = windowRect();
-    // How far a span must move to lie between `from` and `to`; not at all if it is too long to.
-    const auto into = [](double start, double length, double from, double to) {
-        return to - from < length ? 0.0 : std::clamp(0.0, from - start, to - length - start);
-    };
-    const Vec2 shift{into(moved.x, can.width, window.x, window.right()),
-                     into(moved.y, can.height, window.y, window.top())};
-    const Vec2 inStream{std::clamp(nearest.x - shift.x, lowest.x, highest.x),
-                        std::clamp(nearest.y - shift.y, lowest.y, highest.y)};
-    const Vec2 finger = Drag_Sprite->position() + (aimed - inStream);
-    // The arrow hangs from its tail, turned upside down, so that its tip lies its length below.
-    const double length = gallery().picture("Arrow_Indication.png")->size.height * look.scale;
-    showArrow(finger + Vec2{0, length}, look);
-}
-
-void ActivityScene::sway(Node* plant, double degrees, double shortest, double longest, double longestFirst) {
-    std::vector<Action> quarters{rotateBy(-degrees, dice().uniform(shortest, longestFirst))};
-    for (const double turn : {degrees, degrees, -degrees})
-        quarters.push_back(rotateBy(turn, dice().uniform(shortest, longest)));
-    plant->run(repeat(forEver, sequence(std::move(quarters))));
-}
-
-void ActivityScene::addProgressBar(const std::string& back, const std::string& fill, Vec2 shownAt,
-                                   Side from) {
-    barSide_ = from;
-    Progress_Bar = addSprite(back, {.at = shownAt + Vec2{int(from) * toolSlide, 0},
-                                    .scale = Item_Scale - 0.15,
-                                    .rotation = 90,
-                                    .visible = false});
-    Progress_Bar->setName("CLOSE");
-    Progress_Timer = Progress_Bar->add<ProgressTimer>({}, fill, Vec2{1, 0}, Vec2{1, 0});
-    Progress_Timer->setPosition(Progress_Timer->size().centre());
-}
-
-void ActivityScene::addTopBar() {
-    addProgressBar("LD_Progress_Back.png", "LD_Progress_Up.png", {Max_Gap_WIDTH + 620, 568}, Right);
-}
-
-void ActivityScene::addEdgeBar(Side side) {
-    const double x = side == Left ? 15 - Max_Gap_WIDTH : Max_Gap_WIDTH + 1121;
-    addProgressBar("Loading_Progress_Back.png", "Loading_Progress_Up.png", {x, 274.77}, side);
-}
-
-void ActivityScene::Progress_Entry_Exit() {
-    const bool opening = Progress_Bar->name() == "CLOSE";
-    Progress_Bar->setName(opening ? "OPEN" : "CLOSE");
-    playSound(opening ? "PanelIn.mp3" : "PanelOut.mp3");
-    if (opening) Progress_Timer->setPercentage(0);
-    Progress_Bar->run(opening ? sequence(show(), slidingIn(barSide_))
-                              : sequence(slidingOut(barSide_), hide()));
 }
 
 // The end.
@@ -431,6 +342,17 @@ void ActivityScene::lingeringFinale(Node* product, Scale scale) {
     product->run(
         delay(1), [=, this] { present(product, scale); }, delay(0.5), [this] { Panel->Show_LevelDone(); });
     schedule(&ActivityScene::View_Done, 5);
+}
+
+void ActivityScene::harvestFinale(Node* basket, Scale scale) {
+    present(basket, scale);
+    basket->setZ(5);
+    run(delay(0.5), [this] {
+        Panel->Hide_All_Btn();
+        Panel->Show_LevelDone();
+        Tool_Done_Particle(stageCentre);
+    });
+    schedule(&ActivityScene::View_Done, 2.5);
 }
 
 void ActivityScene::View_Done() {

@@ -4,8 +4,9 @@
 #include <map>
 #include <span>
 
-#include "levels/common/sound_loop.h"
+#include "levels/common/hint_moments.h"
 #include "levels/common/step.h"
+#include "levels/common/tool_sounds.h"
 #include "shell/effects.h"
 #include "shell/hand_indication.h"
 #include "shell/setting_panel.h"
@@ -21,25 +22,22 @@ struct Ending {
     void (*leaving)() = nullptr;
 };
 
-struct ArrowLook {
-    double wait = 0.1;
-    double scale = 0.7;
-};
-
 /// Where tools wait: `toolSlide` units to that side of their places.
 enum Side { Left = -1, Right = 1 };
 constexpr double toolSlide = 1000;
+
+inline Action slidingIn(Side from) { return backOut(moveBy({-int(from) * toolSlide, 0}, 0.5)); }
+inline Action slidingOut(Side to) { return backIn(moveBy({int(to) * toolSlide, 0}, 0.5)); }
 
 /// From the start of a scene to its first step.
 constexpr double firstStepAfter = 1;
 /// From a step whose work is done to the next, unless the step says otherwise.
 constexpr double nextStepAfter = 0.22;
-/// How long a tool that is let go takes to fly back to its place; the hint then comes again.
-constexpr double flyBackTime = 0.2;
 
-/// The base of every scene in which something is made: the steps, picking, dragging and letting go, the
-/// hints, the control panel and the ending. A scene adds its layout, its steps and its reactions, and is
-/// built by its constructor; docs/writing-a-scene.md shows how.
+/// The base of every scene in which something is made: the steps, picking, dragging and how a drag ends,
+/// the hints, the control panel and the ending. A scene adds its layout, its steps and its reactions, and
+/// the parts that it holds (the watering can, the rub bar, ...); it is built by its constructor;
+/// docs/writing-a-scene.md shows how.
 ///
 /// One finger at a time owns the held tool. If none does, as when a tool stays in the hand after a lift, the
 /// next that lands or moves takes it over.
@@ -118,7 +116,7 @@ protected:
     /// The same, but the step that begins is the named one.
     void goOnTo(int number, double seconds = nextStepAfter);
     /// After a drop that ended the drag: the next step if that was the last, or else the next hint.
-    void moveOn(bool last) { last ? finishStep() : hintAfter(0.22); }
+    void moveOn(bool last) { last ? finishStep() : hintAfter(afterDrop); }
 
     // Tools coming and going. The steps' tools come and go by themselves, each by its own way.
 
@@ -130,8 +128,6 @@ protected:
     /// How the tool comes and goes, if not by sliding from the scene's side.
     void toolWay(Node* tool, Action in, Action out) { ways_[tool] = {std::move(in), std::move(out)}; }
 
-    static Action slidingIn(Side from) { return backOut(moveBy({-int(from) * toolSlide, 0}, 0.5)); }
-    static Action slidingOut(Side to) { return backIn(moveBy({int(to) * toolSlide, 0}, 0.5)); }
     /// The slower swap, which sweeps the Drag_Sprite away too and hides the outgoing tool.
     void Commom_Tool_Done(Node* outgoing, Node* incoming) { changeTools({outgoing}, {incoming}, sweeping); }
 
@@ -184,21 +180,32 @@ protected:
     Rect dragBox() const { return carried_->box(); }
     /// What the window shows, in the layer's space.
     Rect windowRect() const;
-    /// Ends a drag that did not end by a drop: the step's `release`, or else `letGo()`.
+
+    // How a drag ends: one verb for each way.
+
+    /// The finger has let go, or the scene ends the drag as if it had: the step's `release`, or else
+    /// `letGo()`. The effects named by `stopOnLetGo` stop first.
     virtual void Tool_End();
     /// The finger that holds the tool is lost to the system (a notification pulled down, a palm rejected):
     /// the drag ends as a lift ends it, but nothing counts where the finger was, and the next finger starts
     /// afresh.
     void abandonDrag();
-    /// What is let go flies back to its place, and the drag is over.
+    /// What is held goes back to its place, and the drag is over.
     void letGo();
-    /// Stops the Drag_Sprite's actions, then `flyBack()`.
-    void returnTool();
+    /// The drag is over where it stands, as a drop ends it: the hints go, the tool's sounds and the parts'
+    /// effects stop, and the panel's buttons come back.
+    virtual void Reset_Began();
+    /// A drop of the carried thing at its place: the drag is over, and it leaves the hand with a plop and
+    /// praise at `point`.
+    void putDown(Vec2 point);
+
+    // What a release does with the Drag_Sprite, before it ends the drag.
+
     /// The Drag_Sprite flies back to what was picked, which then shows again; by way of these points, if
     /// any, in the same time.
     void flyBack(std::span<const Vec2> via = {});
-    /// The clean-up after every drag; a drop calls it to end the drag at once.
-    virtual void Reset_Began();
+    /// The same, but first whatever the Drag_Sprite is doing stops.
+    void stopAndFlyBack();
 
     // Answers.
 
@@ -209,55 +216,6 @@ protected:
         Tool_Done_Particle(point);
         finishStep(seconds);
     }
-    /// The carried thing has reached its place: it leaves the hand with a plop, and is praised at `point`.
-    void putDown(Vec2 point);
-    // The tool's sounds: one played once and one that loops, which Reset_Began stops.
-
-    /// Plays a sound once; a sound played so before is left to end by itself.
-    void playToolSound(const std::string& file) { Rub_Sound_Id = playSound(file); }
-    /// The same, but not again until `pause` has passed or the drag has ended.
-    void playRubSound(const std::string& file, double pause);
-    /// Loops a sound instead of the one that loops now.
-    void loopToolSound(const std::string& file) { toolLoop_.start(file); }
-    void stopToolLoop() { toolLoop_.stop(); }
-    /// Stops both.
-    void stopToolSound();
-
-    // For scenes that grow things.
-
-    /// Hangs the watering can's stream on the Drag_Sprite.
-    void addShower(const std::string& file = "water_Shower (1).plist", Vec2 rose = {50, 240});
-    /// For a watering step's `picked`.
-    void startShower();
-    /// Where the water from the usual can falls.
-    Rect underRose() const { return {dragBox().x - 70, dragBox().centre().y, 100, 50}; }
-    /// Where the water from the steeply tipped can falls: a tall band along its left side.
-    Rect besideTippedCan() const { return {dragBox().origin() - Vec2{70, 100}, {70, 350}}; }
-    /// Where the water from the can in the hand falls, for the can where it is now.
-    virtual Rect canStream() const { return underRose(); }
-    /// Points the arrow's tip at the place for the finger from which the can's stream falls on the middle of
-    /// `target`: a child takes the finger to the tip, and the can then pours on the target.
-    void aimCan(const Node* target) { aimCan(target, setup_.arrowLook); }
-    void aimCan(const Node* target, ArrowLook look);
-    /// Rocks a plant for ever. Each quarter of the swing takes a time of its own within these bounds.
-    static void sway(Node* plant, double degrees, double shortest, double longest) {
-        sway(plant, degrees, shortest, longest, longest);
-    }
-    static void sway(Node* plant, double degrees, double shortest, double longest, double longestFirst);
-
-    // The side bar of the rubbing steps, for scenes that add one.
-
-    /// The long bar near the top of the stage, which slides in from the right.
-    void addTopBar();
-    /// The short upright bar at the window's edge on that side, from which it slides in.
-    void addEdgeBar(Side side);
-    /// Slides it in empty, or out.
-    void Progress_Entry_Exit();
-    /// One hit of the 51 that fill it.
-    void addRubProgress(double seconds = 0.01) {
-        Progress_Timer->run(progressTo(Progress_Timer->percentage() + 100.0 / 51, seconds));
-    }
-    bool progressFull() const { return Progress_Timer->percentage() >= 99.99; }
 
     /// A button that the scene has but never shows.
     void addDoneButton(const Placement& placement) { Done_Button = addSprite("BT_Done.png", placement); }
@@ -270,6 +228,9 @@ protected:
     void finale(std::function<void()> presenting);
     /// The slower ending, in which the shine comes with the product and View_Done after 5 s.
     void lingeringFinale(Node* product, Scale scale);
+    /// The ending of a harvest: the basket comes to the middle of the stage, above all else, the level's
+    /// shine comes as it arrives, and View_Done after 2.5 s.
+    void harvestFinale(Node* basket, Scale scale);
     /// The ending that the Setup gives.
     void View_Done();
     void starBurst() { starBurst(setup_.starZ); }
@@ -284,7 +245,7 @@ protected:
     void onEnter() override;
 
 private:
-    friend class ScenePart;  // the mechanisms that scenes hold as members
+    friend class ScenePart;  // the parts that scenes hold as members
 
     static Setup announced(Setup setup);
     const Step& step() const;
@@ -295,7 +256,6 @@ private:
     void takeInHand();
     /// Tool_End for a finger gone from Touch_Point; the hint comes again as the tool gets home.
     void endDrag();
-    void addProgressBar(const std::string& back, const std::string& fill, Vec2 shownAt, Side from);
 
     const Setup setup_;
 
@@ -304,21 +264,16 @@ protected:
     const Published<Setting_Panel> Panel;
     /// Has no picture of its own: it takes that of whatever is picked.
     Sprite* const Drag_Sprite;
-    Sprite* Progress_Bar = nullptr;
-    ProgressTimer* Progress_Timer = nullptr;
     Sprite* Done_Button = nullptr;
-    /// A stream from the held tool, which Reset_Began stops.
-    ParticleSystem* Shower_Particle = nullptr;
     /// The resting sprite of what is, or was last, in the hand.
     Sprite* Tool_Thumb = nullptr;
     int Step_No;
     bool Tool_In_Hand = false;
     Vec2 Touch_Point;
+    /// The sounds of the tool in the hand, which stop whenever a drag ends.
+    ToolSounds toolSounds{*this};
 
 private:
-    EffectId Rub_Sound_Id = 0;
-    SoundLoop toolLoop_;
-    Node* const Sound_Gate = add<Node>();
     Sprite* carried_ = Drag_Sprite;
     struct Way {
         Action in, out;
@@ -332,8 +287,8 @@ private:
     std::map<const Node*, Way> ways_;
     std::vector<const Node*> guarded_{Drag_Sprite};
     std::vector<ParticleSystem*> letGoStops_;
+    std::vector<std::function<void()>> dragEnds_;  ///< What the parts stop when a drag ends.
     std::optional<int> owner_;
-    Side barSide_ = Right;
     bool stepFinished_ = false;
     bool entered_ = false;
     std::vector<std::shared_ptr<const void>> nextAlbums_;  // held from the last step on

@@ -2,6 +2,7 @@
 
 // The wicker basket into which the corn, potatoes, eggs and flowers are gathered.
 
+#include "levels/common/step.h"
 #include "shell/globals.h"
 
 namespace game {
@@ -13,5 +14,10 @@ Sprite* addBasketFront(Sprite& basket, const std::string& picture, int z = 0);
 /// Something has been dropped into the basket: its twin, hidden in the basket until now, shows with a plop
 /// and bobs up to its `place`, and the basket gives a little under it.
 void receive(Node& basket, Node& twin, Vec2 place);
+
+/// A basket that comes, without a sound, a moment after the step begins.
+inline constexpr ToolChange basketComing{.arriveAfter = 0.2, .hintAfter = 0.75, .quietly = true};
+/// For so long after an egg or a potato has dropped in, the next waits until it lies still.
+constexpr double basketSettles = 0.5;
 
 }  // namespace game

@@ -133,7 +133,7 @@ void FieldScene::Sand_Action() {
 void FieldScene::beginStroke(const std::string& sound, Vec2 SpotPlaces::*snapPoint, bool hideArrow) {
     if (hideArrow) Hand->HideArrow1();
     Dig_Thumb->setName("NO_END");
-    if (!sound.empty()) playToolSound(sound);
+    if (!sound.empty()) toolSounds.play(sound);
     Drag_Sprite->setPosition(spot(Current_Spot).*snapPoint);
 }
 
@@ -248,7 +248,7 @@ void FieldScene::putSowerDown(bool last, Vec2 home) {
 }
 
 void FieldScene::waterSeeds(Waving waving, const std::function<void(int)>& grow) {
-    if (Sprite* seed = firstHit(Seed_Place, canStream(), Sown)) {
+    if (Sprite* seed = firstHit(Seed_Place, can.stream(), Sown)) {
         seed->setTag(Watered);
         ++Watered_Count;
         Tap_Indication();

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "levels/common/activity_scene.h"
+#include "levels/common/watering_can.h"
 
 namespace game {
 
@@ -116,6 +117,7 @@ protected:
     /// Checks that the scene has laid out each spot's hole, marker, pile and seed.
     void onEnter() override;
 
+    WateringCan can{*this};
     std::vector<Sprite*> Hole;
     std::vector<Sprite*> Dig_Marker;
     std::vector<Sprite*> Soil_Pile;

@@ -73,7 +73,7 @@ void InsectScene::aimTweezers() {
 void InsectScene::releaseTweezers() {
     if (Insect_Held) keepInSight();
     if (Insect_Held && plucking_.stayInHand) return;
-    if (!Insect_Held) returnTool();
+    if (!Insect_Held) stopAndFlyBack();
     Reset_Began();
 }
 
@@ -103,7 +103,7 @@ void InsectScene::Pluker_Action() {
 
 void InsectScene::Insect_Action(Sprite* insect) {
     Insect_Held = true;
-    playToolSound("Kill_Insect.mp3");
+    toolSounds.play("Kill_Insect.mp3");
     insect->setVisible(false);
     insect->setTag(Picked);
     Drag_Sprite->setPicture(plucking_.holdingPicture);
@@ -112,7 +112,7 @@ void InsectScene::Insect_Action(Sprite* insect) {
 
 void InsectScene::dropInsect() {
     Insect_Held = false;
-    playToolSound("Put_Sfx.mp3");
+    toolSounds.play("Put_Sfx.mp3");
     Dish_Insect[Dish_Count++]->setVisible(true);
     Drag_Sprite->setPicture(Plucker_Thumb->pictureName());
     const bool Insects_Removed = Dish_Count == std::ssize(Dish_Insect);

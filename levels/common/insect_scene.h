@@ -18,7 +18,7 @@ protected:
         Rect dropReach = pickReach;
         Rect dishMouth;
         Vec2 dishArrow;
-        ArrowLook aimLook{.wait = 0.2};
+        ArrowLook aimLook{.wait = arrowLate};
         Vec2 praiseOffset{};  ///< From the dish.
         /// Let go with an insect, they stay where they are: in hand for any finger, or else to be picked up.
         bool stayInHand = true;

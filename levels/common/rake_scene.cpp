@@ -39,8 +39,8 @@ void RakeScene::addShadow(Sprite& rake) {
 }
 
 void RakeScene::addSideBar() {
-    addEdgeBar(Right);
-    guard({Progress_Bar, Progress_Timer});
+    bar.addEdge(Right);
+    bar.guard();
 }
 
 void RakeScene::addSeedStream(const std::string& file, Vec2 opening) {
@@ -98,7 +98,7 @@ void RakeScene::Rakes_Move_Call() {
 void RakeScene::stroke(int strip) {
     Tap_Sound();
     BridgeClass::Vibrate(35);
-    loopToolSound("Rakes_Move.mp3");
+    toolSounds.loop("Rakes_Move.mp3");
     const int strokes = Soil_Strip[strip]->percentage() == 0 ? 1 : 2;
     Soil_Strip[strip]->run(progressTo(50 * strokes, strokeTime), [=, this] { endStroke(strip); });
     Strip_Rake[strip]->run(moveBy({style_.places[strip].stroke, 0}, strokeTime));
@@ -106,7 +106,7 @@ void RakeScene::stroke(int strip) {
 }
 
 void RakeScene::endStroke(int strip) {
-    stopToolLoop();
+    toolSounds.stopLoop();
     if (!isLevel(Soil_Strip[strip])) return Tap_Indication();
 
     Tool_Done_Particle(Strip_Rake[strip]->position());
@@ -146,7 +146,7 @@ Step RakeScene::trowelStep(Sprite* trowel, std::optional<Vec2> toolArrow) {
     const auto openBarOnce = [=, this] {
         if (trowel->tag() != Untouched) return;
         trowel->setTag(1);
-        Progress_Entry_Exit();
+        bar.Progress_Entry_Exit();
     };
     return {.tool = trowel,
             .toolArrow = toolArrow,
@@ -160,17 +160,17 @@ Step RakeScene::trowelStep(Sprite* trowel, std::optional<Vec2> toolArrow) {
 // A child who lifts the trowel as the last strip goes in is done: pointing it back at the trowel, only for a
 // move to end the step, would lead nowhere that the child can see.
 void RakeScene::releaseTrowel() {
-    returnTool();
+    stopAndFlyBack();
     Reset_Began();
-    if (!progressFull()) return;
+    if (!bar.full()) return;
     finishStep();
-    run(delay(nextStepAfter), [this] { Progress_Entry_Exit(); });  // as the next step begins
+    run(delay(nextStepAfter), [this] { bar.Progress_Entry_Exit(); });  // as the next step begins
 }
 
 // The step ends on the first move after the bar is seen to be full.
 void RakeScene::Trowel_Action() {
-    if (Progress_Timer->busy()) return;
-    if (progressFull()) {
+    if (bar.busy()) return;
+    if (bar.full()) {
         Tool_End();  // which finishes the step
     } else if (ProgressTimer* strip = firstHit(Soil_Strip, {dragBox().origin(), {70, 94}}, Untouched)) {
         digIn(strip);
@@ -179,8 +179,8 @@ void RakeScene::Trowel_Action() {
 
 void RakeScene::digIn(ProgressTimer* strip) {
     Hand->HideArrow1();
-    playRubSound("Shovel.mp3", 0.73);
-    addRubProgress(0.1);
+    toolSounds.rub("Shovel.mp3", 0.73);
+    bar.addRubProgress(0.1);
     fade(strip, soilFade);
     fade(Soil_Heap[indexOf(Soil_Strip, strip)], soilFade);
     for (Sprite* seed : Seed) fade(seed, style_.seedFade);

@@ -4,6 +4,8 @@
 #include <span>
 
 #include "levels/common/activity_scene.h"
+#include "levels/common/rub_bar.h"
+#include "levels/common/watering_can.h"
 
 namespace game {
 
@@ -56,11 +58,13 @@ protected:
     void finishSowing(Vec2 praiseAt);
 
     /// Points the arrow at where the can's stream falls on the first dry seed.
-    void pointAtDrySeed() { aimCan(firstTagged(Seed, Untouched)); }
+    void pointAtDrySeed() { can.aim(firstTagged(Seed, Untouched)); }
     /// The first dry seed that the can's stream meets, or null. The seeds are buried by then, but keep their
     /// boxes.
-    Sprite* seedToWater() const { return firstHit(Seed, canStream(), Untouched); }
+    Sprite* seedToWater() const { return firstHit(Seed, can.stream(), Untouched); }
 
+    RubBar bar{*this};
+    WateringCan can{*this};
     std::vector<Sprite*> Seed;
     ParticleSystem* Seed_Particle = nullptr;
     int Sown_Count = 0;

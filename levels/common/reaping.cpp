@@ -18,7 +18,7 @@ Step Reaping::step(Reaction enter, Sprite* sickle, Reaction drag) const {
 void Reaping::cut(const std::function<void(int)>& topple) const {
     const Rect blade{dragBox().at({0.5, 0}) + Vec2{-30, 30}, {100, 100}};
     while (Sprite* marker = firstHit(Cut_Marker, blade, Untouched)) {
-        playToolSound("Web_Clean.mp3");
+        toolSounds().play("Web_Clean.mp3");
         marker->setTag(Felled);
         topple(int(std::ranges::find(Cut_Marker, marker) - Cut_Marker.begin()));
         if (!firstTagged(Cut_Marker, Untouched)) break;

@@ -11,6 +11,7 @@
 
 #include "engine/action.h"
 #include "engine/sprite.h"
+#include "levels/common/hint_moments.h"
 #include "shell/globals.h"
 
 namespace game {
@@ -84,27 +85,33 @@ private:
 
 /// How the tools of the step before make way for a step's own.
 struct ToolChange {
-    double leaveAfter = 0;    ///< The tools that the step does not name start to go.
-    double arriveAfter = 0;   ///< Those that it names and that are not there yet start to come.
-    double hintAfter = 0.51;  ///< From the start of the step to its hint.
-    bool sweep = false;       ///< The Drag_Sprite is swept off at once.
-    bool swish = sweep;       ///< A swish as the change begins, besides the one that the tools come with.
-    bool hint = true;         ///< Whether the hint is asked for at all.
-    bool quietly = false;     ///< The tools come without theirs.
+    double leaveAfter = 0;            ///< The tools that the step does not name start to go.
+    double arriveAfter = 0;           ///< Those that it names and that are not there yet start to come.
+    double hintAfter = afterArrival;  ///< From the start of the step to its hint: one of the hint's moments.
+    bool sweep = false;               ///< The Drag_Sprite is swept off at once.
+    bool swish = sweep;    ///< A swish as the change begins, besides the one that the tools come with.
+    bool hint = true;      ///< Whether the hint is asked for at all.
+    bool quietly = false;  ///< The tools come without theirs.
+
+    /// The same change, with its hint at another moment.
+    constexpr ToolChange hintingAt(double moment) const {
+        ToolChange change = *this;
+        change.hintAfter = moment;
+        return change;
+    }
 };
 /// The new tools slide in at once, as the old ones go.
 inline constexpr ToolChange bringing{};
 /// The tools go, and nothing more is shown: for the end of a scene.
 inline constexpr ToolChange clearing{.hint = false};
 /// The old tools slide out, and then the new ones in.
-inline constexpr ToolChange swapping{.arriveAfter = 0.51, .hintAfter = 1.1};
-/// The same in the scenes whose new tools wait a moment more: the cookies' and the cane field's.
-inline constexpr ToolChange swappingLate{.arriveAfter = 0.52, .hintAfter = 1.1};
-/// The same with a later hint: the tweezers' coming, and what follows them.
-inline constexpr ToolChange swappingSlowly{.arriveAfter = 0.52, .hintAfter = 1.2};
+inline constexpr ToolChange swapping{.arriveAfter = 0.51, .hintAfter = afterSwap};
+/// The same in the scenes whose new tools wait a moment more: the cookies', the cane field's, and the
+/// tweezers' coming with what follows them, whose hint comes `afterSlowSwap`.
+inline constexpr ToolChange swappingLate{.arriveAfter = 0.52, .hintAfter = afterSwap};
 /// The old tools and the Drag_Sprite are swept off with a swish, and the new ones come a little later.
 inline constexpr ToolChange sweeping{
-    .leaveAfter = 0.2, .arriveAfter = 0.7, .hintAfter = 1.21, .sweep = true, .swish = true};
+    .leaveAfter = 0.2, .arriveAfter = 0.7, .hintAfter = afterSweep, .sweep = true, .swish = true};
 
 /// One step of a scene. Say only what differs from the plain step, in which `tool` is pointed at, picked up,
 /// dragged and, when let go, flies back.

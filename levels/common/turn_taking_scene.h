@@ -25,8 +25,6 @@ protected:
     void invite(const Node* target, Vec2 offset) const { turns.invite(target, offset); }
     Reaction inviting(const Node* target, Vec2 offset) const { return turns.inviting(target, offset); }
     Reaction pointing(const Node* target, Vec2 offset) const { return turns.pointing(target, offset); }
-    /// Ends the drag. The carried thing's `twin`, hidden in the basket until now, bobs up to its `place`.
-    void dropInto(Node* basket, Node* twin, Vec2 place);
 
     const TurnTaking turns{*this};
 };

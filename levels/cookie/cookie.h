@@ -36,5 +36,7 @@ struct OvenStep {
 struct EatingStep {
     enum Name { Eat, Finale };
 };
+/// How many bites eat the cookies up.
+constexpr int bitesInAll = 13;
 
 }  // namespace game::cookie

@@ -33,17 +33,17 @@ public:
                          .hand = COMV1_Hand,
                          .screenName = "CookieMaking1_View",
                          .arrowOffset = {0, 70},
-                         .arrowLook = {.wait = 0, .scale = 0.5},
+                         .arrowLook = {.wait = arrowAtOnce, .scale = 0.5},
                          .next = mixer}) {
         layOut();
         setStep(Tip, {.tools = {Basket},
-                      .change = {.hintAfter = 0.52},
+                      .change = {.hintAfter = afterLateArrival},
                       .tool = Basket,
                       .grip = {.ownHome = basketHome},
                       .aim = hopper.aiming(),
                       .drag = &CookieMaking1_View::Bucket_Action});
         setStep(SwitchOn, withTools(machineSwitch.onStep(&CookieMaking1_View::grind), Tools::none(),
-                                    {.hintAfter = 0.52}));
+                                    {.hintAfter = afterLateArrival}));
         setStep(SwitchOff, machineSwitch.offStep([this] { praiseAndFinish(Switch->position()); }));
         setStep(Finale, {.enter = [this] { finale([this] { presentBag(); }); }});
     }

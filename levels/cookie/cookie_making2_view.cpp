@@ -76,7 +76,7 @@ public:
                          .hand = COMV2_Hand,
                          .screenName = "CookieMaking2_View",
                          .arrowOffset = {0, 80},
-                         .arrowLook = {.wait = 0, .scale = 0.5},
+                         .arrowLook = {.wait = arrowAtOnce, .scale = 0.5},
                          .next = oven}) {
         machineSwitch.set({.button = Mixer_Switch,
                            .onPicture = "COMV2_Machine_On.png",
@@ -90,10 +90,10 @@ public:
         setStep(AddSugar, ingredientStep(Sugar_Packet, swappingLate, &CookieMaking2_View::Sugar_Action));
         setStep(AddHoney, ingredientStep(Honey_Bottle, swappingLate, &CookieMaking2_View::Honey_Action));
         setStep(SwitchOn, withTools(machineSwitch.onStep(&CookieMaking2_View::mix), Tools::none(),
-                                    {.hintAfter = 0.52}));
+                                    {.hintAfter = afterLateArrival}));
         setStep(SwitchOff, machineSwitch.offStep([this] { praiseAndFinish(Mixer_Switch->position()); }));
         setStep(FillMoulds, {.tools = {Cookie_Tray},
-                             .change = {.hintAfter = 0.52},
+                             .change = {.hintAfter = afterLateArrival},
                              .tool = Mixer_Jug,
                              .grip = {.picture = "COMV2_Move_Jug_3.png", .anchor = {0.1, 0.35}},
                              .picked = &CookieMaking2_View::liftJug,
@@ -133,7 +133,7 @@ private:
             Drag_Sprite->stopActions();
             flyBack(over);
         } else {
-            returnTool();
+            stopAndFlyBack();
         }
         Reset_Began();
     }
@@ -169,12 +169,12 @@ private:
                                  frameTime);
         stream->run(delay(tipped), [&pourer, this] {
             if (pourer.pour.soundLoops) {
-                loopToolSound(pourer.pour.sound);
+                toolSounds.loop(pourer.pour.sound);
             } else {
-                playToolSound(pourer.pour.sound);
+                toolSounds.play(pourer.pour.sound);
             }
         });
-        stream->run(delay(pour.streamEnds), hide(), [this] { stopToolSound(); });
+        stream->run(delay(pour.streamEnds), hide(), [this] { toolSounds.stop(); });
 
         Reverse_Frame_Animation(container, pour.tipsBack, 1, pour.tipFrames - 1, pour.container, 1,
                                 frameTime);
@@ -188,7 +188,7 @@ private:
         if (!droppedInHopper({437, 492})) return;
         const auto startPouring = [this] {
             Sugar_Particle->restart();
-            playToolSound("maker_pouring_sugar 2.mp3");
+            toolSounds.play("maker_pouring_sugar 2.mp3");
         };
         Drag_Sprite->run(rotateTo(-90, 0.2), startPouring, delay(1.5), rotateTo(0, 0.2),
                          [this] { ingredientAdded(); });
@@ -207,7 +207,7 @@ private:
 
     void putJugBack() {
         for (Sprite* layer : {Mixer_Jug_Back, Jug_Fill}) layer->run(delay(flyBackTime), show());
-        returnTool();
+        stopAndFlyBack();
         Reset_Began();
     }
 
@@ -226,9 +226,9 @@ private:
         constexpr double filled = 1.65;
         Frame_Animation_WO_SOUND(Drag_Sprite, 0, 1, 3, "COMV2_Move_Jug_", 1, frameTime);
         Frame_Animation_WO_SOUND(Jug_Stream, tipped, 1, 8, "COMV2_Move_Jug_Liquid_", 1, frameTime);
-        Jug_Stream->run(delay(tipped), show(), [this] { playToolSound("pour_liquid.mp3"); });
+        Jug_Stream->run(delay(tipped), show(), [this] { toolSounds.play("pour_liquid.mp3"); });
         Frame_Animation_WO_SOUND(Tray_Mould[mould], 1, 1, 4, "COMV2_Cookie_Liquid_", 1, frameTime);
-        Jug_Stream->run(delay(filled), hide(), [this] { stopToolSound(); });
+        Jug_Stream->run(delay(filled), hide(), [this] { toolSounds.stop(); });
         Reverse_Frame_Animation(Drag_Sprite, filled, 1, 2, "COMV2_Move_Jug_", 1, frameTime);
         Drag_Sprite->run(delay(filled + 2 * frameTime), moveBy(jugMoves[mould].by, jugMoves[mould].seconds),
                          [=, this] { fillMould(mould + 1); });

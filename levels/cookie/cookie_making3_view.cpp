@@ -40,7 +40,7 @@ public:
                          .screenName = "CookieMaking3_View",
                          .toolSide = Right,
                          .arrowOffset = arrowOffset,
-                         .arrowLook = {.wait = 0, .scale = 0.5},
+                         .arrowLook = {.wait = arrowAtOnce, .scale = 0.5},
                          .next = eating}) {
         const Vec2 doorArrow = Oven_Door->position() + arrowOffset;
         const Vec2 switchArrow = Oven_Switch->position() + arrowOffset;
@@ -102,24 +102,24 @@ private:
     void ovenAnswered() { praiseAndFinish(Oven_Door->position()); }
 
     void swingOpen() {
-        playToolSound("door_close.mp3");
+        toolSounds.play("door_close.mp3");
         Frame_Animation_WO_SOUND(Oven_Door, 0, 1, 7, doorFrames, 1, 0.2);
         Oven_Door->run(delay(1.4), [this] { ovenAnswered(); });
     }
 
     void swingShut() {
-        playToolSound("door_close.mp3");
+        toolSounds.play("door_close.mp3");
         Reverse_Frame_Animation(Oven_Door, 0, 1, 6, doorFrames, 1, 0.2);
         Oven_Door->run(delay(1.2), [this] { ovenAnswered(); });
     }
 
     void bake() {
         Oven_Switch->setPicture("COMV3_Ovan_on.png");
-        loopToolSound("ovan_running.mp3");
+        toolSounds.loop("ovan_running.mp3");
         Oven_Timer->run(progressTo(100, 3), [this] {
             for (Sprite* dough : Tray_Cookie) dough->setPicture("COMV3_Cookie.png");
-            stopToolLoop();
-            playToolSound("oven_ok.mp3");
+            toolSounds.stopLoop();
+            toolSounds.play("oven_ok.mp3");
             ovenAnswered();
         });
     }
@@ -139,7 +139,7 @@ private:
     bool trayPutDown(const Sprite* marker, Vec2 place, TrayTag tag) {
         if (!dragBox().intersects(marker->box())) return false;
         Reset_Began();
-        playToolSound("Put_Sfx.mp3");
+        toolSounds.play("Put_Sfx.mp3");
         Cookie_Tray->setTag(tag);
         Cookie_Tray->setPosition(place);
         return true;
@@ -182,13 +182,13 @@ private:
 
         const auto start = [this] {
             Shaker_Particle->restart();
-            loopToolSound("shake_salt.mp3");
+            toolSounds.loop("shake_salt.mp3");
         };
         const Action shake = sequence(repeat(2, moveBy({50, 10}, 0.3), moveBy({-50, -10}, 0.3)),
                                       moveBy({20, -20}, 0.4), moveBy({90, 20}, 0.4), moveBy({-90, -20}, 0.4),
                                       moveBy({90, 20}, 0.4), moveTo(overPlate, 0.2));
         const auto stop = [this] {
-            stopToolLoop();
+            toolSounds.stopLoop();
             Shaker_Particle->stop();
         };
         Drag_Sprite->setPosition(overPlate);

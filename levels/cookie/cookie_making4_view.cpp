@@ -20,7 +20,6 @@ constexpr int Eaten = 1;
 
 constexpr double large = Item_Scale + 0.3;
 constexpr Placement platePlace{.at = {596, 157}, .scale = large};
-constexpr int bitesInAll = 13;
 // clang-format off
 constexpr Vec2 bitePlaces[]{{445.12, 171.52}, {491.2, 201.39},  {556.05, 215.04}, {608.96, 219.31}, {668.69, 210.77},
                             {725.01, 187.73}, {678.93, 161.28}, {624.32, 168.96}, {587.63, 149.33}, {540.69, 163.84},
@@ -63,8 +62,8 @@ private:
         Sprite* spot = firstHit(Bite_Spot, {Touch_Point, {0, 0}}, Untouched);
         if (!spot) return;
         spot->setTag(Eaten);
-        stopToolSound();
-        playToolSound("Eating.mp3");
+        toolSounds.stop();
+        toolSounds.play("Eating.mp3");
         BridgeClass::Vibrate(35);
         Tap_Prompt->stopActions();
         Tap_Prompt->setVisible(false);

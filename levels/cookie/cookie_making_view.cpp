@@ -1,7 +1,9 @@
 // Three strips are raked, sown and dug in; twelve wheat plants are watered, cut and carried to the basket.
 
+#include "levels/common/gathering.h"
 #include "levels/common/rake_scene.h"
 #include "levels/common/reaping.h"
+#include "levels/common/sway.h"
 #include "levels/cookie/cookie.h"
 #include "levels/cookie/produce.h"
 #include "shell/sky.h"
@@ -48,7 +50,7 @@ public:
                      .hand = COMV_Hand,
                      .screenName = "CookieMaking_View",
                      .arrowOffset = {0, 70},
-                     .arrowLook = {0, 0.5},
+                     .arrowLook = {.wait = arrowAtOnce, .scale = 0.5},
                      .next = cookie::mill},
                     {.stripPicture = "COMV_Flatten_Land_",
                      .places = {{{{621, 229}, {395, 236}, 305},
@@ -58,6 +60,16 @@ public:
                      .heapScale = {0.2, 0.6, 1},
                      .seedFade = 15}) {
         layOut();
+        gathering.set({.basket = Basket,
+                       .reached = [this](Rect bundle) { return bundle.intersects(Basket->box()); },
+                       .landing = Gathering::Landing::Plopping,
+                       .gatheredTag = Gathered,
+                       .praise =
+                           [this](int bundles) {
+                               Particle(this, Basket->position(), 0, false, 3);
+                               if (bundles % 3 == 0) Appriciation();
+                           }},
+                      Plant, twinsIn(Bundle), Gathered_Count);
         setStep(Rake, rakeStep(Rake_Thumb));
         setStep(Sow, {.tools = {Packet},
                       .change = swappingLate,
@@ -69,12 +81,12 @@ public:
                         .change = swappingLate,
                         .tool = Can,
                         .grip = canGrip,
-                        .picked = &CookieMaking_View::startShower,
+                        .picked = can.picking(),
                         .aim = &CookieMaking_View::pointAtDrySeed,
                         .drag = &CookieMaking_View::PlantGrow_Action});
         // The sickle waits while the wheat ripens.
         setStep(Cut, withTools(reaping.step({}, Sickle, &CookieMaking_View::Wheat_Cut_Action), {Sickle},
-                               {.arriveAfter = 4, .hintAfter = 4.52}));
+                               {.arriveAfter = 4, .hintAfter = 4 + afterLateArrival}));
         setStep(Gather, {.tools = {Basket},
                          .change = swappingLate,
                          .grip = {.picture = "COMV_Basket_Wheat.png"},
@@ -107,7 +119,7 @@ private:
         Bundle = cookie::addBundles(Basket, cookie::Filled::No);
 
         addSeedStream("COMV_Seed_Particle.plist", {47.76, 252.78});
-        addShower();
+        can.hang({});
         guard({Packet, Can, Sickle});
     }
 
@@ -126,7 +138,7 @@ private:
 
     void Seed_Move_Action() {
         if (Sown_Count == plantCount) return finishSowing({605, 189});
-        playToolSound("Packet_drop.mp3");
+        toolSounds.play("Packet_drop.mp3");
         Seed[sowingOrder[Sown_Count++] - 1]->run(fadeIn(0.2), delay(0.1), [this] { Seed_Move_Action(); });
     }
 
@@ -149,17 +161,7 @@ private:
         });
     }
 
-    void Wheat_Put_Action() {
-        if (!dragBox().intersects(Basket->box())) return;
-        Reset_Began();
-        playToolSound("Put_Sfx.mp3");
-        Drag_Sprite->setVisible(false);
-        Tool_Thumb->setTag(Gathered);
-        Bundle[indexOf(Plant, Tool_Thumb)]->setVisible(true);
-        Particle(this, Basket->position(), 0, false, 3);
-        if (++Gathered_Count % 3 == 0) Appriciation();
-        moveOn(Gathered_Count == plantCount);
-    }
+    void Wheat_Put_Action() { gathering.dropIfReached(); }
 
     void showBasket() {
         Basket->run(delay(1), [this] { Basket->setZ(3); });
@@ -171,6 +173,7 @@ private:
     Sky sky{*this, {}};
     Sprite* Foreground = addBackdrop("COMV_BG2.png");
     Reaping reaping{*this, {.hintAfterCut = 0.22}};
+    Gathering gathering{*this};
     std::vector<Sprite*> Plant;
     std::vector<Sprite*> Bundle;
     Sprite* Rake_Thumb = nullptr;

@@ -3,6 +3,9 @@
 
 #include "levels/common/basket.h"
 #include "levels/common/field_scene.h"
+#include "levels/common/gathering.h"
+#include "levels/common/rub_bar.h"
+#include "levels/common/sway.h"
 #include "levels/corn/corn.h"
 #include "shell/sky.h"
 
@@ -25,12 +28,12 @@ constexpr Vec2 bucketPlaces[]{{281.5, 133.17}, {248.17, 154.84}, {206.5, 173.17}
                               {98.17, 181.5},  {66.5, 181.5},    {91.5, 159.84},  {121.5, 149.84},
                               {163.17, 141.5}, {203.17, 129.84}, {231.5, 124.84}, {134.83, 128.17}};
 // clang-format on
-constexpr Vec2 crowPerches[]{{504, 397}, {720, 227}, {464, 239}};
+using corn::crowPerches;
 constexpr Vec2 crowAway{1200, 800};
 constexpr Vec2 bowlHome{121, 204};
 constexpr Rect bucketMouth{46, 180, 173, 90};
 
-bool everyThird(int count) { return count % 3 == 0; }
+bool praised(int count) { return count % corn::praiseEvery == 0; }
 
 class CornMaking_View : public FieldScene {
 public:
@@ -40,6 +43,17 @@ public:
         : FieldScene({.panel = CMV_STN, .hand = CMV_Hand, .screenName = "CornMaking_View"},
                      {.spots = sixSpots, .arrowStaysWhileCovering = true}) {
         layOut();
+        gathering.set({.basket = Bucket,
+                       .reached =
+                           [](Rect cob) {
+                               return Rect(cob.centre(), {50, 70}).intersects(bucketMouth);
+                           },
+                       .landing = Gathering::Landing::Plopping,
+                       .twinsInOrderOfDrops = true,
+                       .settling = 0.2,
+                       .hintAfter = std::nullopt,
+                       .praise = [this](int cobs) { cheer(cobs, Bucket->position(), 3); }},
+                      Cob, twinsIn(Bucket_Cob), Cob_Count);
         setStep(Dig, withTools(digStep({}), {Dig_Thumb}));
         setStep(Sow, {.tools = {Bowl},
                       .change = swapping,
@@ -52,8 +66,8 @@ public:
                         .change = swapping,
                         .tool = Can,
                         .grip = canGrip,
-                        .picked = &CornMaking_View::startShower,
-                        .aim = [this] { aimCan(firstTagged(Seed_Place, Sown)); },
+                        .picked = can.picking(),
+                        .aim = [this] { can.aim(firstTagged(Seed_Place, Sown)); },
                         .drag = &CornMaking_View::Water_Action});
         setStep(Scare, {.tools = {Scare_Thumb},
                         .change = swapping,
@@ -105,8 +119,8 @@ private:
         }
         addBasketFront(*Bucket, "CMV_Corn_Bucket_Up.png");
 
-        addTopBar();
-        addShower();
+        bar.addTop();
+        can.hang({});
         Seed_Particle = add<ParticleSystem>({.z = 2}, "CMV_Seed_Particle.plist", ParticleSystem::Grouped);
         Seed_Particle->setLife(0.65);
         addDoneButton({.at = {63, 373}, .scale = Item_Scale, .z = 3, .opacity = 0});
@@ -121,7 +135,7 @@ private:
 
     // A burst for everything done, but praise only for every third.
     void cheer(int count, Vec2 at, int z) {
-        if (everyThird(count)) Appriciation();
+        if (praised(count)) Appriciation();
         Particle(this, at, 0, false, z);
     }
     void holeOpened(int spot) override { cheer(spot + 1, Hole[spot]->position(), 2); }
@@ -135,7 +149,7 @@ private:
     }
 
     void pourSeeds(Sprite* place) {
-        playToolSound("Packet_drop.mp3");
+        toolSounds.play("Packet_drop.mp3");
         place->run(fadeIn(1), [=, this] { cheer(indexOf(Seed_Place, place) + 1, place->position(), 3); });
         Seed_Particle->setZ(2);  // in front of the bowl
         Seed_Particle->setPosition(place->position() + Vec2{25, 80});
@@ -160,8 +174,8 @@ private:
         constexpr double pause = 5;  // until the crow has landed again
         if (!dragBox().intersects(Crow->box())) return;
         Tool_End();
-        playToolSound("CrowSound.mp3");
-        const bool forGood = ++Scare_Count == std::ssize(crowPerches);
+        toolSounds.play("CrowSound.mp3");
+        const bool forGood = ++Scare_Count == corn::crowScares;
 
         Crow->stopActions();
         Frame_Animation_WO_SOUND(Crow, 0, 1, 5, "CMV_Scare_Crow_Frame_", forEver, 0.2);
@@ -174,19 +188,10 @@ private:
         }
     }
 
-    void Buket_Action() {
-        if (!Rect(dragBox().centre(), {50, 70}).intersects(bucketMouth)) return;
-        Reset_Began();
-        playToolSound("Put_Sfx.mp3");
-        Sprite* Carried_Cob = Tool_Thumb;
-        Carried_Cob->setTag(1);
-        Drag_Sprite->setPosition(farAway);
-        Drag_Sprite->run(delay(0.2));
-        Bucket_Cob[Cob_Count++]->setVisible(true);
-        cheer(Cob_Count, Bucket->position(), 3);
-        if (Cob_Count == std::ssize(Cob)) finishStep();
-    }
+    void Buket_Action() { gathering.dropIfReached(); }
 
+    RubBar bar{*this};
+    Gathering gathering{*this};
     Sprite* Background = addBackdrop("CMV_BG1.png");
     Sky sky{*this, {}};
     Sprite* Foreground = addBackdrop("CMV_BG2.png");

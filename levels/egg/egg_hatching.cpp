@@ -6,6 +6,8 @@
 #include "engine/skeleton.h"
 #include "levels/common/animal_care.h"
 #include "levels/common/basket.h"
+#include "levels/common/gathering.h"
+#include "levels/common/rub_bar.h"
 #include "levels/common/turn_taking_scene.h"
 #include "levels/egg/egg.h"
 
@@ -49,12 +51,20 @@ public:
                            .screenName = "Egg_Hatching",
                            .ending = {.shine = false, .handOverAfter = 0}}) {
         layOut();
+        gathering.set({.basket = Egg_Basket,
+                       .reached = [](Rect carried) { return carried.intersects(basketMouth); },
+                       .places = {std::begin(Basket_Point), std::end(Basket_Point)},
+                       .gatheredTag = Used,
+                       .settling = basketSettles,
+                       .lastAfter = 1,
+                       .hintAfter = afterBasket},
+                      {Nest_Egg.begin(), Nest_Egg.end()}, twinsIn(Basket_Egg), Egg_Count);
         schedule(&Egg_Hatching::Enter_Effects, 0.1);
 
         // Where she will stand, should she be on her way there.
         const Reaction atWetHen = [this] { showArrow(henSpot + Vec2{0, 250}); };
         setStep(Sweep, {.tools = {Broom_Thumb},
-                        .change = {.hintAfter = 0.55},
+                        .change = {.hintAfter = afterSettling},
                         .tool = Broom_Thumb,
                         .grip = {.scale = Broom_Thumb->scale(), .anchor = Broom_Thumb->anchor()},
                         .hint = inviting(Broom_Thumb, {0, 75}),
@@ -86,7 +96,8 @@ public:
                         .enter = [this] { serve(Water_Bowl); },
                         .hint = [this] { peckAt(Bowl_Water, "EHV_Water_"); }});
         setStep(Feed, {.tools = {Feed_Bowl, Feed_Packet},
-                       .change = {.leaveAfter = 0.2, .arriveAfter = 1.2, .hintAfter = 1.71},
+                       // The feed comes once the water bowl has gone from beside the hen.
+                       .change = {.leaveAfter = 0.2, .arriveAfter = 1.2, .hintAfter = 1.2 + afterArrival},
                        .hint = inviting(Feed_Packet, {0, 130}),
                        .touch = &Egg_Hatching::pourFeed});
         setStep(Eat, {.tools = {Feed_Bowl},
@@ -100,16 +111,19 @@ public:
                            .touch = &Egg_Hatching::switchRadioOn});
         setStep(ToCoop, carryingHen(&Egg_Hatching::layEggs, pointing(Coop, {40, 25}), inNest));
         setStep(Gather, {.tools = {Egg_Basket},
-                         .change = {.arriveAfter = 0.2, .hintAfter = 0.75, .quietly = true},
+                         .change = basketComing,
                          .grip = carriedGrip,
                          .hint = &Egg_Hatching::offerEggs,
                          .touch = [this] { tryPickFirst(Nest_Egg); },
                          .aim = pointing(Egg_Basket, {0, 125}),
                          .drag = &Egg_Hatching::Eggs_Collect});
-        setStep(Finale, {.enter = &Egg_Hatching::showEggs});
+        setStep(Finale, {.enter = [this] { harvestFinale(Egg_Basket, basketScale); }});
     }
 
 private:
+    RubBar bar{*this};
+    Gathering gathering{*this};
+
     void layOut() {
         addBackdrop("Egg_Hatching_Bg.png");
         addDoneButton({.at = {1081, 360}, .scale = Item_Scale, .z = -3, .visible = false});
@@ -152,15 +166,16 @@ private:
             egg = Egg_Basket->addSprite("EHV_Egg.png", {.at = {175, 75}, .visible = false});
         addBasketFront(*Egg_Basket, "CMVB_Corn_Bucket_Corn.png");
 
-        addEdgeBar(Left);
-        guard({Progress_Bar, Progress_Timer});
+        bar.addEdge(Left);
+        bar.guard();
 
         Dust_Particle = Drag_Sprite->add<ParticleSystem>({.at = {140, 40}, .scale = {1.3, 1}, .z = 1},
                                                          "DIG_DUST_Particle.plist", ParticleSystem::Grouped);
-        addShower("Shower.plist", {75, 33});
+        Shower_Particle = Drag_Sprite->add<ParticleSystem>({.at = {75, 33}, .z = 1}, "Shower.plist",
+                                                           ParticleSystem::Grouped);
         Grain_Particle = addEmitter("danapani.plist", {.at = farAway, .scale = Item_Scale, .z = 1});
         Music_Particle = addEmitter("Music_Multi.plist", {.at = {1050, 220}, .scale = Item_Scale});
-        stopOnLetGo({Dust_Particle, Grain_Particle});
+        stopOnLetGo({Dust_Particle, Shower_Particle, Grain_Particle});
     }
 
     // The idle show: across the yard and back. A quick child may already hold the shower or the towel, so her
@@ -204,7 +219,7 @@ private:
     void bringBarOnce() {
         if (Tool_Thumb->tag() == Used) return;
         Tool_Thumb->setTag(Used);
-        Progress_Entry_Exit();
+        bar.Progress_Entry_Exit();
     }
 
     /// Counts a hit, and answers whether the target has now faded all the way in or out.
@@ -212,18 +227,18 @@ private:
         if (spray && !spray->isActive()) spray->restart();
         Hand->HideArrow1();
         target->setOpacity(target->opacity() + fading);
-        addRubProgress();
+        bar.addRubProgress();
         return target->opacity() == (fading > 0 ? 255 : 0);
     }
 
     /// The bar takes a moment to advance, so it is the move after the last hit that finds it full.
     void finishIfFull() {
-        if (!progressFull()) return;
+        if (!bar.full()) return;
         if (Step_No == Sweep) Appriciation();
         Touch_Disable();
         Tool_End();
         finishStep(egg::afterRubbing);
-        run(delay(egg::afterRubbing), [this] { Progress_Entry_Exit(); });
+        run(delay(egg::afterRubbing), [this] { bar.Progress_Entry_Exit(); });
     }
 
     void takeBroom() {
@@ -235,14 +250,14 @@ private:
     void pointAtPoo() { pointAt(firstTagged(Hen_Poo, Untouched), {0, 90}); }
 
     void Broom_Action() {
-        if (Progress_Timer->busy()) return;
+        if (bar.busy()) return;
         if (Sprite* poo = firstHit(Hen_Poo, bristlesOf(dragBox()), Untouched)) {
             if (rub(poo, -15, Dust_Particle)) {
                 Particle(this, poo->position(), 0.1, false, burstZ);
                 poo->setTag(Used);
                 Tap_Indication();
             }
-            playRubSound("Mask.mp3", 0.25);
+            toolSounds.rub("Mask.mp3", 0.25);
         }
         finishIfFull();
     }
@@ -253,23 +268,23 @@ private:
     }
 
     void Shower_Action() {
-        if (Progress_Timer->busy()) return;
+        if (bar.busy()) return;
         const Rect spray{dragBox().origin() - Vec2{0, 50}, {50, 100}};
         if (Wet_Hen->tag() == Untouched && spray.intersects(Wet_Hen->box())) {
             if (rub(Wet_Hen, 5, Shower_Particle)) praiseHen(Soaked);
-            playRubSound("add_powder.mp3", 1.8);
+            toolSounds.rub("add_powder.mp3", 1.8);
         }
         finishIfFull();
     }
 
     void Towel_Action() {
-        if (Progress_Timer->busy()) return;
+        if (bar.busy()) return;
         if (Wet_Hen->tag() == Soaked && dragBox().intersects(Wet_Hen->box())) {
             if (rub(Wet_Hen, -5, nullptr)) {
                 Wet_Hen->stopActions();
                 praiseHen(Dried);
             }
-            playRubSound("Mask.mp3", 0.25);
+            toolSounds.rub("Mask.mp3", 0.25);
         }
         finishIfFull();
     }
@@ -413,29 +428,7 @@ private:
         }
     }
 
-    void Eggs_Collect() {
-        if (!dragBox().intersects(basketMouth)) return;
-        const int Carried_Egg = indexOf(Nest_Egg, Tool_Thumb);
-        Tool_Thumb->setTag(Used);
-        dropInto(Egg_Basket, Basket_Egg[Carried_Egg], Basket_Point[Carried_Egg]);
-        Drag_Sprite->run(delay(0.5));  // the next egg waits until this one lies still
-        if (++Egg_Count == eggCount) {
-            finishStep(1);
-        } else {
-            hintAfter(0.82);
-        }
-    }
-
-    void showEggs() {
-        present(Egg_Basket, basketScale);
-        Egg_Basket->setZ(5);
-        run(delay(0.5), [this] {
-            Panel->Hide_All_Btn();
-            Panel->Show_LevelDone();
-            Tool_Done_Particle(stageCentre);
-        });
-        schedule(&Egg_Hatching::View_Done, 2.5);
-    }
+    void Eggs_Collect() { gathering.dropIfReached(); }
 
     Sprite* Radio = nullptr;
     Sprite* Coop = nullptr;
@@ -457,6 +450,7 @@ private:
     Sprite* Egg_Basket = nullptr;
     std::array<Sprite*, eggCount> Basket_Egg{};
     ParticleSystem* Dust_Particle = nullptr;
+    ParticleSystem* Shower_Particle = nullptr;  ///< From the shower in the hand.
     ParticleSystem* Grain_Particle = nullptr;
     ParticleSystem* Music_Particle = nullptr;
     Vec2 henSpot = inYard;  // where she stands, or is about to land

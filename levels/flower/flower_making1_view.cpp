@@ -1,6 +1,7 @@
 // The three flowers are planted out; their blossoms are cut off and gathered in the bucket.
 
 #include "levels/common/activity_scene.h"
+#include "levels/common/rub_bar.h"
 #include "levels/flower/flower.h"
 #include "levels/flower/props.h"
 
@@ -86,7 +87,7 @@ private:
             Bucket_Blossom.push_back(Flower_Bucket->addSprite(part(k, 2), hidden(places[k].inBucket, 0.5)));
         }
         Scissors_Thumb = addItem("FMV1_Cutter_1.png", {1973, 135});
-        addTopBar();
+        bar.addTop();
     }
 
     // They come out in order, wherever the bucket is touched.
@@ -105,7 +106,7 @@ private:
 
     void putFlowerBack() {
         stopBlinking(false);
-        returnTool();
+        stopAndFlyBack();
         Reset_Began();
     }
 
@@ -127,7 +128,7 @@ private:
         Reset_Began();
         blossom->setTag(Fallen);
         Drag_Sprite->setPosition(places[indexOf(Blossom, blossom)].scissors);
-        playToolSound("scissor cut.mp3");
+        toolSounds.play("scissor cut.mp3");
         Frame_Animation_WO_SOUND(Drag_Sprite, 0, 1, 2, "FMV1_Cutter_", 1, 0.2);
         schedule(&FlowerMaking1_View::Tool_End, 0.22);
         // It falls in front of the scissors, which close on the stem behind it, and lies on the ground again.
@@ -148,6 +149,7 @@ private:
         moveOn(++Blossom_Count == flowerCount);
     }
 
+    RubBar bar{*this};
     Sprite* Background = addBackdrop("FMV1_BG.png");
     std::vector<Sprite*> Flower_Stem;
     std::vector<Sprite*> Blossom;

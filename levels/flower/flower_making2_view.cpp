@@ -1,6 +1,7 @@
 // A pot is put together from four shards, then filled with greenery and the three blossoms.
 
 #include "levels/common/activity_scene.h"
+#include "levels/common/rub_bar.h"
 #include "levels/flower/flower.h"
 #include "levels/flower/props.h"
 
@@ -58,7 +59,8 @@ public:
                        .release = [this] { putBack(Pot_Piece[Item_No], true); }});
         setStep(Decorate,
                 {.tools = {Side_Panel},
-                 .change = {.hintAfter = 1.1},
+                 // The pieces on the panel are given a moment to be seen before the hint points at one.
+                 .change = {.hintAfter = afterSwap},
                  .enter = &FlowerMaking2_View::relayTray,
                  .hint = [this] { pointAtTray(Pot_Decoration, decorations); },
                  .touch = &FlowerMaking2_View::takeDecoration,
@@ -95,7 +97,7 @@ private:
             Pot_Decoration.push_back(addHidden(numbered("FMV2_Use_Item", k + 2), decorations[k].onPot));
         }
         Finished_Pot = addHidden("FMV3_FlowePot_Full_End.png", {575, 373});
-        addTopBar();
+        bar.addTop();
     }
 
     // At the first thing whose place on the pot is still empty.
@@ -116,7 +118,7 @@ private:
 
     void putBack(Sprite* place, bool placeShows) {
         endGhostBlink(place, placeShows);
-        returnTool();
+        stopAndFlyBack();
         Reset_Began();
     }
 
@@ -182,6 +184,7 @@ private:
         finale([this] { present(Finished_Pot, Item_Scale + 0.1); });
     }
 
+    RubBar bar{*this};
     Sprite* Background = addBackdrop("FMV1_BG.png");
     Sprite* Pot_Shadow = addItem("FMV2_Pot_Shdow.png", potPlace);
     Sprite* Full_Pot = addHidden("FMV2_Pot_Full.png", potPlace);

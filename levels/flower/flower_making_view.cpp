@@ -1,6 +1,8 @@
 // Three holes are dug and cleared of beetles, then sown, covered and watered; the flowers go in the bucket.
 
 #include "levels/common/insect_scene.h"
+#include "levels/common/rub_bar.h"
+#include "levels/common/sway.h"
 #include "levels/flower/flower.h"
 #include "levels/flower/props.h"
 #include "shell/sky.h"
@@ -52,7 +54,7 @@ public:
                                                 .pickReach = tweezersReach,
                                                 .dishMouth = sidePanelMouth,
                                                 .dishArrow = highArrow}),
-                                 {Plucker_Thumb, Insect_Dish}, swappingSlowly));
+                                 {Plucker_Thumb, Insect_Dish}, swappingLate.hintingAt(afterSlowSwap)));
         for (int spot = 0; spot < flowerCount; ++spot) {
             setStep(SowFirst + spot, {.tools = {Seed_Packet[spot]},
                                       .change = swapping,
@@ -69,8 +71,8 @@ public:
                         .tool = Can_Thumb,
                         .grip = canGrip,
                         .toolArrow = highArrow,
-                        .picked = &FlowerMaking_View::startShower,
-                        .aim = [this] { aimCan(firstTagged(Seed_Place, Sown)); },
+                        .picked = can.picking(),
+                        .aim = [this] { can.aim(firstTagged(Seed_Place, Sown)); },
                         .drag = &FlowerMaking_View::Water_Action});
         setStep(Gather, {.tools = {Flower_Bucket},
                          .change = swapping,
@@ -112,8 +114,8 @@ private:
         Plucker_Thumb = addItem("FMV_Pluker_Thumb.png", {-882, 218});
         Flower_Bucket = addBucket(*this, bucketPlace - Vec2{toolSlide, 0});
         Bucket_Flower = addBucketFlowers(*Flower_Bucket, false);
-        addTopBar();
-        addShower();
+        bar.addTop();
+        can.hang({});
     }
 
     void Enter_Effect() override {
@@ -166,6 +168,7 @@ private:
         moveOn(!firstTagged(Bucket_Flower, Untouched));
     }
 
+    RubBar bar{*this};
     Sprite* Background = addBackdrop("CMV_BG1.png");
     Sky sky{*this, {.farBirdScale = Item_Scale}};
     Sprite* Foreground = addBackdrop("FMV_BG2.png");

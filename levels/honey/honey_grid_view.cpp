@@ -43,14 +43,14 @@ public:
         : ActivityScene({.panel = HGV_STN,
                          .hand = HGV_Hand,
                          .screenName = "Honey_Grid_View",
-                         .arrowLook = {0, 0.5},
+                         .arrowLook = {.wait = arrowAtOnce, .scale = 0.5},
                          .starZ = 1,
                          .next = extractor,
                          .transition = {Transition::FadeUp, 1},
                          .ending = {.shine = false, .handOverAfter = 2.5}}) {
         layOut();
         unschedule(&Honey_Grid_View::Tool_Entry_Exit);  // the bees must arrive first
-        setStep(FillCells, {.enter = [this] { hintAfter(0.51); },
+        setStep(FillCells, {.enter = [this] { hintAfter(afterArrival); },
                             .grip = {.picture = beePicture, .anchor = {0.5, 0.5}},
                             .hint = [this] { pointAt(firstTagged(Bee, Untouched), overBee); },
                             .touch = &Honey_Grid_View::tryPickBee,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "levels/common/rake_scene.h"
+#include "levels/common/sway.h"
 #include "levels/honey/bee.h"
 #include "levels/honey/honey.h"
 #include "shell/sky.h"
@@ -52,7 +53,7 @@ public:
     Honey_Making()
         : RakeScene({.panel = HM_STN,
                      .hand = HM_Hand,
-                     .arrowLook = {0, 0.5},
+                     .arrowLook = {.wait = arrowAtOnce, .scale = 0.5},
                      .starZ = 1,
                      .fitAbout = {0.5, 0.5},
                      .next = comb,
@@ -83,7 +84,7 @@ public:
                         .change = sweeping,
                         .tool = Can,
                         .grip = {.anchor = {0.6, 1}, .rotation = -30},
-                        .picked = &Honey_Making::startShower,
+                        .picked = can.picking(),
                         .aim = &Honey_Making::pointAtDrySeed,
                         .drag = &Honey_Making::Water_Action});
         setStep(BeesFly, {.tools = Tools::none(), .change = {.swish = true}, .enter = [this] {
@@ -131,8 +132,10 @@ private:
         Can = addItem("CMV_Water_Can_Thumb.png", {-950, 150});
 
         addSeedStream("TKM_Seed_Particle.plist", {87, 296});
-        addShower("TKM_Waterjug_Particle.plist", {60, 230});
-        Shower_Particle->setRotation(30);  // against the can's tilt
+        can.hang({.shower = "TKM_Waterjug_Particle.plist",
+                  .rose = {60, 230},
+                  .showerTurn = 30,  // against the can's tilt
+                  .stream = WateringCan::besideTippedCan});
     }
 
     void Enter_Effect() override {
@@ -174,8 +177,6 @@ private:
         Tool_End();
         finishStep(0.21);
     }
-
-    Rect canStream() const override { return besideTippedCan(); }
 
     // Each bee has its own run of flowers to choose from. The slowest ends the step.
     void Bee_Come() {

@@ -39,7 +39,7 @@ public:
                          .hand = HMM_Hand,
                          .screenName = "Honey_Making_Machine",
                          .arrowOffset = {0, 70},
-                         .arrowLook = {0, 0.5},
+                         .arrowLook = {.wait = arrowAtOnce, .scale = 0.5},
                          .starZ = 1,
                          .fitAbout = {0.5, 0.5},
                          .ending = {.shine = false, .handOverAfter = 0}}) {
@@ -142,14 +142,14 @@ private:
 
     void openTank() {
         if (!tapped(Tank_Lid, Untouched, Open)) return;
-        playToolSound("door_close.mp3");
+        toolSounds.play("door_close.mp3");
         Frame_Animation_WO_SOUND(Tank_Lid, 0, 1, 5, "HMM_Tank_Open_Frame_", 1, 0.15);
         run(delay(0.75), praiseThen(stepAfterOpening[Cycle_Count], tankPraise));
     }
 
     void openBox() {
         if (!tapped(Box_Lid, Untouched, Used)) return;
-        playToolSound("Put_Sfx.mp3");
+        toolSounds.play("Put_Sfx.mp3");
         Box_Lid->run(hopTo({277, 80}), praiseThen(FirstFrame, {187, 273}));
     }
 
@@ -163,7 +163,7 @@ private:
         if (!dragBox().intersects(tankMouth)) return;
         Reset_Began();
         Touch_Disable();
-        playToolSound("put sound.mp3");
+        toolSounds.play("put sound.mp3");
         Drag_Sprite->setVisible(false);
         Frame[Frame_Index]->setTag(Used);
         Tank_Frame->setVisible(true);
@@ -172,7 +172,7 @@ private:
 
     void closeTank() {
         if (!tapped(Tank_Lid, Open, Closed)) return;
-        playToolSound("door_close.mp3");
+        toolSounds.play("door_close.mp3");
         Reverse_Frame_Animation(Tank_Lid, 0, 1, 4, "HMM_Tank_Open_Frame_", 1, 0.15);
         Tank_Lid->run(delay(0.6), hide());
         Tank_Cap->run(delay(0.6), show(), praiseThen(PlaceJar, tankPraise));
@@ -200,7 +200,7 @@ private:
         if (!jar->box().intersects(Jar_Spot->box())) return;
         Reset_Began();
         Touch_Disable();
-        playToolSound("Put_Sfx.mp3");
+        toolSounds.play("Put_Sfx.mp3");
         jar->setTag(Used);
         jar->setPosition({698, 143});
         jarParts[Jar_Index].cap->run(delay(0.3), hopTo({350, 230}), praiseThen(Spin, jar->position()));
@@ -208,7 +208,7 @@ private:
 
     void spin() {
         if (!tapped(Tank_Cap, Untouched, Used)) return;
-        loopToolSound("maze_claw_working.mp3");
+        toolSounds.loop("maze_claw_working.mp3");
         Frame_Animation_WO_SOUND(Tank_Cap, 0, 1, 14, "HMM_Tank_Cap_Frame_", forEver, 0.1);
 
         constexpr double runUp = 0.45;
@@ -220,7 +220,7 @@ private:
 
     void stopSpinning() {
         Tank_Cap->stopActions();
-        stopToolLoop();
+        toolSounds.stopLoop();
         jarParts[Jar_Index].cap->run(delay(0.3), hopTo(capOnJar),
                                      praiseThen(EndCycle, Jar[Jar_Index]->position()));
     }

@@ -54,7 +54,7 @@ public:
         : ActivityScene({.panel = TKMachine_STN,
                          .hand = TKMachine_Hand,
                          .toolSide = Right,
-                         .arrowLook = {.wait = 0, .scale = 0.5},
+                         .arrowLook = {.wait = arrowAtOnce, .scale = 0.5},
                          .ending = {.shine = false, .handOverAfter = 0}}) {
         Total_Tomato = tomatoCount;
         layOutMachine();
@@ -191,7 +191,7 @@ private:
     void Salt_Action() {
         if (!hopper.reached()) return;
         constexpr double tilt = 130;
-        playToolSound("shake_salt.mp3");
+        toolSounds.play("shake_salt.mp3");
         season({520, 450}, tilt,
                shake(5, {-20, -10}, 0.2, sequence(sound("shake_salt.mp3"), pouring(Salt_Particle, tilt))),
                0.3);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "levels/common/insect_scene.h"
+#include "levels/common/sway.h"
 #include "levels/ketchup/ketchup.h"
 #include "levels/ketchup/tomato_basket.h"
 #include "shell/sky.h"
@@ -35,7 +36,7 @@ constexpr Bed beds[]{{{388, 148}, {365, 210}, {454, 269}, {383, 234}, {375, 142}
                      {{589, 235}, {568, 296}, {646, 346}, {572, 314}, {580, 228}, {low, middle, high}},
                      {{835, 171}, {817, 237}, {889, 290}, {821, 252}, {817, 166}, {middle, low, high}}};
 constexpr double arrowScale = 0.5;
-constexpr ArrowLook promptArrow{.wait = 0, .scale = arrowScale};
+constexpr ArrowLook promptArrow{.wait = arrowAtOnce, .scale = arrowScale};
 // A tomato hangs from the top of its box, so the arrow comes down that far to put its tip on the fruit's
 // middle rather than on the leaves above it.
 constexpr Vec2 tomatoMiddle{0, 15};
@@ -70,11 +71,11 @@ public:
                                                 .dropReach = {-50, 0, 230, 50},
                                                 .dishMouth = sidePanelMouth,
                                                 .dishArrow = {-50, 40},
-                                                .aimLook = {.wait = 0.2, .scale = arrowScale}}),
-                                 {Plucker_Thumb, Insect_Dish}, swappingSlowly));
+                                                .aimLook = {.wait = arrowLate, .scale = arrowScale}}),
+                                 {Plucker_Thumb, Insect_Dish}, swappingLate.hintingAt(afterSlowSwap)));
         setStep(Sow,
                 {.tools = {Seed_Packet},
-                 .change = swappingSlowly,
+                 .change = swappingLate.hintingAt(afterSlowSwap),
                  .grip = {.anchor = {0.5, 0.5}},
                  .hint = [this] { pointAt(midSowing() ? Drag_Sprite : Seed_Packet, Vec2(0, 90)); },
                  .touch = &Tomato_Ketchup_Making::takePacket,
@@ -88,8 +89,8 @@ public:
                  .tool = Can_Thumb,
                  .grip = {.anchor = {0.6, 1}, .rotation = canTilt},
                  .hint = [this] { pointAt(Watered_Count < spotCount() ? Can_Thumb : nullptr, Vec2(0, 95)); },
-                 .picked = &Tomato_Ketchup_Making::startShower,
-                 .aim = [this] { aimCan(firstTagged(Seed_Place, Sown), {.scale = arrowScale}); },
+                 .picked = can.picking(),
+                 .aim = [this] { can.aim(firstTagged(Seed_Place, Sown), {.scale = arrowScale}); },
                  .drag = &Tomato_Ketchup_Making::Water_Action});
         setStep(Gather, {.tools = {Basket},
                          .change = swapping,
@@ -130,8 +131,10 @@ private:
         addSidePanel("TKM_Side_Panel.png");
         Plucker_Thumb = addItem("TKM_Pluker_Thumb.png", {-882, 80});
         Basket = add<TomatoBasket>({.at = {-890, 100}, .scale = Item_Scale}, 0);
-        addShower("TKM_Waterjug_Particle.plist", {60, 230});
-        Shower_Particle->setRotation(-canTilt);
+        can.hang({.shower = "TKM_Waterjug_Particle.plist",
+                  .rose = {60, 230},
+                  .showerTurn = -canTilt,
+                  .stream = WateringCan::besideTippedCan});
         Seed_Particle = add<ParticleSystem>({.z = 2}, "TKM_Seed_Particle.plist", ParticleSystem::Grouped);
         guard({Seed_Packet});
         // The jar comes from the right, and goes back only half as far.
@@ -194,8 +197,6 @@ private:
     }
 
     // Watering.
-
-    Rect canStream() const override { return besideTippedCan(); }
 
     void Water_Action() {
         waterSeeds(Waving::PostponesTheEnd, [this](int spot) {

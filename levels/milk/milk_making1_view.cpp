@@ -29,7 +29,7 @@ public:
         : ActivityScene({.panel = MMV1_STN,
                          .hand = MMV1_Hand,
                          .arrowOffset = {0, 70},
-                         .arrowLook = {.wait = 0, .scale = 0.5},
+                         .arrowLook = {.wait = arrowAtOnce, .scale = 0.5},
                          .next = milk::cowCare}) {
         machineSwitch.set(
             {.button = Switch,
@@ -66,7 +66,8 @@ private:
         });
         for (int n = 1; n <= std::ssize(Hopper_Bundle); ++n) {
             Basket->bundle(n - 1)->run(
-                delay(0.2 * n), [this] { playToolSound("shake_salt.mp3"); }, moveBy({-50, -10}, 0.2), hide());
+                delay(0.2 * n), [this] { toolSounds.play("shake_salt.mp3"); }, moveBy({-50, -10}, 0.2),
+                hide());
         }
         hopper.fill(0.4);
     }

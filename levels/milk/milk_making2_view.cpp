@@ -2,6 +2,7 @@
 
 #include "engine/skeleton.h"
 #include "levels/common/activity_scene.h"
+#include "levels/common/rub_bar.h"
 #include "levels/milk/milk.h"
 #include "shell/sky.h"
 
@@ -35,19 +36,19 @@ public:
         : ActivityScene({.panel = MMV2_STN,
                          .hand = MMV2_Hand,
                          .arrowOffset = {0, 90},
-                         .arrowLook = {.wait = 0, .scale = 0.5},
+                         .arrowLook = {.wait = arrowAtOnce, .scale = 0.5},
                          .next = milk::milking,
                          .transition = {Transition::Fade, 0.5}}) {
         Cow->setAnimation("idle_walk", true);
         Bag->addSprite("MMV1_Bag_Up.png", {.at = Bag->size().centre()});
-        addTopBar();
+        bar.addTop();
         // The pipe and the pan wait on the right. The pipe goes off by itself once it has poured.
         toolWay(Pipe, slidingIn(Right), {});
         toolWaitsAt(Pan, Right);
 
         const auto atBucket = [this] { pointAt(Bucket_Back); };
         setStep(Feed, {.tools = {Bag},
-                       .change = {.arriveAfter = slideWait, .hintAfter = 1.1},
+                       .change = swappingLate,
                        .enter = &MilkMaking2_View::bringBucket,
                        .tool = Bag,
                        .grip = {.ownHome = bagHome},
@@ -87,10 +88,10 @@ public:
 
 private:
     void Enter_Effect() override {
-        loopToolSound("Cow_walk.mp3");
+        toolSounds.loop("Cow_walk.mp3");
         Cow->run(moveBy({-1000, 0}, walkTime), [this] {
-            stopToolLoop();
-            playToolSound("Cow_Moos.mp3");
+            toolSounds.stopLoop();
+            toolSounds.play("Cow_Moos.mp3");
             Random_Animation();
         });
         sky.start();
@@ -112,7 +113,7 @@ private:
     void moodsAfter(double seconds) { schedule(&MilkMaking2_View::Random_Animation, seconds); }
 
     void PlayEat_Animation() {
-        loopToolSound("Coweating.mp3");
+        toolSounds.loop("Coweating.mp3");
         const double mouthful = perform("idle_Eating_2");
         Cow->run(repeat(2, delay(mouthful), [this] { Cow->setAnimation("idle_Eating_2", false); }));
         drain(Bucket_Feed, "MMV3_Buket_Food_", 3, mouthful);
@@ -121,7 +122,7 @@ private:
     }
 
     void PlayDrink_Animetion() {
-        loopToolSound("Cow_Water.mp3");
+        toolSounds.loop("Cow_Water.mp3");
         const double drinking = perform("idle_Drink_1");
         drain(Bucket_Water, "MMV3_Buket_Water_", 4, drinking / 4);
         moodsAfter(drinking + 0.2);
@@ -138,7 +139,7 @@ private:
     /// Plays the frames of something full backwards until it is gone, and the sound with it.
     void drain(Sprite* contents, const std::string& prefix, int frames, double secondsPerFrame) {
         Reverse_Frame_Animation(contents, 0, 1, frames, prefix, 1, secondsPerFrame);
-        contents->run(delay(frames * secondsPerFrame), hide(), [this] { stopToolLoop(); });
+        contents->run(delay(frames * secondsPerFrame), hide(), [this] { toolSounds.stopLoop(); });
     }
 
     // The child.
@@ -174,7 +175,7 @@ private:
 
     void pourFeed() {
         Feed_Particle->restart();
-        loopToolSound("DropFood.mp3");
+        toolSounds.loop("DropFood.mp3");
         drain(Bag_Wheat, "MMV1_Bag_Wheat_", 4, 0.5);
         Feed_Particle->run(delay(2), [this] { Feed_Particle->stop(); });
     }
@@ -195,7 +196,7 @@ private:
     void Pan_Action() {
         if (!Rect(dragBox().at({0.5, 0}), workingEnd).intersects(Dung->box())) return;
         Reset_Began();
-        playToolSound("shake_salt.mp3");
+        toolSounds.play("shake_salt.mp3");
         Drag_Sprite->setPosition({896, 289});
         Drag_Sprite->run(repeat(2, rotateTo(-5, 0.2), rotateTo(5, 0.2)));
         Dung->run(delay(0.4), moveBy({50, 10}, 0.2), hide(), [this] {
@@ -213,6 +214,7 @@ private:
         handOver();
     }
 
+    RubBar bar{*this};
     Sprite* Background = addBackdrop("MMV2_BG1.png");
     Sky sky{*this, {}};
     Sprite* Foreground = addBackdrop("MMV2_BG2.png");

@@ -2,6 +2,7 @@
 
 #include "engine/skeleton.h"
 #include "levels/common/activity_scene.h"
+#include "levels/common/rub_bar.h"
 #include "levels/milk/milk.h"
 
 namespace game {
@@ -24,7 +25,7 @@ public:
     MilkMaking3_View() : ActivityScene({.panel = MMV3_STN, .hand = MMV3_Hand, .next = milk::machine}) {
         Cow->setAnimation("idle_feeding_milk_3", true);
         Bowl->addSprite("MMV3_Bowel_Milk_3.png", {.at = {282, 232.5}});
-        addTopBar();
+        bar.addTop();
 
         // No arrow here: the swaying udder is the hint.
         setStep(Milk, {.enter = [this] { hintAfter(0); }, .touch = &MilkMaking3_View::tapUdder});
@@ -35,10 +36,10 @@ private:
     void tapUdder() {
         if (!(udder.contains(Touch_Point) || teats.contains(Touch_Point)) || Bowl->tag() == Filled) return;
         Tap_Sound();
-        playToolSound("CowMilk.mp3");
+        toolSounds.play("CowMilk.mp3");
         Bowl->setTag(Filled);
         Cow->run(delay(Cow->setAnimation("idle_feeding_milk_1", false)), [this] {
-            stopToolSound();
+            toolSounds.stop();
             Cow->setAnimation("idle_feeding_milk_2", true);
             Tool_Done_Particle({680, 175});
             finishStep();
@@ -52,6 +53,7 @@ private:
         finale([this] { present(Bowl, Item_Scale + 0.2); });
     }
 
+    RubBar bar{*this};
     Sprite* Background = addBackdrop("MMV3_BG.png");
     Skeleton* Cow = add<Skeleton>({.at = {524, 83}, .scale = Item_Scale + 1}, "Cow.json", "Cow.atlas");
     Sprite* Bowl = addSprite("MMV3_Bowel.png", {.at = {687, 99}, .scale = Item_Scale, .visible = false});

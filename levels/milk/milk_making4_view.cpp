@@ -1,6 +1,7 @@
 // The bowl of milk is poured into the milk machine, runs through it and fills a churn.
 
 #include "levels/common/activity_scene.h"
+#include "levels/common/rub_bar.h"
 #include "levels/milk/milk.h"
 #include "shell/sky.h"
 
@@ -24,10 +25,10 @@ public:
         : ActivityScene({.panel = MMV4_STN,
                          .hand = MMV4_Hand,
                          .arrowOffset = {0, 70},
-                         .arrowLook = {.wait = 0, .scale = 0.5},
+                         .arrowLook = {.wait = arrowAtOnce, .scale = 0.5},
                          .starZ = 1,  // behind the churn, which has come forward
                          .next = milk::bottling}) {
-        addTopBar();
+        bar.addTop();
         setStep(Pour, {.tools = {Bowl},
                        .tool = Bowl,
                        .grip = {.anchor = {0.5, 0.2}},
@@ -58,12 +59,12 @@ private:
     }
 
     void startMachine() {
-        loopToolSound("pour_liquid.mp3");
+        toolSounds.loop("pour_liquid.mp3");
         Machine_Sound_Id.start("Mixer run.mp3");
     }
 
     void stopMachine() {
-        stopToolLoop();
+        toolSounds.stopLoop();
         Machine_Sound_Id.stop();
         Bowl_Milk->setVisible(false);
         Machine_Milk->setVisible(false);
@@ -79,6 +80,7 @@ private:
         present(Churn_Front, large);
     }
 
+    RubBar bar{*this};
     Sprite* Background = addBackdrop("MMV2_BG1.png");
     Sky sky{*this, {}};
     Sprite* Foreground = addBackdrop("MMV2_BG2.png");

@@ -1,6 +1,7 @@
 // One after another, the bottles are taken from the rack, filled from the churn, capped and sent off.
 
 #include "levels/common/activity_scene.h"
+#include "levels/common/rub_bar.h"
 #include "levels/milk/milk.h"
 #include "shell/sky.h"
 
@@ -35,7 +36,7 @@ public:
         : ActivityScene({.panel = MMV5_STN,
                          .hand = MMV5_Hand,
                          .arrowOffset = {0, 70},
-                         .arrowLook = {.wait = 0, .scale = 0.5},
+                         .arrowLook = {.wait = arrowAtOnce, .scale = 0.5},
                          .starZ = 1,
                          .ending = {.shine = false, .handOverAfter = 0}}) {
         layOut();
@@ -74,7 +75,7 @@ private:
             each.front = addHidden("MMV5_Use_Bottol_Up.png", Filling_Spot);
             each.cap = addHidden("MMV5_Use_Bottol_Cap1.png", capOn);
         }
-        addTopBar();
+        bar.addTop();
     }
 
     void Enter_Effect() override { sky.start(); }
@@ -88,7 +89,7 @@ private:
 
     void putBottleBack() {
         bottle().shadow->run(delay(0.2), show());
-        returnTool();
+        stopAndFlyBack();
         Reset_Began();
     }
 
@@ -98,7 +99,7 @@ private:
         Reset_Began();
         Touch_Duration(uncapping);
         finishStep(uncapping);
-        playToolSound("put sound.mp3");
+        toolSounds.play("put sound.mp3");
         Tool_Thumb->setTag(Used);
         Drag_Sprite->setVisible(false);
         for (Sprite* part : {bottle().back, bottle().front, bottle().cap}) part->setVisible(true);
@@ -115,7 +116,7 @@ private:
         // Each is timed from the tap.
         Frame_Animation_WO_SOUND(Churn, 0, 1, 3, "MMV5_MilkCan_", 1, pourFrame);
         Milk_Stream->run(
-            delay(0.45), show(), [this] { playToolSound("pour_liquid.mp3"); }, delay(2.25), hide());
+            delay(0.45), show(), [this] { toolSounds.play("pour_liquid.mp3"); }, delay(2.25), hide());
         Frame_Animation_WO_SOUND(Milk_Stream, 0.45, 1, 15, "MMV5_CanMilk_Frame_", 1, pourFrame);
         Frame_Animation_WO_SOUND(bottle().milk, 1.5, 1, 7, "MMV5_Use_Bottol_Milk_", 1, pourFrame);
         Reverse_Frame_Animation(Churn, 2.7, 1, 2, "MMV5_MilkCan_", 1, pourFrame);
@@ -137,6 +138,7 @@ private:
         });
     }
 
+    RubBar bar{*this};
     Sprite* Background = addBackdrop("MMV2_BG1.png");
     Sky sky{*this, {}};
     Sprite* Foreground = addBackdrop("MMV5_BG1.png");

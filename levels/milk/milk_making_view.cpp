@@ -1,7 +1,9 @@
 // Wheat for the cow is sown in three holes, watered, cut with the sickle and carried to the basket.
 
 #include "levels/common/field_scene.h"
+#include "levels/common/gathering.h"
 #include "levels/common/reaping.h"
+#include "levels/common/sway.h"
 #include "levels/milk/milk.h"
 #include "levels/milk/wheat_basket.h"
 #include "shell/sky.h"
@@ -43,6 +45,14 @@ public:
                       .digArrow = arrow,
                       .coverArrow = arrow}) {
         layOut();
+        std::vector<Node*> bundles;
+        for (size_t plant = 0; plant < Plant.size(); ++plant) bundles.push_back(Basket->bundle(int(plant)));
+        gathering.set({.basket = Basket,
+                       .reached = [this](Rect bundle) { return bundle.intersects(Basket->box()); },
+                       .landing = Gathering::Landing::Plopping,
+                       .gatheredTag = Done,
+                       .praise = [this](int) { Tool_Done_Particle(Basket->position()); }},
+                      Plant, std::move(bundles), Gathered_Count);
         setStep(Dig, withTools(digStep({}), {Dig_Thumb}));
         setStep(Sow, {.tools = {Seed_Bag},
                       .change = swapping,
@@ -56,8 +66,8 @@ public:
                         .tool = Can,
                         .grip = canGrip,
                         .toolArrow = Vec2{0, 100},
-                        .picked = &MilkMaking_View::startShower,
-                        .aim = [this] { aimCan(firstTagged(Seed_Place, Sown)); },
+                        .picked = can.picking(),
+                        .aim = [this] { can.aim(firstTagged(Seed_Place, Sown)); },
                         .drag = &MilkMaking_View::Water_Action});
         setStep(Cut,
                 withTools(reaping.step({}, Sickle, &MilkMaking_View::Wheat_Cut_Action), {Sickle}, swapping));
@@ -91,7 +101,7 @@ private:
         Basket = add<WheatBasket>({.at = {-870, 181}, .scale = Item_Scale}, WheatBasket::Empty);
         Seed_Particle = add<ParticleSystem>({.z = 2}, "COMV_Seed_Particle.plist", ParticleSystem::Grouped);
         Seed_Particle->setLife(0.65);
-        addShower();
+        can.hang({});
         guard({Seed_Bag});
     }
 
@@ -108,7 +118,7 @@ private:
     }
 
     void pourSeeds(Sprite* seed) {
-        loopToolSound("Rakes_Move.mp3");
+        toolSounds.loop("Rakes_Move.mp3");
         seed->run(fadeIn(1), [=, this] { Tool_Done_Particle(seed->position()); });
         Seed_Particle->setPosition(seed->position() + Vec2{25, 75});
         Seed_Particle->restart();
@@ -130,15 +140,10 @@ private:
         plant->run(rotateBy(plots[spot].fall, 0.5), [plant] { plant->setPicture("MMV_Wheat_Plant_11.png"); });
     }
 
-    void Wheat_Put_Action() {
-        if (!dragBox().intersects(Basket->box())) return;
-        putDown(Basket->position());
-        Tool_Thumb->setTag(Done);
-        Basket->bundle(indexOf(Plant, Tool_Thumb))->setVisible(true);
-        moveOn(!firstTagged(Plant, Untouched));
-    }
+    void Wheat_Put_Action() { gathering.dropIfReached(); }
 
     Reaping reaping{*this};
+    Gathering gathering{*this};
     Sprite* Background = addBackdrop("MMV_BG1.png");
     Sky sky{*this, {}};
     Sprite* Foreground = addBackdrop("MMV_BG2.png");
@@ -148,6 +153,7 @@ private:
     Sprite* Sickle = nullptr;
     WheatBasket* Basket = nullptr;
     ParticleSystem* Seed_Particle = nullptr;
+    int Gathered_Count = 0;
 };
 
 }  // namespace

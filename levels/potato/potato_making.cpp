@@ -2,7 +2,9 @@
 // pulled, and twelve potatoes go in the basket.
 
 #include "levels/common/basket.h"
+#include "levels/common/gathering.h"
 #include "levels/common/insect_scene.h"
+#include "levels/common/rub_bar.h"
 #include "levels/common/turn_taking.h"
 #include "levels/potato/potato.h"
 #include "shell/sky.h"
@@ -33,7 +35,7 @@ constexpr double sackScale = Item_Scale - 0.1;
 constexpr double potatoScale = 0.7;
 constexpr Vec2 lowArrow{0, 90};
 constexpr Vec2 dustAboveHole{0, 40};
-constexpr ArrowLook canArrow{.wait = 0.1, .scale = 0.7};
+constexpr ArrowLook canArrow{};  // the usual arrow, in a scene whose others are larger and later
 // Around the tips of the short tongs, which end 72 units left of the finger: a beetle is caught where the
 // tips touch it, and one crawling under the arrow passes under them.
 constexpr Rect pluckerReach{-50, 0, 90, 50};
@@ -65,7 +67,7 @@ public:
                        .screenName = "Potato_Making",
                        .controlsZ = 4,
                        .dragZ = 3,
-                       .arrowLook = {.wait = 0.2, .scale = Item_Scale},
+                       .arrowLook = {.wait = arrowLate, .scale = Item_Scale},
                        .burstZ = 15,
                        .starZ = 15,
                        .ending = {.shine = false, .handOverAfter = 0, .leaving = [] { BANNER_CALL = true; }}},
@@ -84,13 +86,24 @@ public:
                        .arrowStaysWhileCovering = true}) {
         layOutSpots();
         layOutTools();
+        gathering.set({.basket = Potato_Bucket,
+                       .reached =
+                           [](Rect carried) {
+                               return carried.intersects(toTheEdge({25, 145, 150, 50}));
+                           },
+                       .places = {std::begin(Bucket_Slot), std::end(Bucket_Slot)},
+                       .gatheredTag = Done,
+                       .settling = basketSettles,
+                       .lastAfter = 1,
+                       .hintAfter = afterBasket},
+                      Field_Potato, twinsIn(Bucket_Potato), Potato_Count);
         schedule(&Potato_Making::Enter_Effects, 0.5);
-        setStep(Dig, withTools(digStep({}), {Dig_Thumb}, {.hintAfter = 0.55}));
+        setStep(Dig, withTools(digStep({}), {Dig_Thumb}, {.hintAfter = afterSettling}));
         setStep(Pluck, withTools(pluckStep({}, {.holdingPicture = "PMV_Plucker_2.png",
                                                 .pickReach = pluckerReach,
                                                 .dishMouth = toTheEdge(dishMouth),
                                                 .dishArrow = {70, 125},
-                                                .aimLook = {.wait = 0.2, .scale = Item_Scale},
+                                                .aimLook = {.wait = arrowLate, .scale = Item_Scale},
                                                 .praiseOffset = {75, 0},
                                                 .stayInHand = false}),
                                  {Plucker_Thumb, Insect_Dish}, sweeping));
@@ -106,9 +119,10 @@ public:
                             [this] {
                                 pointAt(Can_Thumb, {0, 40}, canArrow);
                             },
-                        .aim = [this] { aimCan(firstTagged(Hole, Untouched), canArrow); },
+                        .aim = [this] { can.aim(firstTagged(Hole, Untouched), canArrow); },
                         .drag = &Potato_Making::Water_Action});
         setStep(Pull, {.tools = Tools::none(),
+                       // The hint waits for the watered plants to grow.
                        .change = {.hintAfter = 2.5, .swish = true},
                        .hint =
                            [this] {
@@ -116,7 +130,7 @@ public:
                            },
                        .touch = &Potato_Making::touchPlants});
         setStep(Collect, {.tools = {Potato_Bucket},
-                          .change = {.arriveAfter = 0.2, .hintAfter = 0.75, .quietly = true},
+                          .change = basketComing,
                           .grip = carriedGrip,
                           .hint = &Potato_Making::pulsePotatoes,
                           .touch = [this] { tryPickFirst(Field_Potato); },
@@ -126,7 +140,7 @@ public:
                                   pointAt(Potato_Bucket, {0, 70});
                               },
                           .drag = &Potato_Making::Potato_Collect});
-        setStep(Finale, {.enter = &Potato_Making::showHarvest});
+        setStep(Finale, {.enter = [this] { harvestFinale(Potato_Bucket, Item_Scale + 0.2); }});
     }
 
 private:
@@ -173,8 +187,12 @@ private:
         };
         Can_Thumb = addSprite("CMV_Water_Can_Thumb.png",
                               {.at = {-840, 250}, .scale = Item_Scale, .anchor = {0.6, 1}});
-        addShower("water_Shower.plist", {40, 230});
-        Shower_Particle->setScale(0.7);
+        can.hang({.shower = "water_Shower.plist",
+                  .rose = {40, 230},
+                  .showerScale = 0.7,
+                  .loop = "",
+                  .rub = "add_powder.mp3",
+                  .rubPause = 2});
         addSpade({121 - Max_Gap_WIDTH, 204}, 2)->setVisible(false);
         Seed_Particle = addStream("PMV_Seed_Particle.plist", Item_Scale + 0.1);
         Fertilizer_Particle = addStream("Fertilizer.plist", Item_Scale);
@@ -202,7 +220,7 @@ private:
         }
         addBasketFront(*Potato_Bucket, "CMVB_Corn_Bucket_Corn.png");
 
-        addEdgeBar(Right);
+        bar.addEdge(Right);
         addDoneButton({.at = {55, 360}, .scale = Item_Scale, .z = -3, .visible = false});
     }
 
@@ -311,9 +329,8 @@ private:
     }
 
     void Water_Action() {
-        if (!Shower_Particle->isActive()) Shower_Particle->restart();
-        playRubSound("add_powder.mp3", 2);
-        Sprite* hole = firstHit(Hole, canStream(), Untouched);
+        can.moved();
+        Sprite* hole = firstHit(Hole, can.stream(), Untouched);
         if (!hole) return;
         const int Watered_Index = indexOf(Hole, hole);
         Sprite* plant = Potato_Plant[Watered_Index];
@@ -368,29 +385,11 @@ private:
         }
     }
 
-    void Potato_Collect() {
-        if (!dragBox().intersects(toTheEdge({25, 145, 150, 50}))) return;
-        const int Carried_Potato = indexOf(Field_Potato, Tool_Thumb);
-        Tool_Thumb->setTag(Done);
-        Drag_Sprite->run(placeAt(Potato_Bucket->position() + Vec2{0, 50}), hide(), delay(0.5));
-        receive(*Potato_Bucket, *Bucket_Potato[Carried_Potato], Bucket_Slot[Carried_Potato]);
-        Reset_Began();
-        ++Potato_Count == std::ssize(Field_Potato) ? finishStep(1) : hintAfter(0.82);
-    }
-
-    // The shine comes as the basket arrives, well before the stars.
-    void showHarvest() {
-        present(Potato_Bucket, Item_Scale + 0.2);
-        Potato_Bucket->setZ(5);
-        run(delay(0.5), [this] {
-            Panel->Hide_All_Btn();
-            Panel->Show_LevelDone();
-            Tool_Done_Particle(stageCentre);
-        });
-        schedule(&Potato_Making::View_Done, 2.5);
-    }
+    void Potato_Collect() { gathering.dropIfReached(); }
 
     const TurnTaking turns{*this};
+    Gathering gathering{*this};
+    RubBar bar{*this};
     Sprite* Background = addBackdrop("CMV_BG1.png");
     Sky sky{*this,
             {.traffic = Sky::Roaming,

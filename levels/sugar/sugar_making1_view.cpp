@@ -54,7 +54,7 @@ private:
     void SugerCanRoads_Action() {
         if (!dragBox().intersects(Mouth->box())) return;
         Reset_Began();
-        playToolSound("Put_Sfx.mp3");
+        toolSounds.play("Put_Sfx.mp3");
         Drag_Sprite->setVisible(false);
         Bundle->setTag(Fed);
 

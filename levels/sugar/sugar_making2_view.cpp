@@ -69,9 +69,9 @@ private:
         Frame_Animation_WO_SOUND(Juice, tipTime, 1, 7, "SMV2_Juice_Frme_", 1, frameTime);
         Frame_Animation_WO_SOUND(Juice, 1.5, 7, 8, "SMV2_Juice_Frme_", 21, frameTime);
         Frame_Animation_WO_SOUND(Juice, streamEnds, 8, 15, "SMV2_Juice_Frme_", 1, frameTime);
-        Juice->run(delay(tipTime), [this] { loopToolSound("pour_liquid.mp3"); });
+        Juice->run(delay(tipTime), [this] { toolSounds.loop("pour_liquid.mp3"); });
         Juice->run(
-            delay(pourEnds), [this] { stopToolLoop(); }, hide());
+            delay(pourEnds), [this] { toolSounds.stopLoop(); }, hide());
         Boiler_Juice->run(delay(pourEnds - frameTime), show());
     }
 

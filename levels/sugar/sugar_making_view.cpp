@@ -2,6 +2,7 @@
 
 #include "levels/common/field_scene.h"
 #include "levels/common/reaping.h"
+#include "levels/common/sway.h"
 #include "levels/sugar/sugar.h"
 #include "shell/sky.h"
 
@@ -38,7 +39,7 @@ constexpr Vec2 packetHome{108, 119};
 constexpr Vec2 panHandle{0.88, 0.8};
 constexpr Vec2 arrow{0, 80};
 constexpr Vec2 tallToolArrow{0, 125};
-constexpr ArrowLook lateArrow{.wait = 0.2, .scale = 0.5};
+constexpr ArrowLook lateArrow{.wait = arrowLate, .scale = 0.5};
 /// Each tool comes a moment after the one before has begun to go.
 
 class SugarMaking_View : public FieldScene {
@@ -100,7 +101,7 @@ private:
         toolWaitsAt(Pan, Right);
         Seed_Particle =
             add<ParticleSystem>({.at = farAway, .z = 2}, "SMV_Seed_Particle.plist", ParticleSystem::Grouped);
-        addShower();
+        can.hang({.stream = [](Rect can) { return Rect{can.at({0, 0.5}) - Vec2{70, 40}, {100, 100}}; }});
     }
 
     void setClearingSteps() {
@@ -112,13 +113,13 @@ private:
                  .aim = [this] { pointAt(firstTagged(Leaf, Untouched), Vec2(0, 70), lateArrow); },
                  .drag = &SugarMaking_View::LeafTool_Action});
         setStep(Scoop, {.tools = {Pan},
-                        .change = swappingSlowly,
+                        .change = swappingLate.hintingAt(afterSlowSwap),
                         .tool = Pan,
                         .grip = {.anchor = panHandle},
                         .aim = [this] { pointAt(Leaf.front(), Vec2(10, 100), lateArrow); },
                         .drag = &SugarMaking_View::Leaf_Put});
         setStep(EmptyPan, {.tools = {Pan, Trash_Can},
-                           .change = {.hintAfter = 0.52},
+                           .change = {.hintAfter = afterLateArrival},
                            .tool = Pan,
                            .grip = {.anchor = panHandle},
                            .aim = [this] { showArrow(trashArrow, lateArrow); },
@@ -142,8 +143,8 @@ private:
                  .grip = canGrip,
                  // Once the three are watered the can cannot be taken up again: no arrow shows it.
                  .hint = [this] { pointAt(Watered_Count < spotCount() ? Can : nullptr, tallToolArrow); },
-                 .picked = &SugarMaking_View::startShower,
-                 .aim = [this] { aimCan(firstTagged(Seed_Place, Sown)); },
+                 .picked = can.picking(),
+                 .aim = [this] { can.aim(firstTagged(Seed_Place, Sown)); },
                  .drag = &SugarMaking_View::Water_Action});
         setStep(Cut, withTools(reaping.step({}, Cutter, &SugarMaking_View::SugerCan_Cut_Action), {Cutter},
                                swapping));
@@ -167,7 +168,7 @@ private:
         leaf->setTag(Raked);
         Tap_Indication();
         leaf->run(together(rotateBy(360, 0.5), moveTo(leafPlaces[indexOf(Leaf, leaf)].heaped, 0.5)));
-        playRubSound("Mask.mp3", 0.25);
+        toolSounds.rub("Mask.mp3", 0.25);
         if (++Leaf_Count < std::ssize(Leaf)) return;
         Tool_End();
         finishStep();
@@ -207,8 +208,6 @@ private:
         Seed_Particle->setZ(2);  // in front of the packet
         pourPacket(seed, Seed_Particle, [this] { putSowerDown(++Sown_Count == spotCount(), packetHome); });
     }
-
-    Rect canStream() const override { return {dragBox().at({0, 0.5}) - Vec2{70, 40}, {100, 100}}; }
 
     void Water_Action() {
         waterSeeds(Waving::PostponesTheEnd, [this](int spot) {

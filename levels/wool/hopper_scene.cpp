@@ -26,10 +26,11 @@ HopperScene::HopperScene(Setting_Panel*& panel, Hand_Indication*& hand, std::str
       Wool_Bucket_Back(addSprite("SMV_Wool_Bucket_Back.png", waitingAt({-890, 100}))),
       Bucket_Load(addSprite(works_.load, waitingAt({-890, 120}))),
       Wool_Bucket_Front(addSprite("SMV_Wool_Bucket_Front.png", waitingAt({-890, 100}))) {
-    addEdgeBar(Right);
+    bar.addEdge(Right);
     for (Sprite* part : {Wool_Bucket_Back, Bucket_Load, Wool_Bucket_Front}) toolWaitsAt(part, Left);
 
     setStep(Load, {.tools = {Wool_Bucket_Back, Bucket_Load, Wool_Bucket_Front},
+                   // The bucket's three layers slide in as one, and the hint waits until they have settled.
                    .change = {.hintAfter = 0.7},
                    .hint = inviting(Wool_Bucket_Back, {0, 125}),
                    .touch = &HopperScene::tipBucket});

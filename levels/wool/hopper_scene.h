@@ -2,6 +2,7 @@
 
 #include "levels/common/hopper.h"
 #include "levels/common/machine_switch.h"
+#include "levels/common/rub_bar.h"
 #include "levels/wool/wool_scene.h"
 
 namespace game {
@@ -66,6 +67,7 @@ private:
     Sprite* Machine_Switch = nullptr;
     Hopper hopper{*this};
     MachineSwitch machineSwitch{*this};
+    RubBar bar{*this};
 };
 
 }  // namespace game

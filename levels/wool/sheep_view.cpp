@@ -5,6 +5,8 @@
 
 #include "engine/skeleton.h"
 #include "levels/common/animal_care.h"
+#include "levels/common/gathering.h"
+#include "levels/common/rub_bar.h"
 #include "levels/wool/wool.h"
 #include "levels/wool/wool_scene.h"
 
@@ -65,7 +67,17 @@ public:
 
     Sheep_View() : WoolScene(SHEV_STN, SHEV_Hand, "Sheep_View", wool::spinning) {
         layOut();
+        std::vector<Vec2> bucketPlaces;
+        for (const TuftPlaces& place : tuftPlaces) bucketPlaces.push_back(place.Bucket_Point);
+        gathering.set({.basket = Wool_Bucket,
+                       .reached = [](Rect carried) { return carried.intersects(bucketMouth); },
+                       .places = std::move(bucketPlaces),
+                       .gatheredTag = InBucket,
+                       .lastAfter = 1,
+                       .hintAfter = afterBasket},
+                      Wool_Tuft, twinsIn(Bucket_Wool), Wool_Count);
         const Reaction toTheSheep = [this] { Sheep_Bowl->run(moveTo(bowlForSheep, 0.5)); };
+        // The bowl and what fills it are given a moment to be seen before the hint points at the filler.
         setStep(Feed, {.tools = {Sheep_Bowl, Feed_Packet},
                        .change = {.hintAfter = 1.05},
                        .hint = inviting(Feed_Packet, {0, 125}),
@@ -80,7 +92,8 @@ public:
         setStep(Drink,
                 {.tools = {Sheep_Bowl}, .change = serving, .enter = toTheSheep, .hint = &Sheep_View::drink});
         setStep(Sweep, {.tools = {Broom_Thumb},
-                        .change = {.arriveAfter = 3, .hintAfter = 3.55, .swish = true},
+                        // The broom comes once the sheep's droppings have fallen.
+                        .change = {.arriveAfter = 3, .hintAfter = 3 + afterSettling, .swish = true},
                         .enter = &Sheep_View::dropPoo,
                         .tool = Broom_Thumb,
                         .grip = {.scale = Broom_Thumb->scale(), .anchor = Broom_Thumb->anchor()},
@@ -103,7 +116,7 @@ public:
                           .hint = inviting(Radio_Slot, {0, 95}),
                           .touch = &Sheep_View::startLullaby});
         setStep(Shear, {.tools = {Trimmer_Thumb},
-                        .change = {.hintAfter = 0.55},
+                        .change = {.hintAfter = afterSettling},
                         .tool = Trimmer_Thumb,
                         .grip = {.picture = "SMV_Trimmer_1.png", .anchor = {0.5, 0.5}},
                         .hint = inviting(Trimmer_Thumb, {0, 95}),
@@ -122,6 +135,9 @@ public:
     }
 
 private:
+    RubBar bar{*this};
+    Gathering gathering{*this};
+
     void layOut() {
         addBackdrop("Sheep_View_BgBack.png");
         Background = addBackdrop("Sheep_View_Bg.png");
@@ -166,7 +182,7 @@ private:
                 Wool_Bucket->addSprite("SMV_Wool.png", {.at = {175, 75}, .visible = false}));
         }
         Wool_Bucket->addSprite("SMV_Wool_Bucket_Front.png", {.at = Wool_Bucket->size().centre()});
-        addEdgeBar(Left);  // never opened
+        bar.addEdge(Left);  // never opened
 
         Food_Particle = addEmitter("SheepFood_Particls.plist", {.at = farAway, .scale = Item_Scale, .z = 1});
         Sleep_Particle =
@@ -300,7 +316,7 @@ private:
 
     void startTrimmer() {
         Frame_Animation_WO_SOUND(Drag_Sprite, 0, 1, 2, "SMV_Trimmer_", forEver, 0.1);
-        loopToolSound("Trimmer.mp3");
+        toolSounds.loop("Trimmer.mp3");
         Trimmer_Thumb->setTag(Used);
     }
 
@@ -347,17 +363,7 @@ private:
         finishStep(0.3);
     }
 
-    void Wool_Collect() {
-        if (!dragBox().intersects(bucketMouth)) return;
-        const int Carried_Wool = indexOf(Wool_Tuft, Tool_Thumb);
-        Tool_Thumb->setTag(InBucket);
-        dropInto(Wool_Bucket, Bucket_Wool[Carried_Wool], tuftPlaces[Carried_Wool].Bucket_Point);
-        if (++Wool_Count == woolCount) {
-            finishStep(1);
-        } else {
-            hintAfter(0.82);
-        }
-    }
+    void Wool_Collect() { gathering.dropIfReached(); }
 
     void showWool() {
         Wool_Bucket->run(moveBy({-200, 0}, 0.5), [this] { Tool_Done_Particle({750, 110}); });

@@ -42,28 +42,35 @@ public:
                         .picked =
                             [this] {
                                 Dust->restart();
-                                playToolSound("Put_Sfx.mp3");
-                                loopToolSound("Rakes_Move.mp3");
+                                toolSounds.play("Put_Sfx.mp3");
+                                toolSounds.loop("Rakes_Move.mp3");
                             },
                         .targets = {Pan},
                         .drag = &Bench::scoopMoved});
-        setStep(Water, {.tools = {Can},
-                        .change = {.hintAfter = hintWait},
-                        .tool = Can,
-                        .grip = game::canGrip.keptBelow(canHighest),
-                        .picked = [this] { loopToolSound("BucketWater.mp3"); }});
+        setStep(Water, game::withTools(canStep(), {Can}, {.hintAfter = hintWait}));
         setStep(Finale, {.enter = [this] { finale([this] { present(Pan, game::Item_Scale); }); }});
         liveBench = this;
     }
     ~Bench() override { liveBench = nullptr; }
 
     // What a test does that a child cannot.
-    void loopAgain(const std::string& file) { loopToolSound(file); }
+    void loopAgain(const std::string& file) { toolSounds.loop(file); }
     void goBackTo(int step) { goOnTo(step); }
+    /// The same, with the step's tools changing so.
+    void goBackTo(int step, game::ToolChange change) {
+        setStep(step, game::withTools(canStep(), {Can}, change));
+        goOnTo(step);
+    }
     void endNow() { View_Done(); }
     const ParticleSystem& dust() const { return *Dust; }
 
 private:
+    game::Step canStep() {
+        return {.tool = Can, .grip = game::canGrip.keptBelow(canHighest), .picked = [this] {
+                    toolSounds.loop("BucketWater.mp3");
+                }};
+    }
+
     void scoopMoved() {
         if (!dragBox().intersects(Pan->box())) return;
         Pan->setTag(1);
@@ -177,6 +184,42 @@ TEST_F(BaseRules, LettingGoStopsTheToolsEffectsAndSounds) {
     EXPECT_FALSE(bench().dust().isActive());
     EXPECT_TRUE(stopped("Rakes_Move.mp3"));
     EXPECT_TRUE(stopped("Put_Sfx.mp3"));
+}
+
+TEST_F(BaseRules, APickTapsAndTheButtonsOfThePanelStayAwayUntilTheToolIsLetGo) {
+    ASSERT_TRUE(view.seen("BT_SETTING"));
+    const int taps = timesPlayed("Tap_Button.mp3");
+    down(1, scoop());
+    EXPECT_EQ(timesPlayed("Tap_Button.mp3"), taps + 1) << "a pick sounds a tap";
+    for (int moves = 1; moves <= 3; ++moves) {
+        move(1, scoop() + Vec2{0, 20.0 * moves});
+        wait(0.2);
+        EXPECT_FALSE(view.seen("BT_SETTING")) << "while the tool is held";
+    }
+    up(1);
+    EXPECT_TRUE(view.seen("BT_SETTING")) << "once it is let go";
+}
+
+// Each change of tools sounds one swish for the tools that come, as they set off, unless they come quietly.
+TEST_F(BaseRules, ToolsComeWithTheirSwish) {
+    struct Case {
+        game::ToolChange change;
+        int swishes;
+    };
+    for (const Case& test : {Case{game::bringing, 1}, Case{game::swapping, 1}, Case{game::sweeping, 2},
+                             Case{{.quietly = true}, 0}}) {
+        SCOPED_TRACE(test.swishes);
+        const int before = timesPlayed("Tool_Exit.mp3");
+        bench().goBackTo(Water, test.change);
+        secondsUntil([&] { return view.step() == Water; });
+        wait(test.change.arriveAfter + 0.05);
+        EXPECT_EQ(timesPlayed("Tool_Exit.mp3") - before, test.swishes);
+        wait(1.5);
+        EXPECT_TRUE(view.seen("HM_Hand_Rakes")) << "the can has come";
+        bench().goBackTo(Carry);
+        secondsUntil([&] { return view.step() == Carry; });
+        wait(1.5);
+    }
 }
 
 TEST_F(BaseRules, ATouchTakenAwayStopsTheToolsEffectsAndSoundsAsALiftDoes) {

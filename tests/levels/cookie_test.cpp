@@ -182,7 +182,7 @@ TEST_F(CookieEating, ABiteUncoversThePlateUnderTheFingerAndNowhereElse) {
     EXPECT_FALSE(view.seen("TapToEat"));
 
     walker.playToStep(EatingStep::Finale);
-    EXPECT_EQ(timesPlayed("Eating.mp3"), 13);
+    EXPECT_EQ(timesPlayed("Eating.mp3"), game::cookie::bitesInAll);
     awaitStillness();
     EXPECT_EQ(colourAt(bitten), hole);
     EXPECT_NE(colourAt(spared), sparedBefore);

@@ -171,8 +171,36 @@ TEST_F(Corn, ACrowScaredOnItsWayInStillComesBackToLand) {
     move(1, view.onStage(middleOf(crow)));
     ASSERT_EQ(timesPlayed("CrowSound.mp3"), 1);
     secondsUntil([&] { return !crow->busy(); });
-    EXPECT_THAT(crow->position(), IsNear(Vec2(720, 227), 0.01));
+    EXPECT_THAT(crow->position(), IsNear(game::corn::crowPerches[1], 0.01));
     EXPECT_EQ(crow->pictureName(), "CMV_Crow_Frame_1.png");
+}
+
+TEST_F(Corn, TheCrowComesBackUntilItHasBeenScaredOffAsOftenAsTheFieldSays) {
+    reach(Scare, 0);
+    const Sprite* crow = &nth("CMV_Crow_Frame_", 0);
+    for (int scare = 1; scare <= game::corn::crowScares; ++scare) {
+        SCOPED_TRACE(scare);
+        secondsUntil([&] { return !crow->busy() && view.sees(nth("CMV_Scare_Thumb", 0)); });
+        ASSERT_EQ(view.step(), Scare);
+        down(1, at("CMV_Scare_Thumb"));
+        move(1, view.onStage(middleOf(crow)));
+        up(1);
+        EXPECT_EQ(timesPlayed("CrowSound.mp3"), scare);
+        EXPECT_EQ(view.activity()->stepFinished(), scare == game::corn::crowScares);
+    }
+}
+
+TEST_F(Corn, EveryThirdCobGatheredIsPraisedAloud) {
+    reach(Harvest);
+    const auto praised = [&] {
+        return std::ranges::count_if(
+            sounds, [](const Sound& sound) { return sound.file.starts_with("Appriciation_"); });
+    };
+    const int cobs = std::ssize(view.all("CMV_Corn_Bucket_Corn"));
+    ASSERT_GT(cobs, game::corn::praiseEvery);
+    const int before = praised();
+    walker.playToStep(Finale);
+    EXPECT_EQ(praised() - before, cobs / game::corn::praiseEvery);
 }
 
 }  // namespace

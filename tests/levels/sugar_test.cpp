@@ -25,20 +25,23 @@ TEST_F(CaneField, AMoveRakesOneLeafAndAFlurryOfThemRustlesOnce) {
     reach(Rake);
     const auto lying = [&] { return std::ranges::count(view.all("HM_Leaf_"), Untouched, &Node::tag); };
     constexpr Vec2 overTwoLeaves{800, 420};
+    const auto fallen = lying();
     down(1, at("HM_LeafTool"));
     move(1, overTwoLeaves);
-    EXPECT_EQ(lying(), 11);
+    EXPECT_EQ(lying(), fallen - 1);
     move(1, overTwoLeaves + Vec2(1, 0));
-    EXPECT_EQ(lying(), 10);
+    EXPECT_EQ(lying(), fallen - 2);
     EXPECT_EQ(timesPlayed("Mask.mp3"), 1);
 }
 
 TEST_F(CaneField, AFingerThatGoesToTheArrowIsEnoughToRakeAndToWater) {
     for (const auto& [step, tool, targets] :
-         {std::tuple{Rake, "HM_LeafTool", 12}, {Water, "CMV_Water_Can", 3}}) {
+         {std::tuple{Rake, "HM_LeafTool", "HM_Leaf_"}, {Water, "CMV_Water_Can", "SMV_Sugarcan_Seeds"}}) {
         reach(step);
+        const int count = std::ssize(view.all(targets));
+        ASSERT_GT(count, 0) << targets;
         down(1, at(tool));
-        for (int n = 0; n < targets; ++n) {
+        for (int n = 0; n < count; ++n) {
             awaitArrow();
             move(1, arrowAt());
         }
@@ -71,16 +74,24 @@ TEST_F(CaneField, APanPickedBeforeTheTrashCanArrivesIsStillShownTheWayToIt) {
 
 TEST_F(CaneField, ThePacketStaysWhereItSowedAndIsClearOfTheNextHole) {
     reach(Sow);
+    const Sprite& sown = nth("SMV_Sugarcan_Seeds", 1);
+    const Sprite& next = nth("SMV_Sugarcan_Seeds", 2);
+    const Sprite* packet = &nth("SMV_Seed_Thumb", 0);
     down(1, at("SMV_Seed_Thumb"));
-    move(1, {600, 242});
+    move(1, sown.position());
     EXPECT_FALSE(view.toolInHand());
     up(1);
+    Rect inHand;
+    secondsUntil([&] {
+        if (view.carried().visible()) inHand = view.box(view.carried());
+        return packet->visible();
+    });
     awaitArrow();  // at the packet, once it is put down
-    EXPECT_THAT(at("SMV_Sugarcan_Seeds"), IsNear(Vec2(600, 182), 0.01));
-    EXPECT_THAT(at("SMV_Seed_Thumb"), IsNear(Vec2(675, 292), 0.01));
+    EXPECT_TRUE(view.sees(sown));
+    EXPECT_THAT(view.box(*packet).centre(), IsNear(inHand.centre(), 0.5)) << "where it was seen in the hand";
+    EXPECT_FALSE(view.box(*packet).intersects(view.box(next))) << "clear of the next hole";
 
     down(1, at("SMV_Seed_Thumb"));
-    move(1, {676, 292});
     EXPECT_TRUE(view.toolInHand());
 }
 

@@ -22,10 +22,7 @@ struct Play : Session {
         open(className);
     }
     /// A scene that is not in the game, which a test makes itself.
-    explicit Play(const SceneMaker& scene, const Options& options = {}) : Session(options) {
-        director().replaceScene(scene, {Transition::Fade, 0});
-        director().settle();
-    }
+    explicit Play(const SceneMaker& scene, const Options& options = {}) : Session(options) { open(scene); }
 
     /// Plays until the step has begun, lifts the finger, and waits for the step's tools to arrive.
     void reach(int step, double settle = 1.5) {

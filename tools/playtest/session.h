@@ -47,6 +47,8 @@ public:
     void launch();
     /// Starts it at a scene of this class instead, or goes there.
     void open(const std::string& className);
+    /// Starts it at a scene that is not in the game, which a test makes itself.
+    void open(const SceneMaker& scene) { start(scene); }
 
     void frame() override;
     /// Rounded to whole frames.
