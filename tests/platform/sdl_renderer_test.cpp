@@ -55,6 +55,49 @@ TEST_F(StillPicture, ShowsWhatStoodStillAsItIsAndNothingThatChanged) {
     EXPECT_EQ(renderer().stillShown(), (QuadRun{0, middle - 1}));
 }
 
+// As a bird flies in front of the sky and behind the field: the sky is copied from a picture of its own, and
+// the field is shown over it from another.
+TEST_F(StillPicture, ShowsWhatStoodStillBehindSomethingThatMovesFromAPictureOfItsOwn) {
+    const DrawList frame = director().frame();
+    ASSERT_GT(frame.size(), 12u);
+    ASSERT_EQ(frame[0].picture->size, backdropSize);
+    EXPECT_EQ(strayOf(frame), 0);
+    EXPECT_EQ(strayOf(frame), 0);
+    EXPECT_EQ(renderer().groundShown(), QuadRun{}) << "all of it is one still picture";
+
+    DrawList flown = frame;
+    for (int step = 1; step <= 2; ++step) {
+        flown[1].box.x += 40;
+        EXPECT_LE(strayOf(flown), 1);
+        EXPECT_EQ(renderer().groundShown(), (QuadRun{0, 1}));
+        EXPECT_EQ(renderer().stillShown(), (QuadRun{2, frame.size()}));
+    }
+    DrawList rained = flown;
+    rained[0].box.y -= 30;
+    EXPECT_LE(strayOf(rained), 1);
+    EXPECT_EQ(renderer().groundShown(), QuadRun{}) << "the sky moved";
+}
+
+// The window keeps showing a frame that is as the last one was; one that differs is drawn in full.
+TEST_F(StillPicture, AFrameAsTheLastOneIsNotDrawnAgain) {
+    const DrawList frame = director().frame();
+    EXPECT_TRUE(renderer().show(frame));
+    EXPECT_FALSE(renderer().show(frame));
+    EXPECT_FALSE(renderer().show(DrawList(frame))) << "the same quads, listed anew";
+
+    DrawList moved = frame;
+    moved.back().box.x += 1;
+    EXPECT_TRUE(renderer().show(moved));
+    EXPECT_FALSE(renderer().show(moved));
+    EXPECT_TRUE(renderer().show(frame));
+    EXPECT_TRUE(renderer().show(DrawList(frame.begin(), frame.end() - 1))) << "one quad fewer";
+
+    renderer().forgetShown();
+    EXPECT_TRUE(renderer().show(DrawList(frame.begin(), frame.end() - 1))) << "the window lost it";
+    renderer().draw(frame);
+    EXPECT_TRUE(renderer().show(frame)) << "drawn but not shown";
+}
+
 TEST(SharpPictures, AreTakenWhenTheWindowWouldShowTheUsualOnesMuchLargerThanTheyAreMade) {
     const std::pair<Size, int> cases[]{
         {{1136, 640}, 1},  {{1920, 1080}, 1}, {{2048, 1536}, 1}, {{1920, 1200}, 1},
