@@ -392,8 +392,9 @@ QuadRun SdlRenderer::showStill(const DrawList& quads, const std::vector<QuadRun>
 // Where something that changes lies between the backdrop and the still picture, as a cloud or a bird does,
 // the quads before it that stood still are shown from a picture of their own too. Lying on black, it is
 // copied as it is, pixel for pixel, which costs the software driver far less than drawing a backdrop again.
+// A window large enough to take the sharp pictures has no memory to spare for it.
 QuadRun SdlRenderer::showGround(const DrawList& quads, const std::vector<QuadRun>& runs, QuadRun still) {
-    const size_t end = still.size() > 0 ? still.from : quads.size();
+    const size_t end = density_ > 1 ? 0 : still.size() > 0 ? still.from : quads.size();
     const SDL_Rect area{0, 0, viewport().w, viewport().h};
     const bool fits = ground_.handle && ground_.width == area.w && ground_.height == area.h;
     if (fits && ground_.quads.size() <= end && ground_.quads.lieIn(quads, 0)) return ground_.run();
