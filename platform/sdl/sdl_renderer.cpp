@@ -83,7 +83,8 @@ struct SdlRenderer::Texture : Job {
     const Need need;
     Pixels pixels;
     Handle<SDL_Texture, SDL_DestroyTexture> handle;
-    size_t bytes = 0;  // of the handle's pixels
+    size_t bytes = 0;    // of the handle's pixels
+    DrawnQuads drawn{};  // that the pixels of a picture drawn by the game hold
 };
 
 /// Hands back to the system the pages that freed memory leaves in the allocator's heaps. A scene's small
@@ -120,6 +121,9 @@ SdlRenderer::SdlRenderer(const Files& files, Options options) : files_(files), o
 SdlRenderer::~SdlRenderer() {
     decoders_.reset();
     textures_.clear();
+    spareSheets_.clear();
+    still_ = {};
+    ground_ = {};
     renderer_.reset();
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -245,14 +249,28 @@ void SdlRenderer::upload(const PictureRef& picture) {
     if (const auto* quads = std::get_if<DrawList>(&picture->content)) {
         for (const Quad& quad : *quads) upload(quad.picture);
         const SDL_Rect area{0, 0, viewport().w, viewport().h};
-        texture.handle.reset(
-            SDL_CreateTexture(renderer_.get(), pixelFormat, SDL_TEXTUREACCESS_TARGET, area.w, area.h));
         texture.bytes = size_t(area.w) * area.h * 4;
+        // A sheet that is drawn on, one capture after another, is a new picture each time that begins with
+        // all that the one before held: it takes that one's pixels, and draws only what it adds.
+        const auto before = std::ranges::find_if(spareSheets_, [&](const Sheet& sheet) {
+            return sheet.bytes == texture.bytes && sheet.quads.size() <= quads->size() &&
+                   sheet.quads.lieIn(*quads, 0);
+        });
+        const size_t drawn = before != spareSheets_.end() ? before->quads.size() : 0;
+        if (drawn > 0) {
+            texture.handle = std::move(before->handle);
+            spareSheets_.erase(before);
+        } else {
+            texture.handle.reset(
+                SDL_CreateTexture(renderer_.get(), pixelFormat, SDL_TEXTUREACCESS_TARGET, area.w, area.h));
+        }
         if (!texture.handle || SDL_SetRenderTarget(renderer_.get(), texture.handle.get()) != 0)
             fail("no render texture");
-        clear(area, 0);
-        paint(*quads, area);
+        if (drawn == 0) clear(area, 0);
+        SDL_RenderSetViewport(renderer_.get(), &area);
+        paint(std::span(*quads).subspan(drawn), area);
         SDL_SetRenderTarget(renderer_.get(), nullptr);
+        texture.drawn = DrawnQuads(*quads);
         return;
     }
     if (const auto* text = std::get_if<Text>(&picture->content)) {
@@ -271,10 +289,13 @@ void SdlRenderer::upload(const PictureRef& picture) {
 
 void SdlRenderer::forgetUnused() {
     std::erase_if(textures_, [this](const auto& entry) {
-        const bool unused = entry.second->picture.expired();
-        if (unused) {
-            entry.second->handle.reset();  // here, in case a decoder is the last to let the entry go
-            letGo_ += entry.second->bytes;
+        Texture& texture = *entry.second;
+        const bool unused = texture.picture.expired();
+        if (unused && texture.handle && !texture.drawn.empty()) {
+            spareSheets_.push_back({std::move(texture.drawn), std::move(texture.handle), texture.bytes});
+        } else if (unused) {
+            texture.handle.reset();  // here, in case a decoder is the last to let the entry go
+            letGo_ += texture.bytes;
         }
         return unused;
     });
@@ -366,6 +387,8 @@ void SdlRenderer::prepare(const DrawList& quads) {
     forgetUnused();
     hurry(quads);
     uploadAll(quads);
+    for (const Sheet& sheet : spareSheets_) letGo_ += sheet.bytes;
+    spareSheets_.clear();
 }
 
 // Most of a frame is often as it was in the one before: a backdrop and what stands on it. Such a run of quads

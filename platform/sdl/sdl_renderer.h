@@ -66,6 +66,13 @@ private:
 
         engine::QuadRun run() const { return {from, from + quads.size()}; }
     };
+    /// The pixels of a picture drawn by the game that has been let go, kept for a picture that draws more on
+    /// them until the frame's pictures are ready.
+    struct Sheet {
+        engine::DrawnQuads quads;
+        Handle<SDL_Texture, SDL_DestroyTexture> handle;
+        size_t bytes;
+    };
     /// A frame that the window shows.
     struct Shown {
         engine::DrawnQuads quads;
@@ -108,6 +115,7 @@ private:
     engine::QuadRun stillShown_;
     engine::QuadRun groundShown_;
     std::optional<Shown> shown_;
+    std::vector<Sheet> spareSheets_;
     size_t letGo_ = 0;
     std::shared_ptr<Job> trim_;
     std::optional<Workers> decoders_{3};

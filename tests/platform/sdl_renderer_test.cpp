@@ -1,5 +1,8 @@
 #include "platform/sdl/sdl_renderer.h"
 
+#include <cstring>
+
+#include "levels/cookie/cookie.h"
 #include "levels/corn/corn.h"
 #include "levels/milk/milk.h"
 #include "tests/support/play.h"
@@ -96,6 +99,40 @@ TEST_F(StillPicture, AFrameAsTheLastOneIsNotDrawnAgain) {
     EXPECT_TRUE(renderer().show(DrawList(frame.begin(), frame.end() - 1))) << "the window lost it";
     renderer().draw(frame);
     EXPECT_TRUE(renderer().show(frame)) << "drawn but not shown";
+}
+
+bool samePixels(const SDL_Surface& a, const SDL_Surface& b) {
+    if (a.w != b.w || a.h != b.h) return false;
+    for (int y = 0; y < a.h; ++y) {
+        if (std::memcmp(static_cast<const uint8_t*>(a.pixels) + y * a.pitch,
+                        static_cast<const uint8_t*>(b.pixels) + y * b.pitch, a.w * 3) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Each bite is one more capture on the cookies' two sheets; each time, the sheet shows what it would if all
+// of its captures were drawn anew.
+TEST(DrawnSheets, ShowAfterEachCaptureWhatTheyWouldShowDrawnAnew) {
+    Play play("CookieMaking4_View");
+    play.reach(game::cookie::EatingStep::Eat);
+    for (const Vec2 bite : {Vec2{490, 170}, Vec2{596, 208}, Vec2{700, 170}}) {
+        play.tap(bite);
+        play.frame();
+        const DrawList frame = director().frame();
+        DrawList anew = frame;
+        int sheets = 0;
+        for (Quad& quad : anew) {
+            if (!quad.picture || !std::holds_alternative<DrawList>(quad.picture->content)) continue;
+            quad.picture = std::make_shared<Picture>(*quad.picture);
+            ++sheets;
+        }
+        ASSERT_GE(sheets, 2);
+        play.renderer().drawAlone(frame);
+        const platform::Surface shown = play.renderer().readBack();
+        play.renderer().drawAlone(anew);  // while the frame's own sheets are held, so from nothing
+        EXPECT_TRUE(samePixels(*shown, *play.renderer().readBack())) << bite.x << ", " << bite.y;
+    }
 }
 
 TEST(SharpPictures, AreTakenWhenTheWindowWouldShowTheUsualOnesMuchLargerThanTheyAreMade) {
