@@ -25,7 +25,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // What the game is held to, and where.
-constexpr Size drawingWindow{1920, 1080};
+constexpr Size usualDrawingWindow{1920, 1080};
 constexpr Size memoryWindow{1136, 640};
 constexpr Size largestWindow{3840, 2160};  // which shows the sharp pictures
 constexpr double firstFrameTarget = 300;   // ms from the start of the process
@@ -261,7 +261,8 @@ void printLargestWindowsPeak(std::optional<double> peak, std::ostream& out) {
 
 }  // namespace
 
-void runBench(const Options& options, std::ostream& out) {
+void runBench(const Options& options, std::optional<Size> drawingWindow, std::ostream& out) {
+    const Size drawn = drawingWindow.value_or(usualDrawingWindow);
     double firstFrame = 0;
     std::vector<double> peaks;
     {
@@ -284,12 +285,12 @@ void runBench(const Options& options, std::ostream& out) {
     out << std::fixed << std::setprecision(1)
         << "first frame after launch: " << Figure{firstFrame, firstFrame > firstFrameTarget}
         << " ms   (target " << firstFrameTarget << ")\n";
-    out << "at " << int(drawingWindow.width) << "x" << int(drawingWindow.height)
+    out << "at " << int(drawn.width) << "x" << int(drawn.height)
         << ", ms             open      logic       draw  backdrops  draw/back      worst  waited for\n"
         << "target                    <=" << openTarget << "     <" << logicTarget << "     <=" << frameTarget
         << "              <=" << overBackdropsTarget << "     <=" << frameTarget << "  nothing\n";
     std::set<std::string> listed;
-    Bench drawing(options, drawingWindow, Bench::EveryFrame);
+    Bench drawing(options, drawn, Bench::EveryFrame);
     drawing.playLevels();
     drawing.playShop();
     for (const Costs& costs : drawing.takeCosts()) {
