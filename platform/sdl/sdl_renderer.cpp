@@ -365,14 +365,18 @@ bool SdlRenderer::show(const DrawList& quads) {
     const SDL_Rect area = viewport();
     if (shown_ && SDL_RectEquals(&shown_->area, &area) && shown_->quads.size() == quads.size() &&
         shown_->quads.lieIn(quads, 0)) {
-        forgetUnused();
-        uploadAhead();
+        keepUp();
         return false;
     }
     draw(quads);
     present();
     shown_ = {DrawnQuads(quads), area};
     return true;
+}
+
+void SdlRenderer::keepUp() {
+    forgetUnused();
+    uploadAhead();
 }
 
 void SdlRenderer::drawAlone(const DrawList& quads) {

@@ -36,6 +36,9 @@ public:
     bool show(const engine::DrawList& quads);
     /// The window has lost what it showed, or must show the next frame whatever it is.
     void forgetShown() { shown_.reset(); }
+    /// What drawing a frame does besides, for a frame that is not drawn: it lets go of the pictures that
+    /// nobody holds, and has a few of those that are decoded ready to be drawn.
+    void keepUp();
     /// Draws a frame that is not one of the game's, such as a measurement: quad by quad, neither using nor
     /// changing what the game's frames have shown to stand still.
     void drawAlone(const engine::DrawList& quads);

@@ -186,7 +186,9 @@ private:
 
     // Draws every frame, as the game does, but for one in every few, which shows the backdrops alone instead:
     // drawn after the frame's logic, they cost what they would in the game. A round that only weighs memory
-    // draws a sample of the frames, and each that brings a new picture or changes the scene.
+    // draws a sample of the frames, and each that brings a new picture or changes the scene; in the others
+    // the renderer lets pictures go and gets them ready as the game's does, so that what it holds does not
+    // depend on how fast the machine is.
     void measureFrame() {
         const double logic = session_.lastFrameMilliseconds();
         if (session_.sceneName() != scenes_.back().scene) return changeScene(logic);
@@ -207,7 +209,10 @@ private:
             }));
             return noteSoundWaits(costs);
         }
-        if (!everyFrame_ && !news && !sampled && !inTransition) return noteSoundWaits(costs);
+        if (!everyFrame_ && !news && !sampled && !inTransition) {
+            session_.renderer().keepUp();
+            return noteSoundWaits(costs);
+        }
 
         const double drawing = listing + draw(quads);
         costs.worst = std::max(costs.worst, logic + drawing);
