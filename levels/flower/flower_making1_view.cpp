@@ -164,6 +164,6 @@ private:
 }  // namespace
 
 const SceneMaker flower::planting{FlowerMaking1_View::createScene,
-                                  {"common", "field", "flower", "flower/planting", "panel"}};
+                                  {"common", "field", "flower", "flower/garden", "flower/planting", "panel"}};
 
 }  // namespace game

@@ -200,6 +200,7 @@ private:
 
 }  // namespace
 
-const SceneMaker flower::pot{FlowerMaking2_View::createScene, {"common", "flower", "flower/pot", "panel"}};
+const SceneMaker flower::pot{FlowerMaking2_View::createScene,
+                             {"common", "flower/garden", "flower/pot", "panel"}};
 
 }  // namespace game

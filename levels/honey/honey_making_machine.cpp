@@ -261,6 +261,6 @@ private:
 }  // namespace
 
 const SceneMaker extractor{Honey_Making_Machine::createScene,
-                           {"common", "honey", "honey/extractor", "panel"}};
+                           {"common", "honey/extractor", "honey/sky", "panel"}};
 
 }  // namespace game::honey

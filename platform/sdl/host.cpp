@@ -36,8 +36,7 @@ void Host::step() {
     const microseconds elapsed = std::chrono::duration_cast<microseconds>(Clock::now() - lastFrame_);
     lastFrame_ += elapsed;
     director().advance(std::min<Micros>(elapsed.count(), longestStep));
-    renderer_.draw(director().frame());
-    renderer_.present();
+    renderer_.show(director().frame());
 
     nextFrame_ = std::max(nextFrame_ + microseconds(director().frameInterval()), Clock::now());
     std::this_thread::sleep_until(nextFrame_);
@@ -63,6 +62,9 @@ void Host::handle(const SDL_Event& event) {
     case SDL_FINGERUP: return handleFinger(event.tfinger);
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
+        // What the window showed may be gone.
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return renderer_.forgetShown();
         case SDL_WINDOWEVENT_MINIMIZED: return setInBackground(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: return setInBackground(false);
@@ -89,6 +91,7 @@ void Host::setInBackground(bool background) {
     if (background == inBackground_) return;
     inBackground_ = background;
     audio_.setPaused(background);
+    renderer_.forgetShown();
     if (!background) return application_.willEnterForeground();
 
     director().touchCancel(mouseFinger);

@@ -16,8 +16,9 @@ public:
 
     /// Returns when the game ends or its window is closed.
     void run();
-    /// One turn of that loop: the events that have come, then a frame, paced. While the game is in the
-    /// background there are no frames, and it waits for an event instead.
+    /// One turn of that loop: the events that have come, then a frame, paced. A frame that would look as the
+    /// last one does is not drawn again. While the game is in the background there are no frames, and it
+    /// waits for an event instead.
     void step();
     void handle(const SDL_Event& event);
 

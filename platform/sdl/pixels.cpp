@@ -175,7 +175,8 @@ Pixels preparePixels(Surface surface, const Need& need) {
         std::ranges::transform(std::span(palette.colors, palette.ncolors), colours, packed);
         return cutOut<Uint8>(*surface, need, [&](Uint8 index) { return colours[index]; });
     }
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) throw std::bad_alloc();
     return cutOut<SDL_Color>(*surface, need, packed);
 }

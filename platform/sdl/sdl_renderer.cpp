@@ -83,7 +83,8 @@ struct SdlRenderer::Texture : Job {
     const Need need;
     Pixels pixels;
     Handle<SDL_Texture, SDL_DestroyTexture> handle;
-    size_t bytes = 0;  // of the handle's pixels
+    size_t bytes = 0;    // of the handle's pixels
+    DrawnQuads drawn{};  // that the pixels of a picture drawn by the game hold
 };
 
 /// Hands back to the system the pages that freed memory leaves in the allocator's heaps. A scene's small
@@ -120,6 +121,9 @@ SdlRenderer::SdlRenderer(const Files& files, Options options) : files_(files), o
 SdlRenderer::~SdlRenderer() {
     decoders_.reset();
     textures_.clear();
+    spareSheets_.clear();
+    still_ = {};
+    ground_ = {};
     renderer_.reset();
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -245,14 +249,28 @@ void SdlRenderer::upload(const PictureRef& picture) {
     if (const auto* quads = std::get_if<DrawList>(&picture->content)) {
         for (const Quad& quad : *quads) upload(quad.picture);
         const SDL_Rect area{0, 0, viewport().w, viewport().h};
-        texture.handle.reset(
-            SDL_CreateTexture(renderer_.get(), pixelFormat, SDL_TEXTUREACCESS_TARGET, area.w, area.h));
         texture.bytes = size_t(area.w) * area.h * 4;
+        // A sheet that is drawn on, one capture after another, is a new picture each time that begins with
+        // all that the one before held: it takes that one's pixels, and draws only what it adds.
+        const auto before = std::ranges::find_if(spareSheets_, [&](const Sheet& sheet) {
+            return sheet.bytes == texture.bytes && sheet.quads.size() <= quads->size() &&
+                   sheet.quads.lieIn(*quads, 0);
+        });
+        const size_t drawn = before != spareSheets_.end() ? before->quads.size() : 0;
+        if (drawn > 0) {
+            texture.handle = std::move(before->handle);
+            spareSheets_.erase(before);
+        } else {
+            texture.handle.reset(
+                SDL_CreateTexture(renderer_.get(), pixelFormat, SDL_TEXTUREACCESS_TARGET, area.w, area.h));
+        }
         if (!texture.handle || SDL_SetRenderTarget(renderer_.get(), texture.handle.get()) != 0)
             fail("no render texture");
-        clear(area, 0);
-        paint(*quads, area);
+        if (drawn == 0) clear(area, 0);
+        SDL_RenderSetViewport(renderer_.get(), &area);
+        paint(std::span(*quads).subspan(drawn), area);
         SDL_SetRenderTarget(renderer_.get(), nullptr);
+        texture.drawn = DrawnQuads(*quads);
         return;
     }
     if (const auto* text = std::get_if<Text>(&picture->content)) {
@@ -271,10 +289,13 @@ void SdlRenderer::upload(const PictureRef& picture) {
 
 void SdlRenderer::forgetUnused() {
     std::erase_if(textures_, [this](const auto& entry) {
-        const bool unused = entry.second->picture.expired();
-        if (unused) {
-            entry.second->handle.reset();  // here, in case a decoder is the last to let the entry go
-            letGo_ += entry.second->bytes;
+        Texture& texture = *entry.second;
+        const bool unused = texture.picture.expired();
+        if (unused && texture.handle && !texture.drawn.empty()) {
+            spareSheets_.push_back({std::move(texture.drawn), std::move(texture.handle), texture.bytes});
+        } else if (unused) {
+            texture.handle.reset();  // here, in case a decoder is the last to let the entry go
+            letGo_ += texture.bytes;
         }
         return unused;
     });
@@ -287,6 +308,8 @@ void SdlRenderer::forgetUnused() {
 
     shrink_ = 1;  // the window has been enlarged: load everything again, sharp
     still_ = {};
+    ground_ = {};
+    shown_.reset();
     for (const auto& [key, texture] : std::exchange(textures_, {})) {
         texture->handle.reset();
         const PictureRef picture = texture->picture.lock();
@@ -329,15 +352,38 @@ void SdlRenderer::uploadAhead() {
 
 void SdlRenderer::draw(const DrawList& quads) {
     prepare(quads);
-    stillShown_ = showStill(quads);
-    paintView(quads, stillShown_);
+    const std::vector<QuadRun> runs = stillRuns(lastFrame_, quads);
+    lastFrame_ = DrawnQuads(quads);
+    stillShown_ = showStill(quads, runs);
+    groundShown_ = showGround(quads, runs, stillShown_);
+    paintView(quads, groundShown_, stillShown_);
+    uploadAhead();
+    shown_.reset();
+}
+
+bool SdlRenderer::show(const DrawList& quads) {
+    const SDL_Rect area = viewport();
+    if (shown_ && SDL_RectEquals(&shown_->area, &area) && shown_->quads.size() == quads.size() &&
+        shown_->quads.lieIn(quads, 0)) {
+        keepUp();
+        return false;
+    }
+    draw(quads);
+    present();
+    shown_ = {DrawnQuads(quads), area};
+    return true;
+}
+
+void SdlRenderer::keepUp() {
+    forgetUnused();
     uploadAhead();
 }
 
 void SdlRenderer::drawAlone(const DrawList& quads) {
     prepare(quads);
-    paintView(quads, {});
+    paintView(quads, {}, {});
     uploadAhead();
+    shown_.reset();
 }
 
 void SdlRenderer::prepare(const DrawList& quads) {
@@ -345,57 +391,87 @@ void SdlRenderer::prepare(const DrawList& quads) {
     forgetUnused();
     hurry(quads);
     uploadAll(quads);
+    for (const Sheet& sheet : spareSheets_) letGo_ += sheet.bytes;
+    spareSheets_.clear();
 }
 
 // Most of a frame is often as it was in the one before: a backdrop and what stands on it. Such a run of quads
 // is drawn into a picture of its own once, and then shown in one go for as long as it stays as it is.
-QuadRun SdlRenderer::showStill(const DrawList& quads) {
+QuadRun SdlRenderer::showStill(const DrawList& quads, const std::vector<QuadRun>& runs) {
     const SDL_Rect area{0, 0, viewport().w, viewport().h};
     const bool fits = still_.handle && still_.width == area.w && still_.height == area.h;
-    const QuadRun kept = fits && still_.quads.lieIn(quads, still_.from)
-                             ? QuadRun{still_.from, still_.from + still_.quads.size()}
-                             : QuadRun{};
+    const QuadRun kept = fits && still_.quads.lieIn(quads, still_.from) ? still_.run() : QuadRun{};
     const std::span<const Quad> all(quads);
     const auto saving = [&](QuadRun run) {
         return run.size() < 2 ? 0.0 : cost(all.subspan(run.from, run.size())) - 1;
     };
     QuadRun best = kept;
-    for (const QuadRun& run : stillRuns(lastFrame_, quads)) {
+    for (const QuadRun& run : runs) {
         if (saving(run) > saving(best)) best = run;
     }
-    lastFrame_ = DrawnQuads(quads);
     if (best == kept) return kept;
-
-    if (!fits) {
-        still_.handle.reset(
-            SDL_CreateTexture(renderer_.get(), pixelFormat, SDL_TEXTUREACCESS_TARGET, area.w, area.h));
-        if (!still_.handle) fail("no render texture");
-        SDL_SetTextureScaleMode(still_.handle.get(), SDL_ScaleModeNearest);
-        still_.width = area.w;
-        still_.height = area.h;
-    }
-    const std::span<const Quad> shown = all.subspan(best.from, best.size());
     // The backmost quad lies on black, and the picture can cover the view; any other lies on what comes
     // before.
-    const bool backmost = best.from == 0;
-    if (SDL_SetRenderTarget(renderer_.get(), still_.handle.get()) != 0) fail("no render texture");
-    clear(area, backmost ? 255 : 0);
-    paint(shown, area);
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
-    SDL_SetTextureBlendMode(still_.handle.get(), backmost ? SDL_BLENDMODE_NONE : blendMode(Blend::Over));
-    still_.from = best.from;
-    still_.quads = DrawnQuads(shown);
+    makeStill(still_, all.subspan(best.from, best.size()), best.from, best.from == 0);
     return best;
 }
 
-void SdlRenderer::paintView(const DrawList& quads, QuadRun still) {
+// Where something that changes lies between the backdrop and the still picture, as a cloud or a bird does,
+// the quads before it that stood still are shown from a picture of their own too. Lying on black, it is
+// copied as it is, pixel for pixel, which costs the software driver far less than drawing a backdrop again.
+// A window large enough to take the sharp pictures has no memory to spare for it.
+QuadRun SdlRenderer::showGround(const DrawList& quads, const std::vector<QuadRun>& runs, QuadRun still) {
+    const size_t end = density_ > 1 ? 0 : still.size() > 0 ? still.from : quads.size();
+    const SDL_Rect area{0, 0, viewport().w, viewport().h};
+    const bool fits = ground_.handle && ground_.width == area.w && ground_.height == area.h;
+    if (fits && ground_.quads.size() <= end && ground_.quads.lieIn(quads, 0)) return ground_.run();
+    const std::span<const Quad> shown =
+        std::span(quads).first(runs.empty() || runs.front().from > 0 ? 0 : std::min(runs.front().to, end));
+    // Less than a view's worth costs less to draw than to copy.
+    if (cost(shown) < 1) {
+        ground_ = {};
+        return {};
+    }
+    makeStill(ground_, shown, 0, true);
+    return ground_.run();
+}
+
+void SdlRenderer::makeStill(Still& still, std::span<const Quad> quads, size_t from, bool backmost) {
+    const SDL_Rect area{0, 0, viewport().w, viewport().h};
+    if (!still.handle || still.width != area.w || still.height != area.h) {
+        still.handle.reset(
+            SDL_CreateTexture(renderer_.get(), pixelFormat, SDL_TEXTUREACCESS_TARGET, area.w, area.h));
+        if (!still.handle) fail("no render texture");
+        SDL_SetTextureScaleMode(still.handle.get(), SDL_ScaleModeNearest);
+        still.width = area.w;
+        still.height = area.h;
+    }
+    if (SDL_SetRenderTarget(renderer_.get(), still.handle.get()) != 0) fail("no render texture");
+    clear(area, backmost ? 255 : 0);
+    paint(quads, area);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SDL_SetTextureBlendMode(still.handle.get(), backmost ? SDL_BLENDMODE_NONE : blendMode(Blend::Over));
+    still.from = from;
+    still.quads = DrawnQuads(quads);
+}
+
+void SdlRenderer::paintView(const DrawList& quads, QuadRun ground, QuadRun still) {
     const SDL_Rect area = viewport();
-    clear(area, 255);
     const std::span<const Quad> all(quads);
-    paint(all.first(still.from), area);
-    if (still.size() > 0 && SDL_RenderCopy(renderer_.get(), still_.handle.get(), nullptr, nullptr) != 0)
-        fail("cannot draw");
-    paint(all.subspan(still.from + still.size()), area);
+    const auto copy = [this](const Still& picture) {
+        if (SDL_RenderCopy(renderer_.get(), picture.handle.get(), nullptr, nullptr) != 0) fail("cannot draw");
+    };
+    if (ground.size() > 0) {
+        SDL_RenderSetViewport(renderer_.get(), &area);
+        copy(ground_);
+    } else {
+        clear(area, 255);
+    }
+    const size_t stillFrom = still.size() > 0 ? still.from : quads.size();
+    paint(all.subspan(ground.to, stillFrom - ground.to), area);
+    if (still.size() == 0) return;
+    copy(still_);
+    paint(all.subspan(still.to), area);
 }
 
 void SdlRenderer::clear(const SDL_Rect& area, Uint8 alpha) {

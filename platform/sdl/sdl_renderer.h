@@ -36,11 +36,21 @@ public:
     /// 2 where the window, as it opened, shows pictures so large that it takes the sharp set.
     int pictureDensity() const override { return density_; }
     void draw(const engine::DrawList& quads) override;
+    /// Draws a frame and presents it, unless the window already shows just that: then the pixels that it
+    /// shows are kept, and only what drawing does besides is done. Answers whether it drew.
+    bool show(const engine::DrawList& quads);
+    /// The window has lost what it showed, or must show the next frame whatever it is.
+    void forgetShown() { shown_.reset(); }
+    /// What drawing a frame does besides, for a frame that is not drawn: it lets go of the pictures that
+    /// nobody holds, and has a few of those that are decoded ready to be drawn.
+    void keepUp();
     /// Draws a frame that is not one of the game's, such as a measurement: quad by quad, neither using nor
     /// changing what the game's frames have shown to stand still.
     void drawAlone(const engine::DrawList& quads);
     /// The quads of the game's last frame that were shown as one picture, drawn in an earlier frame.
     engine::QuadRun stillShown() const { return stillShown_; }
+    /// Those that began it, shown so where the others were not.
+    engine::QuadRun groundShown() const { return groundShown_; }
 
     void present();
     void waitUntilDrawn();
@@ -61,6 +71,20 @@ private:
         engine::DrawnQuads quads;
         Handle<SDL_Texture, SDL_DestroyTexture> handle;
         int width = 0, height = 0;
+
+        engine::QuadRun run() const { return {from, from + quads.size()}; }
+    };
+    /// The pixels of a picture drawn by the game that has been let go, kept for a picture that draws more on
+    /// them until the frame's pictures are ready.
+    struct Sheet {
+        engine::DrawnQuads quads;
+        Handle<SDL_Texture, SDL_DestroyTexture> handle;
+        size_t bytes;
+    };
+    /// A frame that the window shows.
+    struct Shown {
+        engine::DrawnQuads quads;
+        SDL_Rect area;
     };
 
     SDL_Rect viewport() const;
@@ -73,8 +97,11 @@ private:
     void uploadAll(const engine::DrawList& quads);
     void uploadAhead();
     void prepare(const engine::DrawList& quads);
-    engine::QuadRun showStill(const engine::DrawList& quads);
-    void paintView(const engine::DrawList& quads, engine::QuadRun still);
+    engine::QuadRun showStill(const engine::DrawList& quads, const std::vector<engine::QuadRun>& runs);
+    engine::QuadRun showGround(const engine::DrawList& quads, const std::vector<engine::QuadRun>& runs,
+                               engine::QuadRun still);
+    void makeStill(Still& still, std::span<const engine::Quad> quads, size_t from, bool backmost);
+    void paintView(const engine::DrawList& quads, engine::QuadRun ground, engine::QuadRun still);
     void clear(const SDL_Rect& area, Uint8 alpha);
     void paint(std::span<const engine::Quad> quads, const SDL_Rect& area);
     void paint(const engine::Quad& quad, const SDL_Rect& area);
@@ -92,7 +119,11 @@ private:
     std::vector<std::string> waitedFor_;
     engine::DrawnQuads lastFrame_;
     Still still_;
+    Still ground_;
     engine::QuadRun stillShown_;
+    engine::QuadRun groundShown_;
+    std::optional<Shown> shown_;
+    std::vector<Sheet> spareSheets_;
     size_t letGo_ = 0;
     std::shared_ptr<Job> trim_;
     std::optional<Workers> decoders_{3};

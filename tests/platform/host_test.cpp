@@ -56,6 +56,19 @@ TEST_F(Desktop, MinimisingStopsTheFramesAndPausesTheSound) {
     EXPECT_FALSE(speaker->paused());
 }
 
+TEST_F(Desktop, AWindowThatMayHaveLostWhatItShowedIsDrawnAgain) {
+    const DrawList frame = director().frame();
+    for (const SDL_WindowEventID event : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED}) {
+        renderer().show(frame);
+        ASSERT_FALSE(renderer().show(frame));
+        window(event);
+        EXPECT_TRUE(renderer().show(frame)) << int(event);
+    }
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    window(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_TRUE(renderer().show(frame)) << "back from the background";
+}
+
 TEST_F(Desktop, AResizedWindowKeepsThePicturesProportions) {
     SDL_SetWindowSize(renderer().window(), 568, 640);
     EXPECT_THAT(renderer().toStage({0, 0.25}), IsNear(Vec2(0, 640), 0.01));

@@ -1,5 +1,8 @@
 #include "platform/sdl/sdl_renderer.h"
 
+#include <cstring>
+
+#include "levels/cookie/cookie.h"
 #include "levels/corn/corn.h"
 #include "levels/milk/milk.h"
 #include "tests/support/play.h"
@@ -53,6 +56,83 @@ TEST_F(StillPicture, ShowsWhatStoodStillAsItIsAndNothingThatChanged) {
     swapped[middle - 1].picture = other->picture;
     EXPECT_EQ(strayOf(swapped), 0);
     EXPECT_EQ(renderer().stillShown(), (QuadRun{0, middle - 1}));
+}
+
+// As a bird flies in front of the sky and behind the field: the sky is copied from a picture of its own, and
+// the field is shown over it from another.
+TEST_F(StillPicture, ShowsWhatStoodStillBehindSomethingThatMovesFromAPictureOfItsOwn) {
+    const DrawList frame = director().frame();
+    ASSERT_GT(frame.size(), 12u);
+    ASSERT_EQ(frame[0].picture->size, backdropSize);
+    EXPECT_EQ(strayOf(frame), 0);
+    EXPECT_EQ(strayOf(frame), 0);
+    EXPECT_EQ(renderer().groundShown(), QuadRun{}) << "all of it is one still picture";
+
+    DrawList flown = frame;
+    for (int step = 1; step <= 2; ++step) {
+        flown[1].box.x += 40;
+        EXPECT_LE(strayOf(flown), 1);
+        EXPECT_EQ(renderer().groundShown(), (QuadRun{0, 1}));
+        EXPECT_EQ(renderer().stillShown(), (QuadRun{2, frame.size()}));
+    }
+    DrawList rained = flown;
+    rained[0].box.y -= 30;
+    EXPECT_LE(strayOf(rained), 1);
+    EXPECT_EQ(renderer().groundShown(), QuadRun{}) << "the sky moved";
+}
+
+// The window keeps showing a frame that is as the last one was; one that differs is drawn in full.
+TEST_F(StillPicture, AFrameAsTheLastOneIsNotDrawnAgain) {
+    const DrawList frame = director().frame();
+    EXPECT_TRUE(renderer().show(frame));
+    EXPECT_FALSE(renderer().show(frame));
+    EXPECT_FALSE(renderer().show(DrawList(frame))) << "the same quads, listed anew";
+
+    DrawList moved = frame;
+    moved.back().box.x += 1;
+    EXPECT_TRUE(renderer().show(moved));
+    EXPECT_FALSE(renderer().show(moved));
+    EXPECT_TRUE(renderer().show(frame));
+    EXPECT_TRUE(renderer().show(DrawList(frame.begin(), frame.end() - 1))) << "one quad fewer";
+
+    renderer().forgetShown();
+    EXPECT_TRUE(renderer().show(DrawList(frame.begin(), frame.end() - 1))) << "the window lost it";
+    renderer().draw(frame);
+    EXPECT_TRUE(renderer().show(frame)) << "drawn but not shown";
+}
+
+bool samePixels(const SDL_Surface& a, const SDL_Surface& b) {
+    if (a.w != b.w || a.h != b.h) return false;
+    for (int y = 0; y < a.h; ++y) {
+        if (std::memcmp(static_cast<const uint8_t*>(a.pixels) + y * a.pitch,
+                        static_cast<const uint8_t*>(b.pixels) + y * b.pitch, a.w * 3) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Each bite is one more capture on the cookies' two sheets; each time, the sheet shows what it would if all
+// of its captures were drawn anew.
+TEST(DrawnSheets, ShowAfterEachCaptureWhatTheyWouldShowDrawnAnew) {
+    Play play("CookieMaking4_View");
+    play.reach(game::cookie::EatingStep::Eat);
+    for (const Vec2 bite : {Vec2{490, 170}, Vec2{596, 208}, Vec2{700, 170}}) {
+        play.tap(bite);
+        play.frame();
+        const DrawList frame = director().frame();
+        DrawList anew = frame;
+        int sheets = 0;
+        for (Quad& quad : anew) {
+            if (!quad.picture || !std::holds_alternative<DrawList>(quad.picture->content)) continue;
+            quad.picture = std::make_shared<Picture>(*quad.picture);
+            ++sheets;
+        }
+        ASSERT_GE(sheets, 2);
+        play.renderer().drawAlone(frame);
+        const platform::Surface shown = play.renderer().readBack();
+        play.renderer().drawAlone(anew);  // while the frame's own sheets are held, so from nothing
+        EXPECT_TRUE(samePixels(*shown, *play.renderer().readBack())) << bite.x << ", " << bite.y;
+    }
 }
 
 TEST(SharpPictures, AreTakenWhenTheWindowWouldShowTheUsualOnesMuchLargerThanTheyAreMade) {

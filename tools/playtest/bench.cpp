@@ -25,7 +25,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // What the game is held to, and where.
-constexpr Size drawingWindow{1920, 1080};
+constexpr Size usualDrawingWindow{1920, 1080};
 constexpr Size memoryWindow{1136, 640};
 constexpr Size largestWindow{3840, 2160};  // which shows the sharp pictures
 constexpr double firstFrameTarget = 300;   // ms from the start of the process
@@ -186,7 +186,9 @@ private:
 
     // Draws every frame, as the game does, but for one in every few, which shows the backdrops alone instead:
     // drawn after the frame's logic, they cost what they would in the game. A round that only weighs memory
-    // draws a sample of the frames, and each that brings a new picture or changes the scene.
+    // draws a sample of the frames, and each that brings a new picture or changes the scene; in the others
+    // the renderer lets pictures go and gets them ready as the game's does, so that what it holds does not
+    // depend on how fast the machine is.
     void measureFrame() {
         const double logic = session_.lastFrameMilliseconds();
         if (session_.sceneName() != scenes_.back().scene) return changeScene(logic);
@@ -207,7 +209,10 @@ private:
             }));
             return noteSoundWaits(costs);
         }
-        if (!everyFrame_ && !news && !sampled && !inTransition) return noteSoundWaits(costs);
+        if (!everyFrame_ && !news && !sampled && !inTransition) {
+            session_.renderer().keepUp();
+            return noteSoundWaits(costs);
+        }
 
         const double drawing = listing + draw(quads);
         costs.worst = std::max(costs.worst, logic + drawing);
@@ -261,7 +266,8 @@ void printLargestWindowsPeak(std::optional<double> peak, std::ostream& out) {
 
 }  // namespace
 
-void runBench(const Options& options, std::ostream& out) {
+void runBench(const Options& options, std::optional<Size> drawingWindow, std::ostream& out) {
+    const Size drawn = drawingWindow.value_or(usualDrawingWindow);
     double firstFrame = 0;
     std::vector<double> peaks;
     {
@@ -284,12 +290,12 @@ void runBench(const Options& options, std::ostream& out) {
     out << std::fixed << std::setprecision(1)
         << "first frame after launch: " << Figure{firstFrame, firstFrame > firstFrameTarget}
         << " ms   (target " << firstFrameTarget << ")\n";
-    out << "at " << int(drawingWindow.width) << "x" << int(drawingWindow.height)
+    out << "at " << int(drawn.width) << "x" << int(drawn.height)
         << ", ms             open      logic       draw  backdrops  draw/back      worst  waited for\n"
         << "target                    <=" << openTarget << "     <" << logicTarget << "     <=" << frameTarget
         << "              <=" << overBackdropsTarget << "     <=" << frameTarget << "  nothing\n";
     std::set<std::string> listed;
-    Bench drawing(options, drawingWindow, Bench::EveryFrame);
+    Bench drawing(options, drawn, Bench::EveryFrame);
     drawing.playLevels();
     drawing.playShop();
     for (const Costs& costs : drawing.takeCosts()) {

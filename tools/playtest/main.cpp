@@ -24,7 +24,7 @@ usage: playtest walk LEVEL|all [--shots DIR [--every MILLISECONDS]]
        playtest listen LEVEL|all --out FILE.wav
        playtest monkey LEVEL [--events N]
        playtest script [--scene CLASS] < lines
-       playtest bench
+       playtest bench [--window WxH]
        playtest real LEVEL [--scenes N]
 
 follow:  plays as a small child who does only what the hints show, and looks only at the pictures; it prints
@@ -36,6 +36,9 @@ follow:  plays as a small child who does only what the hints show, and looks onl
 
 listen:  walks as walk does, and mixes what the game plays through the desktop game's own mixer, faster than
          real time, into a 16-bit stereo WAV file at 44100 Hz as long as the walk.
+
+bench:   times every scene's frames at 1920x1080, or in the window given, and weighs the memory that the
+         ten levels take at 1136x640 and at 3840x2160.
 
 real:    from the loading screen, plays the level, or its first N scenes, in a window by moving and pressing
          the X pointer with xdotool, then leaves the game running to be quit; it says when each scene begins.
@@ -56,6 +59,7 @@ struct Command {
     int every = 0;
     int events = 2000;
     bool productGiven = false;
+    bool windowGiven = false;
     std::optional<int> scenes;
     Options options;
 };
@@ -70,6 +74,7 @@ Command parse(platform::Arguments arguments) {
     while (const auto option = arguments.nextOption()) {
         if (option == "--window") {
             command.options.window = arguments.windowSize();
+            command.windowGiven = true;
         } else if (option == "--seed") {
             command.options.seed = arguments.number(0, most);
         } else if (option == "--fps") {
@@ -188,7 +193,8 @@ bool run(Command command) {
     } else if (command.verb == "real") {
         playForReal(command.level, command.scenes, command.options.window, command.options.seed, std::cout);
     } else if (command.verb == "bench") {
-        runBench(command.options, std::cout);
+        runBench(command.options, command.windowGiven ? std::optional(command.options.window) : std::nullopt,
+                 std::cout);
     } else if (command.verb == "--help") {
         std::cout << help;
     } else {
