@@ -41,6 +41,8 @@ constexpr Eyes eyesOfCustomer[]{{{111.47, 326.83}, {112.32, 324.27}, {108.05, 32
 
 constexpr Rect customersHand{495, 335, 70, 70};
 constexpr Vec2 overTheBill{0, 100};
+/// Between the bill's steps nothing comes: the hint follows a moment after the last one.
+constexpr double billHint = 0.1;
 constexpr ArrowLook billArrow{.wait = arrowLate, .scale = Item_Scale};
 constexpr double frameTime = 0.15;
 constexpr double noteInterval = 0.15;
@@ -87,7 +89,7 @@ public:
         Product = addSprite(numbered("Deliver_Item_", product_), hidden({250, 335}));
         addMoney();
 
-        const auto hintSoon = [this] { hintAfter(0.1); };
+        const auto hintSoon = [this] { hintAfter(billHint); };
         setStep(Wish, {.enter = [this] { hintAfter(afterArrival); }, .touch = &Shoping_View::touchWish});
         setStep(PrintBill, {.enter = hintSoon,
                             .hint =

@@ -12,7 +12,7 @@ constexpr double propLeaves = 1;
 /// It goes without hurry.
 inline Action leaving(Side to) { return sequence(moveBy({int(to) * toolSlide, 0}, propLeaves), hide()); }
 /// The step that serves a bowl waits for the bowl, and its filler goes off.
-inline constexpr ToolChange serving{.hintAfter = 1};
+inline constexpr ToolChange serving{.hintAfter = propLeaves};
 
 /// The part of the broom's box that sweeps.
 inline Rect bristlesOf(const Rect& broom) { return {broom.origin() + Vec2{25, 25}, {100, 50}}; }

@@ -15,8 +15,11 @@ Sprite* addBasketFront(Sprite& basket, const std::string& picture, int z = 0);
 /// and bobs up to its `place`, and the basket gives a little under it.
 void receive(Node& basket, Node& twin, Vec2 place);
 
+/// How long after the step begins the basket starts to come.
+inline constexpr double basketWaits = 0.2;
 /// A basket that comes, without a sound, a moment after the step begins.
-inline constexpr ToolChange basketComing{.arriveAfter = 0.2, .hintAfter = 0.75, .quietly = true};
+inline constexpr ToolChange basketComing{
+    .arriveAfter = basketWaits, .hintAfter = basketWaits + afterSettling, .quietly = true};
 /// For so long after an egg or a potato has dropped in, the next waits until it lies still.
 constexpr double basketSettles = 0.5;
 

@@ -63,7 +63,7 @@ Sprite* FieldScene::addSpade(Vec2 home, int z) {
 Step FieldScene::spadeStep(Reaction enter, Vec2 SpotPlaces::*restPoint, const int& spotsDone) {
     const auto hint = [this] {
         if (!midJob()) return pointAt(Dig_Thumb, style_.spadeArrow);
-        if (Drag_Sprite->busy() && !Tool_In_Hand) return hintAfter(0);  // it is not parked yet
+        if (Drag_Sprite->busy() && !Tool_In_Hand) return hintAfter(nextFrame);  // it is not parked yet
         pointAt(Drag_Sprite, style_.parkedArrow);
     };
     const auto touch = [this] {

@@ -24,6 +24,10 @@ struct ArrowLook {
 
 // The moments at which a step asks for its hint, from the start of the step.
 
+/// On the next frame: as a step begins whose things are all in place already, or again while what the hint
+/// points at is still moving.
+inline constexpr double nextFrame = 0;
+
 /// After the step's tools have slid in, as the old ones slid out.
 inline constexpr double afterArrival = 0.51;
 /// The same in the scenes whose tools come a moment later: the cookies' and the cane field's.

@@ -117,7 +117,7 @@ void RakeScene::endStroke(int strip) {
     if (std::ranges::all_of(Soil_Strip, isLevel)) {
         finishStep(0.2);
     } else {
-        hintAfter(0.2);
+        hintAfter(flyBackTime);
     }
 }
 

@@ -40,6 +40,10 @@ constexpr int plantCount = std::size(plantingPlaces);
 /// The places, counted from 1, as the packet passes over them.
 constexpr int sowingOrder[]{4, 3, 2, 1, 5, 6, 7, 8, 12, 11, 10, 9};
 constexpr Rect sowingField{149, 13, 500, 250};
+/// The sickle waits while the wheat ripens.
+constexpr double wheatRipens = 4;
+/// After a cut that leaves wheat standing, the arrow goes to the next stalk once the blade has passed.
+constexpr double afterCut = 0.22;
 
 class CookieMaking_View : public RakeScene {
 public:
@@ -84,9 +88,8 @@ public:
                         .picked = can.picking(),
                         .aim = &CookieMaking_View::pointAtDrySeed,
                         .drag = &CookieMaking_View::PlantGrow_Action});
-        // The sickle waits while the wheat ripens.
         setStep(Cut, withTools(reaping.step({}, Sickle, &CookieMaking_View::Wheat_Cut_Action), {Sickle},
-                               {.arriveAfter = 4, .hintAfter = 4 + afterLateArrival}));
+                               {.arriveAfter = wheatRipens, .hintAfter = wheatRipens + afterLateArrival}));
         setStep(Gather, {.tools = {Basket},
                          .change = swappingLate,
                          .grip = {.picture = "COMV_Basket_Wheat.png"},
@@ -172,7 +175,7 @@ private:
     Sprite* Background = addBackdrop("COMV_BG1.png");
     Sky sky{*this, {}};
     Sprite* Foreground = addBackdrop("COMV_BG2.png");
-    Reaping reaping{*this, {.hintAfterCut = 0.22}};
+    Reaping reaping{*this, {.hintAfterCut = afterCut}};
     Gathering gathering{*this};
     std::vector<Sprite*> Plant;
     std::vector<Sprite*> Bundle;

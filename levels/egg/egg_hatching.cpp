@@ -37,6 +37,12 @@ constexpr Rect overNest{375, 420, 50, 50};
 constexpr Rect overCoop{100, 420, 100, 100};
 constexpr Rect basketMouth{670, 115, 170, 80};
 constexpr double lowestShower = 350;
+/// The feed comes once the water bowl has gone from beside the hen.
+constexpr double feedComes = 1.2;
+/// The hen is in her nest and nothing comes: the hint points at the radio a moment later.
+constexpr double radioOffered = 0.1;
+/// The last egg has been laid: the hen sits a while before she may be carried again.
+constexpr double henRests = 2;
 constexpr double wetScale = 0.85;
 constexpr double wetAnchorX = 0.46;
 constexpr double basketScale = Item_Scale + 0.2;
@@ -95,18 +101,19 @@ public:
                         .change = serving,
                         .enter = [this] { serve(Water_Bowl); },
                         .hint = [this] { peckAt(Bowl_Water, "EHV_Water_"); }});
-        setStep(Feed, {.tools = {Feed_Bowl, Feed_Packet},
-                       // The feed comes once the water bowl has gone from beside the hen.
-                       .change = {.leaveAfter = 0.2, .arriveAfter = 1.2, .hintAfter = 1.2 + afterArrival},
-                       .hint = inviting(Feed_Packet, {0, 130}),
-                       .touch = &Egg_Hatching::pourFeed});
+        setStep(
+            Feed,
+            {.tools = {Feed_Bowl, Feed_Packet},
+             .change = {.leaveAfter = 0.2, .arriveAfter = feedComes, .hintAfter = feedComes + afterArrival},
+             .hint = inviting(Feed_Packet, {0, 130}),
+             .touch = &Egg_Hatching::pourFeed});
         setStep(Eat, {.tools = {Feed_Bowl},
                       .change = serving,
                       .enter = [this] { serve(Feed_Bowl); },
                       .hint = [this] { peckAt(Bowl_Feed, "EHV_Feed_"); }});
         setStep(ToNest, withTools(carryingHen(&Egg_Hatching::showOff, pointing(Nest_Back, {0, 100}), inYard),
                                   Tools::none(), {.hintAfter = egg::showingOff, .swish = true}));
-        setStep(SwitchOn, {.enter = [this] { hintAfter(0.1); },
+        setStep(SwitchOn, {.enter = [this] { hintAfter(radioOffered); },
                            .hint = inviting(Radio, {0, 100}),
                            .touch = &Egg_Hatching::switchRadioOn});
         setStep(ToCoop, carryingHen(&Egg_Hatching::layEggs, pointing(Coop, {40, 25}), inNest));
@@ -413,7 +420,7 @@ private:
             const auto laid = [=, this] {
                 if (index < eggCount - 1) return;
                 stopRadio(Radio, "EH_Radio_");
-                hintAfter(2);
+                hintAfter(henRests);
             };
             Nest_Egg[index]->run(delay(4 * index), liftTail, sound("ChickenEgg.mp3"), delay(0.5), show(),
                                  backOut(scaleTo(Item_Scale, 0.5)), laid, moveTo(eggPlaces[index], 0.5));

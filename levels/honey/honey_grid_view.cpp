@@ -22,6 +22,8 @@ constexpr Vec2 overBee{30, 60};
 // A hovering bee is held a little below its middle, so that the tip of the bobbing arrow over it lies on it.
 constexpr Vec2 hoverAnchor{0.5, 0.35};
 constexpr Vec2 overCell{0, 95};
+/// A bee has poured its honey into a cell; the hint points at the next bee half a second later.
+constexpr double cellFilled = 0.5;
 
 /// The bees cross the stage, from either side in turn.
 struct Crossing {
@@ -104,7 +106,7 @@ private:
         Drag_Sprite->setVisible(false);
         Drag_Sprite->stopActions();
         emptyBucketAt(Bee_Index, cell->position());
-        hintAfter(0.5);
+        hintAfter(cellFilled);
         if (!firstTagged(Cell, Untouched)) schedule(&Honey_Grid_View::View_Done, 2.5);
     }
 

@@ -17,6 +17,8 @@ constexpr int cycles = std::size(frameSteps);
 
 enum { Used = 1, Open = 1, Closed = 2 };  // tags: of most things, and the tank lid's two
 
+/// A frame rises out of the box in 0.5 s, and the hint points at it just after.
+constexpr double frameRaised = 0.52;
 constexpr Vec2 jarHomes[]{{564, 288}, {496, 252}, {584, 247}};
 constexpr Rect tankMouth{666, 405, 70, 110};
 constexpr Vec2 overTank{697, 450};
@@ -156,7 +158,7 @@ private:
     void raiseFrame(int frame) {
         Frame_Index = frame;
         Frame[frame]->run(moveBy({0, 80}, 0.5));
-        hintAfter(0.52);
+        hintAfter(frameRaised);
     }
 
     void Honey_Put_Tank() {

@@ -36,6 +36,8 @@ constexpr Bed beds[]{{{388, 148}, {365, 210}, {454, 269}, {383, 234}, {375, 142}
                      {{589, 235}, {568, 296}, {646, 346}, {572, 314}, {580, 228}, {low, middle, high}},
                      {{835, 171}, {817, 237}, {889, 290}, {821, 252}, {817, 166}, {middle, low, high}}};
 constexpr double arrowScale = 0.5;
+/// A tomato has dropped into the basket, which dips under it for 0.3 s; then the hint comes again.
+constexpr double basketDipped = 0.3;
 constexpr ArrowLook promptArrow{.wait = arrowAtOnce, .scale = arrowScale};
 // A tomato hangs from the top of its box, so the arrow comes down that far to put its tip on the fruit's
 // middle rather than on the leaves above it.
@@ -241,7 +243,7 @@ private:
         landing->run(show(), moveBy(fall, 0.15));
         Basket->run(delay(0.1), moveBy({0, -15}, 0.1), moveBy({0, 15}, 0.1),
                     [this] { Tool_Done_Particle(Basket->position()); });
-        hintAfter(0.3);
+        hintAfter(basketDipped);
         if (Basket_Count == tomatoCount) finishStep(0.35);
     }
 

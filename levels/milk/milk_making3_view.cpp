@@ -28,7 +28,7 @@ public:
         bar.addTop();
 
         // No arrow here: the swaying udder is the hint.
-        setStep(Milk, {.enter = [this] { hintAfter(0); }, .touch = &MilkMaking3_View::tapUdder});
+        setStep(Milk, {.enter = [this] { hintAfter(nextFrame); }, .touch = &MilkMaking3_View::tapUdder});
         setStep(Finale, {.enter = &MilkMaking3_View::showBowl});
     }
 

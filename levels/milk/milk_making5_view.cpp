@@ -40,14 +40,14 @@ public:
                          .starZ = 1,
                          .ending = {.shine = false, .handOverAfter = 0}}) {
         layOut();
-        setStep(Fetch, {.enter = [this] { hintAfter(0); },
+        setStep(Fetch, {.enter = [this] { hintAfter(nextFrame); },
                         .hint = [this] { pointAt(firstTagged(Rack_Bottle, Untouched)); },
                         .touch = [this] { tryPickFirst(Rack_Bottle); },
                         .picked = &MilkMaking5_View::liftBottle,
                         .aim = [this] { pointAt(bottle().milk); },
                         .drag = &MilkMaking5_View::Bottol_Action,
                         .release = &MilkMaking5_View::putBottleBack});
-        setStep(Pour, {.enter = [this] { hintAfter(0); },
+        setStep(Pour, {.enter = [this] { hintAfter(nextFrame); },
                        .hint = [this] { pointAt(Churn, Vec2(-20, 70)); },
                        .touch = &MilkMaking5_View::tapChurn});
         setStep(BetweenBottles, {});

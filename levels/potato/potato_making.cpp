@@ -35,6 +35,10 @@ constexpr double sackScale = Item_Scale - 0.1;
 constexpr double potatoScale = 0.7;
 constexpr Vec2 lowArrow{0, 90};
 constexpr Vec2 dustAboveHole{0, 40};
+/// The watered plants grow before the hint points at the first of them.
+constexpr double plantsGrown = 2.5;
+/// A sack that is not yet empty is set down, and the hint points at the next hole a moment later.
+constexpr double sackSetDown = 0.1;
 constexpr ArrowLook canArrow{};  // the usual arrow, in a scene whose others are larger and later
 // Around the tips of the short tongs, which end 72 units left of the finger: a beetle is caught where the
 // tips touch it, and one crawling under the arrow passes under them.
@@ -122,8 +126,7 @@ public:
                         .aim = [this] { can.aim(firstTagged(Hole, Untouched), canArrow); },
                         .drag = &Potato_Making::Water_Action});
         setStep(Pull, {.tools = Tools::none(),
-                       // The hint waits for the watered plants to grow.
-                       .change = {.hintAfter = 2.5, .swish = true},
+                       .change = {.hintAfter = plantsGrown, .swish = true},
                        .hint =
                            [this] {
                                pointAt(firstTagged(Potato_Plant, Grown), {0, 200});
@@ -310,7 +313,7 @@ private:
         Drag_Sprite->setVisible(false);
         Tool_Thumb->setPosition(Drag_Sprite->position());
         Tool_Thumb->setVisible(true);
-        hintAfter(0.1);
+        hintAfter(sackSetDown);
     }
 
     void sendSackHome() {

@@ -12,6 +12,8 @@ constexpr int off = 2;
 constexpr double outputTime = 14;
 /// From the start of a step to the arrow at the switch.
 constexpr double switchOffered = 0.55;
+/// The bucket's three layers slide in as one, and its hint waits until they have settled.
+constexpr double bucketSettled = 0.7;
 
 Placement waitingAt(Vec2 at) { return {.at = at, .scale = Item_Scale, .z = 2, .visible = false}; }
 
@@ -30,8 +32,7 @@ HopperScene::HopperScene(Setting_Panel*& panel, Hand_Indication*& hand, std::str
     for (Sprite* part : {Wool_Bucket_Back, Bucket_Load, Wool_Bucket_Front}) toolWaitsAt(part, Left);
 
     setStep(Load, {.tools = {Wool_Bucket_Back, Bucket_Load, Wool_Bucket_Front},
-                   // The bucket's three layers slide in as one, and the hint waits until they have settled.
-                   .change = {.hintAfter = 0.7},
+                   .change = {.hintAfter = bucketSettled},
                    .hint = inviting(Wool_Bucket_Back, {0, 125}),
                    .touch = &HopperScene::tipBucket});
     setStep(SwitchOn, switchOnStep(Tools::none()));

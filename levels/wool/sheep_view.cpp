@@ -54,9 +54,17 @@ constexpr double tuftScale = Item_Scale - 0.1;
 constexpr double panLeaves = 0.71;
 /// From the tap on the radio to the end of its tune.
 constexpr double lullabyLength = 14;
-/// The usual change of tools, a little slower to point at the new one.
-constexpr ToolChange handingOver{
-    .leaveAfter = 0.2, .arriveAfter = 0.7, .hintAfter = 1.22, .sweep = true, .swish = true};
+/// The sheep's hand-over points at the new tool 0.01 s later than the usual sweep does.
+constexpr double handedOver = 1.22;
+/// The usual sweep of the tools, a little slower to point at the new one.
+constexpr ToolChange handingOver = sweeping.hintingAt(handedOver);
+/// The bowl comes, and its filler 0.5 s after it: both have slid in after 1 s, and are given a moment more
+/// to be seen before the hint points at the filler.
+constexpr double bowlAndFillerIn = 1.05;
+/// The broom comes once the sheep's droppings have fallen.
+constexpr double broomComes = 3;
+/// The radio hangs on the wall and nothing comes: its slot blinks a moment after the drop.
+constexpr double radioHung = 0.2;
 
 /// The small square at the middle of a thing.
 Rect heartOf(const Node* node) { return {node->box().centre() - Vec2{20, 20}, {40, 40}}; }
@@ -77,30 +85,30 @@ public:
                        .hintAfter = afterBasket},
                       Wool_Tuft, twinsIn(Bucket_Wool), Wool_Count);
         const Reaction toTheSheep = [this] { Sheep_Bowl->run(moveTo(bowlForSheep, 0.5)); };
-        // The bowl and what fills it are given a moment to be seen before the hint points at the filler.
         setStep(Feed, {.tools = {Sheep_Bowl, Feed_Packet},
-                       .change = {.hintAfter = 1.05},
+                       .change = {.hintAfter = bowlAndFillerIn},
                        .hint = inviting(Feed_Packet, {0, 125}),
                        .touch = &Sheep_View::pourFeed});
         setStep(Eat,
                 {.tools = {Sheep_Bowl}, .change = serving, .enter = toTheSheep, .hint = &Sheep_View::eat});
         setStep(Water, {.tools = {Sheep_Bowl, Water_Bucket},
-                        .change = {.hintAfter = 1.05, .quietly = true},
+                        .change = {.hintAfter = bowlAndFillerIn, .quietly = true},
                         .enter = [this] { Sheep_Bowl->run(moveTo(bowlForFilling, 0.5)); },
                         .hint = inviting(Water_Bucket, {0, 135}),
                         .touch = &Sheep_View::pourWater});
         setStep(Drink,
                 {.tools = {Sheep_Bowl}, .change = serving, .enter = toTheSheep, .hint = &Sheep_View::drink});
-        setStep(Sweep, {.tools = {Broom_Thumb},
-                        // The broom comes once the sheep's droppings have fallen.
-                        .change = {.arriveAfter = 3, .hintAfter = 3 + afterSettling, .swish = true},
-                        .enter = &Sheep_View::dropPoo,
-                        .tool = Broom_Thumb,
-                        .grip = {.scale = Broom_Thumb->scale(), .anchor = Broom_Thumb->anchor()},
-                        .hint = inviting(Broom_Thumb, {0, 75}),
-                        .picked = &Sheep_View::bringPan,
-                        .aim = pointing(Sheep_Poo, {0, 60}),
-                        .drag = &Sheep_View::Broom_Action});
+        setStep(
+            Sweep,
+            {.tools = {Broom_Thumb},
+             .change = {.arriveAfter = broomComes, .hintAfter = broomComes + afterSettling, .swish = true},
+             .enter = &Sheep_View::dropPoo,
+             .tool = Broom_Thumb,
+             .grip = {.scale = Broom_Thumb->scale(), .anchor = Broom_Thumb->anchor()},
+             .hint = inviting(Broom_Thumb, {0, 75}),
+             .picked = &Sheep_View::bringPan,
+             .aim = pointing(Sheep_Poo, {0, 60}),
+             .drag = &Sheep_View::Broom_Action});
         setStep(HangRadio, {.tools = {Radio_Thumb},
                             .change = handingOver,
                             .tool = Radio_Thumb,
@@ -112,7 +120,7 @@ public:
                                 settleSlot(false);
                                 letGo();
                             }});
-        setStep(Lullaby, {.enter = [this] { hintAfter(0.2); },
+        setStep(Lullaby, {.enter = [this] { hintAfter(radioHung); },
                           .hint = inviting(Radio_Slot, {0, 95}),
                           .touch = &Sheep_View::startLullaby});
         setStep(Shear, {.tools = {Trimmer_Thumb},
