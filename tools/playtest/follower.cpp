@@ -252,9 +252,10 @@ private:
         double at = 0;
         std::map<const Node*, Look> before;
         std::map<const Node*, Rect> boxesBefore;
-        std::map<const Node*, Changes> changedBefore;  // before the touch
-        std::map<const Node*, double> movedBefore;     // when each last went far, before the touch
-        Rect path;                                     // the finger's way
+        std::map<const Node*, Changes> changedBefore;     // before the touch
+        std::map<const Node*, const Node*> wholesBefore;  // each sprite's parent, while it was still there
+        std::map<const Node*, double> movedBefore;        // when each last went far, before the touch
+        Rect path;                                        // the finger's way
         std::optional<Vec2> target;
         std::optional<Hint> targetHint;  // that showed where to take it
         bool targetShown = false;        // a hint has shown where to take what came along
@@ -323,6 +324,9 @@ private:
                 pulsed_[thing.sprite] = time;
         }
         looks_ = std::move(looks);
+        // Read while they are all there: a sprite that goes is freed, and its parent can no longer be asked.
+        wholes_.clear();
+        for (const auto& [sprite, look] : looks_) wholes_[sprite] = sprite ? sprite->parent() : nullptr;
         // A silhouette that blinks shows where a thing goes, as an arrow would.
         for (const Thing& thing : sight.things) {
             const Thing* was = sight_.find(thing.sprite);
@@ -480,6 +484,7 @@ private:
         action_.at = now();
         action_.before = looks_;
         action_.changedBefore = changed_;
+        action_.wholesBefore = wholes_;
         for (const auto& [sprite, journey] : journeys_) action_.movedBefore[sprite] = journey.movedAt;
         for (const Thing& thing : sight_.things) action_.boxesBefore[thing.sprite] = thing.box;
         action_.path = {action_.pressed, Size{}};
@@ -782,9 +787,11 @@ private:
         };
         // A part of a picture, such as its shadow, that comes or goes with it is the picture's to answer for.
         const auto withItsWhole = [&](const Node* sprite, bool came) {
-            const Node* whole = sprite->parent();
-            return whole && (came ? looks_.contains(whole) && !action.before.contains(whole)
-                                  : action.before.contains(whole) && !looks_.contains(whole));
+            const auto& wholes = came ? wholes_ : action.wholesBefore;
+            const auto whole = wholes.find(sprite);
+            if (whole == wholes.end() || !whole->second) return false;
+            return came ? looks_.contains(whole->second) && !action.before.contains(whole->second)
+                        : action.before.contains(whole->second) && !looks_.contains(whole->second);
         };
         for (const auto& [sprite, look] : action.before) {
             const auto is = looks_.find(sprite);
@@ -924,7 +931,8 @@ private:
     std::optional<double> arrivedAt_;
     std::optional<Vec2> moved_;
     std::map<const Node*, Look> looks_;
-    std::map<const Node*, Changes> changed_;  // when each last changed how it looks
+    std::map<const Node*, const Node*> wholes_;  // the parent of each sprite in looks_
+    std::map<const Node*, Changes> changed_;     // when each last changed how it looks
     std::map<const Node*, double> pulsed_;
     struct Journey {
         Vec2 from;   // where it last rested
