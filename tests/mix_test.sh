@@ -16,14 +16,17 @@ for level in "${@:2}"; do
     fi
 done
 pairs=()
+walks=()
 for mix in "${mixes[@]}"; do
     name=${mix#*:}
     # shellcheck disable=SC2086 # the walk's words
     "$playtest" listen ${mix%:*} --out "$folder/$name.wav" --trace "$folder/$name.trace" >"$folder/$name.log" 2>&1 &
+    walks+=($!)
     pairs+=("$folder/$name.wav" "$folder/$name.trace")
 done
 failed=0
-for job in $(jobs -p); do wait "$job" || failed=1; done
+# By the ids kept as they started: a walk that has already ended is no longer among the shell's jobs.
+for walk in "${walks[@]}"; do wait "$walk" || failed=1; done
 if ((failed)); then
     cat "$folder"/*.log
     exit 1

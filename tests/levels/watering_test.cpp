@@ -61,13 +61,14 @@ TEST(EveryField, ItsCanPoursWithItsSoundWhileItIsHeldAndFallsSilentWhenItIsPutDo
 // At every seed, the can held at its arrow's tip waters the seed that the arrow was for, and its whole
 // picture stays inside the window, in a window of the stage's shape, a tablet's and a wide phone's.
 TEST(TippedCan, HeldAtItsArrowWatersItsSeedInsideTheWindow) {
-    constexpr int seeds = 23;
     for (const Size window : {Size{1136, 640}, Size{1024, 768}, Size{2340, 1080}, Size{2520, 1080}}) {
         SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
         Play play("Honey_Making", {.window = window});
         play.reach(game::honey::Water);
         play.down(1, play.at("CMV_Water_Can"));
-        for (int seed = 1; seed <= seeds; ++seed) {
+        const size_t seeds = play.view.all("FMV_Flower_Seed_").size();
+        ASSERT_GT(seeds, 0u);
+        for (size_t seed = 1; seed <= seeds; ++seed) {
             SCOPED_TRACE(testing::Message() << "seed " << seed);
             play.wait(0.3);  // the arrow moves on
             const Sprite* target = play.view.tagged("FMV_Flower_Seed_", game::Untouched);

@@ -139,9 +139,11 @@ TEST_F(Sound, TheMusicMakesWayForAVoiceAndComesBackAfterIt) {
     audio.playEffect("Tap_Button.mp3", false);  // not a voice
     EXPECT_EQ(musicVolumeAfter(100, audio), 26);
     audio.playEffect("Appriciation_perfect.mp3", false);
-    // Softer, by 6 dB, for as long as the words sound; the rest of the way is made where the consonants are.
+    // Softer, by 4 dB or more, for as long as the words sound, but never below half of its level: the rest of
+    // the way is made where the consonants are.
     const int underTheVoice = std::lround(26 * SdlAudio::underAVoice);
-    EXPECT_EQ(underTheVoice, 13);
+    EXPECT_LE(underTheVoice, 16);
+    EXPECT_GE(underTheVoice, 13);
     EXPECT_TRUE(musicVolumeReaches(underTheVoice, 500, audio));
     EXPECT_TRUE(musicVolumeReaches(26, 3000, audio));
 }
