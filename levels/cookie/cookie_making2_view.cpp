@@ -22,6 +22,8 @@ constexpr Vec2 jugPlace{813, 117};
 constexpr double funnelRim = 450;
 constexpr double funnelFoot = 340;
 constexpr double funnelLeft = 300;
+// How far above the rim a container flies home, so that it clears the rim rather than grazes it.
+constexpr double overTheRim = 10;
 constexpr double frameTime = 0.15;
 
 /// An ingredient whose pour is drawn in frames. Times count from the drop.
@@ -126,7 +128,7 @@ private:
     // never passes in front of the funnel. From lower down, the straight way home passes under it.
     void flyHomeOverFunnel() {
         const Vec2 at = Drag_Sprite->position();
-        const double rise = std::max(0.0, funnelRim - dragBox().y);
+        const double rise = std::max(0.0, funnelRim + overTheRim - dragBox().y);
         const double past = funnelLeft - (dragBox().right() - at.x);
         if (dragBox().y > funnelFoot && past < at.x) {
             const std::array<Vec2, 2> over{{{at.x, at.y + rise}, {past, at.y + rise}}};

@@ -47,7 +47,7 @@ TEST(CookieMixer, TheJugLeavesAndComesBackWithItsDough) {
 
 // The funnel as drawn, from its foot on the mixer to its rim. What has poured into it may only rise from it.
 TEST(CookieMixer, APouredIngredientFliesHomeWithoutCrossingTheFunnel) {
-    constexpr Rect funnel{300, 340, 185, 105};
+    constexpr Rect funnel{300, 340, 185, 110};
     const std::pair<int, const char*> ingredients[]{{MixerStep::AddWater, "COMV2_WaterJug_Thumb"},
                                                     {MixerStep::AddSugar, "COMV2_Sugar_Thumb"},
                                                     {MixerStep::AddHoney, "COMV2_Hony_Thumb"}};
@@ -61,12 +61,15 @@ TEST(CookieMixer, APouredIngredientFliesHomeWithoutCrossingTheFunnel) {
         ASSERT_FALSE(play.view.toolInHand()) << "it pours";
         const Sprite& carried = play.view.activity()->dragSprite();
         const double pouredAt = carried.position().x;
+        int overTheFunnel = 0;  // frames, so that a way home that never meets the funnel is seen too
         play.secondsUntil([&] {
             if (carried.showing() && carried.box().intersects(funnel)) {
+                ++overTheFunnel;
                 EXPECT_NEAR(carried.position().x, pouredAt, 0.01);
             }
             return play.view.seen(thumb) != nullptr;
         });
+        EXPECT_GT(overTheFunnel, 0) << "it poured somewhere else";
         EXPECT_TRUE(play.view.seen(thumb)) << "home again";
     }
 }
