@@ -168,7 +168,8 @@ fs::path followed(const fs::path& file) {
         if (links == mostLinks) return file;
         const fs::path next = fs::read_symlink(target, error);
         if (error) return file;
-        target = (target.parent_path() / next).lexically_normal();
+        // Not tidied as text: a ".." after a folder that is itself a link is for the system to follow.
+        target = target.parent_path() / next;
     }
     return target;
 }

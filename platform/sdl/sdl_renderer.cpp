@@ -253,7 +253,9 @@ void SdlRenderer::upload(const PictureRef& picture) {
         // A sheet that is drawn on, one capture after another, is a new picture each time that begins with
         // all that the one before held: it takes that one's pixels, and draws only what it adds.
         const auto before = std::ranges::find_if(spareSheets_, [&](const Sheet& sheet) {
-            return sheet.bytes == texture.bytes && sheet.quads.size() <= quads->size() &&
+            int width = 0, height = 0;  // of the same shape, not only as large: the window may have turned
+            SDL_QueryTexture(sheet.handle.get(), nullptr, nullptr, &width, &height);
+            return width == area.w && height == area.h && sheet.quads.size() <= quads->size() &&
                    sheet.quads.lieIn(*quads, 0);
         });
         const size_t drawn = before != spareSheets_.end() ? before->quads.size() : 0;
