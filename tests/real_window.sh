@@ -152,7 +152,8 @@ expect_box() {
     pid=$!
     # The box's window has only the newer kind of name, which xdotool does not search.
     for _ in {1..300}; do
-        box=$(xwininfo -root -tree | awk '/"Tumbleroot cannot go on"/ { print $1 }')
+        # A window that closes while the tree is read makes the reading fail; the next one will do.
+        box=$(xwininfo -root -tree 2>/dev/null | awk '/"Tumbleroot cannot go on"/ { print $1 }') || box=""
         [[ -n $box ]] && break
         sleep 0.1
     done
