@@ -21,8 +21,12 @@ say() {
 # The mix is 16-bit stereo at 44100 Hz.
 second=176400
 mixed() { stat -c %s "$SDL_DISKAUDIOFILE"; }
-# The loudest sample, from 0 to 32768, in so many bytes of the mix or in all of it.
-peak() { head -c "${1:--0}" "$SDL_DISKAUDIOFILE" | od -An -v -td2 -w2 | awk '{ v = $1 < 0 ? -$1 : $1; if (v > p) p = v } END { print p + 0 }'; }
+# The loudest sample, from 0 to 32768, of a stretch of the mix.
+loudest() { od -An -v -td2 -w2 | awk '{ v = $1 < 0 ? -$1 : $1; if (v > p) p = v } END { print p + 0 }'; }
+# ... in so many bytes of the mix or in all of it
+peak() { head -c "${1:--0}" "$SDL_DISKAUDIOFILE" | loudest; }
+# ... in its last half second
+last_half_second_peak() { tail -c $((second / 2)) "$SDL_DISKAUDIOFILE" | loudest; }
 # Takes the ends of three stretches of the mix, in bytes: the music alone, which begins it; the level; a quiet one.
 # Prints the music's RMS; that of the level's tenths of a second, the quietest one in ten; the loudest sample of
 # all; and the loudest of the quiet stretch.
@@ -120,7 +124,11 @@ say "it goes back to the title screen, switches the music off and quits"
 repeat_until title_is_up escape
 repeat_until music_is_off switch_music_off
 click 1074 460 # closes the settings
-sleep 1
+# The panel's own sounds come first; on a busy machine they can be mixed a while after the click.
+for _ in {1..40}; do
+    sleep 0.5
+    (($(last_half_second_peak) == 0)) && break
+done
 after=$(mixed)
 sleep 4
 quit
