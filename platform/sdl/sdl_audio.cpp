@@ -5,9 +5,6 @@
 #include <iostream>
 #include <numbers>
 #include <span>
-#include <string>
-
-#include "platform/desktop/contents.h"
 
 namespace platform {
 
@@ -58,9 +55,10 @@ double spread(uint32_t start, uint64_t nth, double step) {
     return std::fmod(start / 4294967296.0 + double(nth) * step, 1.0);
 }
 
-// Where the plays of a sound begin their spread: another place for each sound and for each seed.
-uint32_t varietyOf(const std::string& name, uint32_t seed) {
-    return uint32_t(fingerprint(std::to_string(seed) + ":" + name));
+uint32_t hashed(const std::string& name, uint32_t seed) {
+    uint32_t hash = 2166136261u ^ seed;
+    for (const char c : name) hash = (hash ^ uint8_t(c)) * 16777619u;
+    return hash;
 }
 
 // Constant peak gain, centred on 2 kHz and wide enough that all of 1 to 4 kHz gives way, its ends by half.
@@ -225,7 +223,7 @@ EffectId SdlAudio::playEffect(const std::string& file, bool loop) {
     if (effect.voice) {
         play.voice = ++voices_;
     } else {
-        if (effect.plays == 0) effect.variety = varietyOf(file, seed_);
+        if (effect.plays == 0) effect.variety = hashed(file, seed_);
         const uint64_t nth = effect.plays++;
         const double pitch = pitchSpread * (2 * spread(effect.variety, nth, 0.6180339887) - 1);
         const double level = levelSpread * (2 * spread(effect.variety * 7u, nth, 0.4142135624) - 1);
