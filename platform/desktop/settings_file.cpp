@@ -116,14 +116,41 @@ private:
     size_t at_ = 0;
 };
 
+/// A new file of our own, opened to be written: never one that a link leads to, nor one that was there. What
+/// stands at its name is removed first, the link itself and not what it leads to. -1 if it cannot be made.
+int newFile(const fs::path& path, mode_t mode) {
+    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int descriptor = open(path.c_str(), flags, mode);
+    if (descriptor < 0 && errno == EEXIST && unlink(path.c_str()) == 0)
+        descriptor = open(path.c_str(), flags, mode);
+    // Its mode as given, whatever the umask would have made of it.
+    if (descriptor >= 0 && fchmod(descriptor, mode) != 0) {
+        const int error = errno;
+        close(descriptor);
+        unlink(path.c_str());
+        errno = error;
+        return -1;
+    }
+    return descriptor;
+}
+
 /// 0, or the error that stopped it.
-int writeToDisk(const fs::path& path, const std::string& text) {
-    std::FILE* file = std::fopen(path.c_str(), "w");
-    if (!file) return errno;
-    int error = 0;
-    if (std::fputs(text.c_str(), file) < 0 || std::fflush(file) != 0 || fsync(fileno(file)) != 0)
-        error = errno;
-    if (std::fclose(file) != 0 && error == 0) error = errno;
+int writeToDisk(int descriptor, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t wrote = write(descriptor, text.data(), text.size());
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) return wrote < 0 ? errno : EIO;
+        text.remove_prefix(size_t(wrote));
+    }
+    return fsync(descriptor) == 0 ? 0 : errno;
+}
+
+/// 0, or the error that stopped it. A file system that cannot sync a folder keeps its names as it will.
+int syncFolder(const fs::path& folder) {
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return errno;
+    const int error = fsync(descriptor) == 0 || errno == EINVAL ? 0 : errno;
+    close(descriptor);
     return error;
 }
 
@@ -296,11 +323,24 @@ std::optional<std::string> SettingsFile::save() const {
         if (error) fs::copy_file(target_, copy, fs::copy_options::overwrite_existing, error);
         if (error) return "the damaged file cannot be kept: " + error.message();
     }
+    // A new file is for its owner alone; one that replaces another keeps its mode.
+    struct stat facts {};
+    const mode_t mode = stat(target_.c_str(), &facts) == 0 ? facts.st_mode & 0777 : 0600;
     const fs::path draft = target_.string() + "." + std::to_string(getpid());
-    int failure = writeToDisk(draft, Json(values).dump(4) + "\n");
+    const int descriptor = newFile(draft, mode);
+    if (descriptor < 0) {
+        return errno == EEXIST || errno == EISDIR ? draft.filename().string() + " is in the way"
+                                                  : std::strerror(errno);
+    }
+    int failure = writeToDisk(descriptor, Json(values).dump(4) + "\n");
+    if (close(descriptor) != 0 && failure == 0) failure = errno;
     if (failure == 0 && std::rename(draft.c_str(), target_.c_str()) != 0) failure = errno;
-    if (failure == 0) return std::nullopt;
-    fs::remove(draft, error);
+    if (failure == 0) {
+        // Until then the rename may be lost with the power, and the save with it.
+        failure = syncFolder(folder);
+        return failure == 0 ? std::nullopt : std::optional<std::string>(std::strerror(failure));
+    }
+    unlink(draft.c_str());
     return std::strerror(failure);
 }
 

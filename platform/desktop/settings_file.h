@@ -26,8 +26,9 @@ public:
     SettingsFile(std::filesystem::path file, const Keeps& keeps);
     ~SettingsFile() override { flush(); }
 
-    /// Replaces the file in one step, so that a kill at any moment leaves the old settings or the new ones.
-    /// What was not kept on reading is not written back.
+    /// Replaces the file in one step, through a new file beside it with the mode of the one that it replaces
+    /// (0600 if there is none), so that a kill or a power cut at any moment leaves the old settings or the
+    /// new ones. What was not kept on reading is not written back.
     void flush() override;
 
 private:

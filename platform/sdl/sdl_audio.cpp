@@ -250,12 +250,17 @@ void SdlAudio::fadeOut(Play& play) {
     if (play.fading < 0) play.fading = fadeFrames;
 }
 
+// Given to the mixer outside the lock: the mixer's thread holds the device's own lock as it takes ours.
 void SdlAudio::setMusicVolume(double volume) {
-    musicTarget_ = volume;
-    if (!open_ || musicPlaying_) return;
-    musicVolume_ = glideFrom_ = glideTo_ = volume;
-    musicMixed_ = mixerVolume(musicGain(volume));
-    Mix_VolumeMusic(musicMixed_);
+    int mixed = 0;
+    {
+        const std::scoped_lock lock(mutex_);
+        musicTarget_ = volume;
+        if (!open_ || musicPlaying_) return;
+        musicVolume_ = glideFrom_ = glideTo_ = volume;
+        mixed = musicMixed_ = mixerVolume(musicGain(volume) * musicWay_);
+    }
+    Mix_VolumeMusic(mixed);
 }
 
 double SdlAudio::musicGain(double volume) {
@@ -351,6 +356,7 @@ void SdlAudio::sound(Play& play, uint64_t newest, int frames) {
 // Evenly in loudness, as the ear hears it, from where it was to where it is going, in the same time however
 // far. Nothing is taken as 40 dB below the other end, so that a fade to it or from it is heard all the way.
 void SdlAudio::glideMusic(int frames) {
+    const std::scoped_lock lock(mutex_);
     const double target = musicTarget_;
     if (target != glideTo_) {
         glideFrom_ = musicVolume_;
@@ -366,6 +372,7 @@ void SdlAudio::glideMusic(int frames) {
     }
     const double way = speaking_ ? underAVoice : 1;
     musicWay_ += (way - musicWay_) * (1 - std::pow(1 - (way < musicWay_ ? makingWay : comingBack), frames));
+    // Within the lock, so that it never comes after a volume that the game has set since.
     musicMixed_ = mixerVolume(musicGain(musicVolume_) * musicWay_);
     Mix_VolumeMusic(musicMixed_);
 }

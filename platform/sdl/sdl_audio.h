@@ -113,19 +113,19 @@ private:
     float effectsVolume_ = 1;
     bool paused_ = false;
     uint64_t voices_ = 0;
-    // The mixer's thread's.
-    std::vector<float> mix_;
-    std::array<Band, 2> bands_;
-    float consonants_ = 1;  // what is left of the rest's 1 to 4 kHz
-    double musicWay_ = 1;
-    bool speaking_ = false;
-    std::atomic<double> musicTarget_ = 1;  // as the game set it
-    // On its way there, the glide's ends, and how far along it is (0 to 1). The mixer's thread's alone once
-    // the music plays.
+    double musicTarget_ = 1;  // as the game set it
+    // On its way there, the glide's ends, and how far along it is (0 to 1): the game's to set until the
+    // music plays, and then the mixer's alone.
     double musicVolume_ = 1;
     double glideFrom_ = 1;
     double glideTo_ = 1;
     double glided_ = 1;
+    double musicWay_ = 1;  // what is left of the music under a voice
+    // The mixer's thread's.
+    std::vector<float> mix_;
+    std::array<Band, 2> bands_;
+    float consonants_ = 1;  // what is left of the rest's 1 to 4 kHz
+    bool speaking_ = false;
     std::atomic<bool> musicPlaying_ = false;
     std::atomic<int> musicMixed_ = MIX_MAX_VOLUME;
 };

@@ -116,6 +116,27 @@ bool musicVolumeReaches(int volume, int milliseconds, const SdlAudio& audio) {
     return audio.musicVolumeMixed() == volume;
 }
 
+// Before the music plays, a new volume is taken at once, whenever the mixer's thread comes between two
+// buffers.
+TEST_F(Sound, AVolumeSetWhileTheMixerRunsIsTakenWhole) {
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);  // each buffer as soon as the last one is mixed
+    useDriver("disk");
+    {
+        SdlAudio audio(files);
+        int wrong = 0;
+        for (int set = 0; set < 20000; ++set) {
+            const auto [volume, mixed] = set % 2 ? std::pair{0.02, 18} : std::pair{0.05, 26};
+            audio.setMusicVolume(volume);
+            wrong += audio.musicVolumeMixed() != mixed || Mix_VolumeMusic(-1) != mixed;
+        }
+        EXPECT_EQ(wrong, 0);
+        audio.loopMusic("MainBgSound.mp3");
+        EXPECT_EQ(musicVolumeAfter(100, audio), 18);
+    }
+    unsetenv("SDL_DISKAUDIODELAY");
+}
+
 TEST_F(Sound, TheMusicGlidesToANewVolumeInsteadOfJumping) {
     SdlAudio audio(files);
     audio.setMusicVolume(0.05);

@@ -2,10 +2,13 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
 
@@ -254,44 +257,137 @@ TEST(SettingsFile, TheDraftsOfKilledRunsAreRemovedAtStart) {
     EXPECT_TRUE(exists(folder.path / running));
 }
 
+/// What a run says on standard error, in a process of its own that may write files of `largest` bytes at
+/// the most, and whether it answered that all went as it should.
+std::pair<std::string, bool> inAChild(const std::function<bool()>& run, rlim_t largest = RLIM_INFINITY) {
+    int ends[2];
+    if (pipe(ends) != 0) return {"no pipe", false};
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(ends[1], STDERR_FILENO);
+        close(ends[0]);
+        signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails rather than ending the process
+        const rlimit limit{largest, largest};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(run() ? 0 : 1);
+    }
+    close(ends[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t got = 0; (got = read(ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, size_t(got));
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {said, WIFEXITED(status) && WEXITSTATUS(status) == 0};
+}
+
 // The game plays on with the switch in memory, and says once that it will not last.
 TEST(SettingsFile, ASaveThatFailsSaysSoOnce) {
     const ScratchFolder folder;
     folder.write("taken/tumbleroot", "a file where the folder would be");
     create_directories(folder.path / "full");
-    // The draft that each save writes first lands on a device that is always full.
-    const auto fillsUp = [&] {
-        const auto draft = folder.path / ("full/settings.json." + std::to_string(getpid()));
-        if (!is_symlink(draft)) create_symlink("/dev/full", draft);
+    // Before each save, a folder that is not empty stands at its draft's name, where nothing can take it
+    // away.
+    const auto blocks = [&] {
+        create_directories(folder.path / ("blocked/settings.json." + std::to_string(getpid())) / "in it");
     };
     const struct {
         std::filesystem::path file;
         std::function<void()> before;
         std::string problem;
+        rlim_t largest;
     } cases[]{
-        {"/proc/tumbleroot/settings.json", [] {}, ""},
+        {"/proc/tumbleroot/settings.json", [] {}, "", RLIM_INFINITY},
         {folder.path / "taken/tumbleroot/settings.json", [] {},
-         (folder.path / "taken/tumbleroot").string() + " is not a folder"},
-        {folder.path / "full/settings.json", fillsUp, std::strerror(ENOSPC)},
+         (folder.path / "taken/tumbleroot").string() + " is not a folder", RLIM_INFINITY},
+        // The draft finds no room for more than a few bytes.
+        {folder.path / "full/settings.json", [] {}, std::strerror(EFBIG), 8},
+        {folder.path / "blocked/settings.json", blocks, "settings.json.[0-9]+ is in the way", RLIM_INFINITY},
     };
-    for (const auto& [file, before, problem] : cases) {
-        CaptureStderr();
-        SettingsFile settings = settingsIn(file);
-        for (const int music : {1, 0, 1}) {
-            before();
-            settings.set("MusicOn", music);
-            settings.flush();
-        }
-        EXPECT_EQ(settings.get("MusicOn"), 1);
-        EXPECT_THAT(
-            GetCapturedStderr(),
-            testing::MatchesRegex("tumbleroot: the settings cannot be saved in " + file.string() + " \\(.*" +
-                                  problem + ".*\\), so a switch holds only until the game ends\n"))
+    for (const auto& [file, before, problem, largest] : cases) {
+        const auto [said, held] = inAChild(
+            [&] {
+                SettingsFile settings = settingsIn(file);
+                for (const int music : {1, 0, 1}) {
+                    before();
+                    settings.set("MusicOn", music);
+                    settings.flush();
+                }
+                return settings.get("MusicOn") == 1;
+            },
+            largest);
+        EXPECT_TRUE(held) << file;
+        EXPECT_THAT(said, testing::MatchesRegex("tumbleroot: the settings cannot be saved in " +
+                                                file.string() + " \\(.*" + problem +
+                                                ".*\\), so a switch holds only until the game ends\n"))
             << file;
         EXPECT_FALSE(exists(file)) << file;
     }
-    EXPECT_FALSE(exists(folder.path / ("full/settings.json." + std::to_string(getpid()))))
-        << "a draft is left";
+    EXPECT_TRUE(is_empty(folder.path / "full")) << "a draft is left";
+}
+
+// Whatever stands at the name of a save's draft, left there or planted, is put aside, and the save is written
+// to a file of its own: never through a link, to the file that it leads to.
+TEST(SettingsFile, ASaveIsWrittenToANewFileWhateverStandsAtItsDraftsName) {
+    const ScratchFolder folder;
+    const auto file = folder.path / "config/settings.json";
+    const auto draft = folder.path / ("config/settings.json." + std::to_string(getpid()));
+    const auto elsewhere = folder.write("elsewhere.json", "kept");
+    const auto nowhere = folder.path / "nowhere.json";
+    const std::pair<const char*, std::function<void()>> cases[]{
+        {"a link to another file", [&] { create_symlink(elsewhere, draft); }},
+        {"a link to a file that is not there", [&] { create_symlink(nowhere, draft); }},
+        {"a link to the folder", [&] { create_symlink(folder.path, draft); }},
+        {"a draft left there", [&] { std::ofstream(draft) << R"({"MusicOn": 7})"; }},
+    };
+    create_directories(file.parent_path());
+    int music = 0;
+    for (const auto& [name, plant] : cases) {
+        SettingsFile settings = settingsIn(file);
+        plant();  // after the start, which removes a draft of its own
+        music = 1 - music;
+        settings.set("MusicOn", music);
+        CaptureStderr();
+        settings.flush();
+        EXPECT_EQ(GetCapturedStderr(), "") << name;
+        EXPECT_EQ(settingsIn(file).get("MusicOn"), music) << name;
+        EXPECT_FALSE(is_symlink(file)) << name;
+        EXPECT_FALSE(exists(symlink_status(draft))) << name;
+    }
+    EXPECT_EQ(folder.read("elsewhere.json"), "kept");
+    EXPECT_FALSE(exists(nowhere));
+}
+
+// A file that the game makes is for its user alone, and one that it replaces keeps its mode, whatever the
+// umask.
+TEST(SettingsFile, ASavedFileHasTheModeOfTheOneThatItReplaces) {
+    const ScratchFolder folder;
+    const auto file = folder.path / "settings.json";
+    const struct {
+        std::optional<mode_t> before;
+        mode_t mask;
+        mode_t after;
+    } cases[]{
+        {std::nullopt, 022, 0600}, {std::nullopt, 0, 0600}, {0600, 0, 0600},
+        {0640, 022, 0640},         {0644, 077, 0644},       {0400, 022, 0400},
+    };
+    for (const auto& [before, mask, after] : cases) {
+        std::filesystem::remove(file);
+        if (before) {
+            folder.write("settings.json", "{}");
+            chmod(file.c_str(), *before);
+        }
+        const mode_t usual = umask(mask);
+        {
+            SettingsFile settings = settingsIn(file);
+            settings.set("MusicOn", 1);
+        }
+        umask(usual);
+        struct stat facts {};
+        ASSERT_EQ(stat(file.c_str(), &facts), 0);
+        EXPECT_EQ(facts.st_mode & 07777, after)
+            << std::oct << "from " << before.value_or(0) << " under a umask of " << mask;
+    }
 }
 
 TEST(SettingsFile, ALinkIsWrittenThroughToItsTarget) {

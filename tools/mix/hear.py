@@ -6,9 +6,11 @@ usage: hear.py MIX.wav TRACE [MIX.wav TRACE ...] [--fps N] [--check] [--effects]
 
 The recogniser knows English at large, not a list of phrases: a praise counts as heard when what it writes down
 holds the praise's words, in order. Beside it stands the share that it picks right when it may only choose among
-the five phrases. Each praise that plays to its end is heard from its start to 0.1 s past its last word.
-With --check it fails unless each mix is at -18 +/- 2 LUFS, peaks at -1 dBTP or below and has at least 80 % of
-its praise heard, and unless each word is heard at least 70 % of the times that it is said over all the mixes.
+the five phrases. Each praise that plays to its end is heard from its start to 0.1 s past its last word; one that
+is stopped before then, by itself or with all the sounds, is not.
+With --check it fails unless each mix is at -18 +/- 2 LUFS, peaks at -1 dBTP or below, has praise that plays to
+its end and at least 80 % of that heard, and unless each word is heard at least 70 % of the times that it is said
+over all the mixes.
 --effects adds the loudest moment of each other sound as it starts, alone and just after a praise's words."""
 
 import argparse
@@ -104,6 +106,9 @@ class Trace:
                 self.starts.append((event["frame"] / fps, event["file"], event["id"]))
             elif event["event"] == "stop":
                 stopped.setdefault(event["id"], event["frame"] / fps)
+            elif event["event"] == "stop all":  # as the game does: every sound started before it, not after
+                for _, _, id in self.starts:
+                    stopped.setdefault(id, event["frame"] / fps)
         self.stopped = stopped
 
     def praises(self, lengths):
@@ -180,7 +185,7 @@ def main():
     with ProcessPoolExecutor() as pool:
         measured = list(pool.map(measure, pairs, [lengths] * len(pairs), [arguments.fps] * len(pairs)))
     for (mix_path, _), (loudness, peak, said, right, chosen, found) in zip(pairs, measured):
-        share = sum(right) / len(right) if right else 1
+        share = sum(right) / len(right) if right else 0
         print(f"{Path(mix_path).stem}: loudness {loudness:.1f} LUFS, true peak {peak:.1f} dBTP, praise heard "
               f"{sum(right)} of {len(right)} ({100 * share:.0f} %; among five phrases {sum(chosen)}, "
               f"{100 * sum(chosen) / max(len(chosen), 1):.0f} %)")
@@ -194,7 +199,9 @@ def main():
             faults.append(f"{Path(mix_path).stem}: loudness is not -18 +/- 2 LUFS")
         if peak > -1:
             faults.append(f"{Path(mix_path).stem}: true peak is above -1 dBTP")
-        if share < 0.8:
+        if not right:
+            faults.append(f"{Path(mix_path).stem}: no praise plays to its end")
+        elif share < 0.8:
             faults.append(f"{Path(mix_path).stem}: less than 80 % of the praise is heard")
     if len(arguments.pairs) > 2:
         total = sum(times.values())
