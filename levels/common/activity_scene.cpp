@@ -326,6 +326,16 @@ Rect ActivityScene::windowRect() const {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+Vec2 ActivityScene::intoWindow(const Rect& box) const {
+    const Rect window = windowRect();
+    // How far a span must move to lie between `from` and `to`.
+    const auto into = [](double start, double length, double from, double to) {
+        return to - from < length ? 0.0 : std::clamp(0.0, from - start, to - length - start);
+    };
+    return {into(box.x, box.width, window.x, window.right()),
+            into(box.y, box.height, window.y, window.top())};
+}
+
 // The end.
 
 void ActivityScene::present(Node* product, Scale scale, Vec2 at) {

@@ -180,6 +180,8 @@ protected:
     Rect dragBox() const { return carried_->box(); }
     /// What the window shows, in the layer's space.
     Rect windowRect() const;
+    /// The least shift that brings the box inside the window; none along a side that is too short for it.
+    Vec2 intoWindow(const Rect& box) const;
 
     // How a drag ends: one verb for each way.
 
