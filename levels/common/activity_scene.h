@@ -173,6 +173,9 @@ protected:
     void Click_Common_Action(Sprite* thumb, const std::string& picture, Vec2 touch);
     /// Takes the Drag_Sprite up again from where it was left.
     void resumeDrag();
+    /// What was carried moves by `shift` by itself, as after a lift. If it stays in the hand and a finger
+    /// takes it over meanwhile, it stops there, and follows that finger alone.
+    void drift(Vec2 shift);
     /// Hides the hints, with the sound of a tap.
     void Tap_Sound();
     /// Where the held tool goes for a finger at Touch_Point, by the step's grip.
@@ -256,6 +259,8 @@ private:
                      const ToolChange& change);
     void changeToolsFor(const Step& step);
     void takeInHand();
+    /// A finger takes over what was left in the hand.
+    void takeOver(int finger);
     /// Tool_End for a finger gone from Touch_Point; the hint comes again as the tool gets home.
     void endDrag();
 
@@ -291,6 +296,7 @@ private:
     std::vector<ParticleSystem*> letGoStops_;
     std::vector<std::function<void()>> dragEnds_;  ///< What the parts stop when a drag ends.
     std::optional<int> owner_;
+    bool drifting_ = false;
     bool stepFinished_ = false;
     bool entered_ = false;
     std::vector<std::shared_ptr<const void>> nextAlbums_;  // held from the last step on

@@ -82,7 +82,7 @@ void InsectScene::keepInSight() {
     const Rect tweezers = dragBox();
     const double top = std::max(tweezers.top(), Drag_Sprite->position().y + lowArrow.y);
     const Vec2 shift = intoWindow({tweezers.origin(), Size{tweezers.width, top - tweezers.y}});
-    if (shift != Vec2{}) Drag_Sprite->run(moveBy(shift, flyBackTime));
+    if (shift != Vec2{}) drift(shift);
 }
 
 void InsectScene::Pluker_Action() {
