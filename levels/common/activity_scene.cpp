@@ -324,10 +324,14 @@ void ActivityScene::Tool_Done_Particle(Vec2 point) {
     Particle(this, point, 0.1, false, setup_.burstZ);
 }
 
-void ActivityScene::putDown(Vec2 point) {
+void ActivityScene::putDown() {
     Reset_Began();
     toolSounds.play("Put_Sfx.mp3");
     Drag_Sprite->setVisible(false);
+}
+
+void ActivityScene::putDown(Vec2 point) {
+    putDown();
     Tool_Done_Particle(point);
 }
 

@@ -200,8 +200,9 @@ protected:
     /// The drag is over where it stands, as a drop ends it: the hints go, the tool's sounds and the parts'
     /// effects stop, and the panel's buttons come back.
     virtual void Reset_Began();
-    /// A drop of the carried thing at its place: the drag is over, and it leaves the hand with a plop and
-    /// praise at `point`.
+    /// A drop of the carried thing at its place: the drag is over, and it leaves the hand with a plop.
+    void putDown();
+    /// The same, with praise at `point`.
     void putDown(Vec2 point);
 
     // What a release does with the Drag_Sprite, before it ends the drag.

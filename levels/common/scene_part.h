@@ -42,6 +42,7 @@ protected:
 
     void Tool_End() const { scene_.Tool_End(); }
     void Reset_Began() const { scene_.Reset_Began(); }
+    void putDown() const { scene_.putDown(); }
     void finishStep(double seconds = nextStepAfter) const { scene_.finishStep(seconds); }
 
 private:

@@ -53,9 +53,7 @@ private:
 
     void SugerCanRoads_Action() {
         if (!dragBox().intersects(Mouth->box())) return;
-        Reset_Began();
-        toolSounds.play("Put_Sfx.mp3");
-        Drag_Sprite->setVisible(false);
+        putDown();
         Bundle->setTag(Fed);
 
         Mouth->setVisible(true);
