@@ -221,10 +221,14 @@ public:
             }
             if (!gaveUp_ && now() - lastAnswer_ > patience) {
                 report_.stoppedWithoutHint = now() - hintSeen_ > patience / 2;
-                giveUp(report_.stoppedWithoutHint ? "no hint, and nothing new to touch"
-                       : onlyLifts_               ? "the hint at " + describe(*onlyLifts_) +
-                                          " only lifts a tool, and nothing shows where to take it"
-                                    : "nothing answered for " + std::to_string(int(patience)) + " s");
+                if (report_.stoppedWithoutHint) {
+                    giveUp("no hint, and nothing new to touch");
+                } else if (onlyLifts_) {
+                    giveUp("the hint at " + describe(*onlyLifts_) +
+                           " only lifts a tool, and nothing shows where to take it");
+                } else {
+                    giveUp("nothing answered for " + std::to_string(int(patience)) + " s");
+                }
             }
             if (!gaveUp_ && now() - start_ > sceneBudget) {
                 report_.stoppedWithoutHint = now() - hintSeen_ > patience / 2;
