@@ -158,7 +158,7 @@ void ActivityScene::pointAt(const Node* target, Vec2 offset, ArrowLook look) {
 bool ActivityScene::touchBegan(const Touch& touch) {
     if (PopupOpen) return true;
     if (Tool_In_Hand) {
-        if (!owner_) owner_ = touch.finger;
+        if (!owner_) takeOver(touch.finger);
         return true;
     }
     if (stepFinished_ || std::ranges::any_of(guarded_, &Node::busy)) return true;
@@ -171,7 +171,7 @@ bool ActivityScene::touchBegan(const Touch& touch) {
 
 void ActivityScene::touchMoved(const Touch& touch) {
     if (PopupOpen || !Tool_In_Hand || owner_.value_or(touch.finger) != touch.finger) return;
-    owner_ = touch.finger;
+    if (!owner_) takeOver(touch.finger);
     Touch_Point = fromStage(touch.location);
     carried_->setPosition(dragPoint());
     step().drag(*this);
@@ -233,6 +233,16 @@ Vec2 ActivityScene::dragPoint() const {
 void ActivityScene::resumeDrag() {
     carried_ = Drag_Sprite;
     takeInHand();
+}
+
+void ActivityScene::drift(Vec2 shift) {
+    drifting_ = true;
+    carried_->run(moveBy(shift, flyBackTime), [this] { drifting_ = false; });
+}
+
+void ActivityScene::takeOver(int finger) {
+    owner_ = finger;
+    if (std::exchange(drifting_, false)) carried_->stopActions();
 }
 
 void ActivityScene::takeInHand() {
@@ -314,16 +324,30 @@ void ActivityScene::Tool_Done_Particle(Vec2 point) {
     Particle(this, point, 0.1, false, setup_.burstZ);
 }
 
-void ActivityScene::putDown(Vec2 point) {
+void ActivityScene::putDown() {
     Reset_Began();
     toolSounds.play("Put_Sfx.mp3");
     Drag_Sprite->setVisible(false);
+}
+
+void ActivityScene::putDown(Vec2 point) {
+    putDown();
     Tool_Done_Particle(point);
 }
 
 Rect ActivityScene::windowRect() const {
     const Vec2 low = fromStage({}), high = fromStage({stageSize.width, stageSize.height});
     return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+Vec2 ActivityScene::intoWindow(const Rect& box) const {
+    const Rect window = windowRect();
+    // How far a span must move to lie between `from` and `to`.
+    const auto into = [](double start, double length, double from, double to) {
+        return to - from < length ? 0.0 : std::clamp(0.0, from - start, to - length - start);
+    };
+    return {into(box.x, box.width, window.x, window.right()),
+            into(box.y, box.height, window.y, window.top())};
 }
 
 // The end.

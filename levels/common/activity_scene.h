@@ -173,6 +173,9 @@ protected:
     void Click_Common_Action(Sprite* thumb, const std::string& picture, Vec2 touch);
     /// Takes the Drag_Sprite up again from where it was left.
     void resumeDrag();
+    /// What was carried moves by `shift` by itself, as after a lift. If it stays in the hand and a finger
+    /// takes it over meanwhile, it stops there, and follows that finger alone.
+    void drift(Vec2 shift);
     /// Hides the hints, with the sound of a tap.
     void Tap_Sound();
     /// Where the held tool goes for a finger at Touch_Point, by the step's grip.
@@ -180,6 +183,8 @@ protected:
     Rect dragBox() const { return carried_->box(); }
     /// What the window shows, in the layer's space.
     Rect windowRect() const;
+    /// The least shift that brings the box inside the window; none along a side that is too short for it.
+    Vec2 intoWindow(const Rect& box) const;
 
     // How a drag ends: one verb for each way.
 
@@ -195,8 +200,9 @@ protected:
     /// The drag is over where it stands, as a drop ends it: the hints go, the tool's sounds and the parts'
     /// effects stop, and the panel's buttons come back.
     virtual void Reset_Began();
-    /// A drop of the carried thing at its place: the drag is over, and it leaves the hand with a plop and
-    /// praise at `point`.
+    /// A drop of the carried thing at its place: the drag is over, and it leaves the hand with a plop.
+    void putDown();
+    /// The same, with praise at `point`.
     void putDown(Vec2 point);
 
     // What a release does with the Drag_Sprite, before it ends the drag.
@@ -254,6 +260,8 @@ private:
                      const ToolChange& change);
     void changeToolsFor(const Step& step);
     void takeInHand();
+    /// A finger takes over what was left in the hand.
+    void takeOver(int finger);
     /// Tool_End for a finger gone from Touch_Point; the hint comes again as the tool gets home.
     void endDrag();
 
@@ -289,6 +297,7 @@ private:
     std::vector<ParticleSystem*> letGoStops_;
     std::vector<std::function<void()>> dragEnds_;  ///< What the parts stop when a drag ends.
     std::optional<int> owner_;
+    bool drifting_ = false;
     bool stepFinished_ = false;
     bool entered_ = false;
     std::vector<std::shared_ptr<const void>> nextAlbums_;  // held from the last step on

@@ -1,6 +1,7 @@
 #include "levels/common/basket.h"
 
 #include "engine/sprite.h"
+#include "levels/common/shadow.h"
 
 namespace game {
 
@@ -8,7 +9,7 @@ Sprite* addBasketFront(Sprite& basket, const std::string& picture, int z) {
     Sprite* front = basket.addSprite(picture, {.at = basket.size().centre(), .z = z});
     // Behind the front wall, which hides the part of it under the basket's bottom; it lies below what the
     // basket holds, so it darkens none of that.
-    front->addSprite("CMV_Basket_Shadow.png", {.at = {front->size().width / 2 + 6, 12}, .z = -1});
+    addShadow(*front, "CMV_Basket_Shadow.png", {.at = {front->size().width / 2 + 6, 12}, .z = -1});
     return front;
 }
 

@@ -1,5 +1,6 @@
 #include "levels/common/field_scene.h"
 
+#include "levels/common/shadow.h"
 #include "shell/bridge_class.h"
 
 namespace game {
@@ -50,7 +51,7 @@ Sprite* FieldScene::addSpade(Vec2 home, int z) {
         addSprite("CMV_Dig_Thumb.png",
                   {.at = home - Vec2{toolSlide, 0}, .scale = spadeScale, .anchor = spadeHandle, .z = z});
     // Under the tip of its blade; it goes with the spade, and not into the hand.
-    Dig_Thumb->addSprite("CMV_Dig_Shadow.png", {.at = {40, 4}, .z = -1});
+    addShadow(*Dig_Thumb, "CMV_Dig_Shadow.png", {.at = {40, 4}, .z = -1});
     Spade_Soil = Drag_Sprite->addSprite("CMV_Dig_Sand.png", {.at = {44.2, 29.67}, .visible = false});
     Dust_Particle = add<ParticleSystem>({.at = farAway, .scale = Item_Scale, .z = 1},
                                         "DIG_DUST_Particle.plist", ParticleSystem::Grouped);

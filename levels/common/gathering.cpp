@@ -28,9 +28,7 @@ void Gathering::dropIfReached() {
         receive(*basket_.basket, twin, basket_.places.at(index));
         Reset_Began();
     } else {
-        Reset_Began();
-        toolSounds().play("Put_Sfx.mp3");
-        hand.setVisible(false);
+        putDown();
         twin.setVisible(true);
     }
     if (basket_.settling > 0) hand.run(delay(basket_.settling));

@@ -79,16 +79,10 @@ void InsectScene::releaseTweezers() {
 
 // Let go at the window's edge or past it, they come back inside, with room above them for their arrow.
 void InsectScene::keepInSight() {
-    const Rect window = windowRect();
     const Rect tweezers = dragBox();
     const double top = std::max(tweezers.top(), Drag_Sprite->position().y + lowArrow.y);
-    const auto into = [](double low, double high, double from, double to) {
-        if (low < from) return from - low;
-        return high > to ? std::max(to - high, from - low) : 0.0;
-    };
-    const Vec2 shift{into(tweezers.x, tweezers.right(), window.x, window.right()),
-                     into(tweezers.y, top, window.y, window.top())};
-    if (shift != Vec2{}) Drag_Sprite->run(moveBy(shift, flyBackTime));
+    const Vec2 shift = intoWindow({tweezers.origin(), Size{tweezers.width, top - tweezers.y}});
+    if (shift != Vec2{}) drift(shift);
 }
 
 void InsectScene::Pluker_Action() {

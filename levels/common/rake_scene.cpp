@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "levels/common/shadow.h"
 #include "shell/bridge_class.h"
 
 namespace game {
@@ -27,15 +28,15 @@ void RakeScene::addStrips() {
                                                 Vec2{1, 0}));
         Sprite* rake = Strip_Rake.emplace_back(
             addSprite("HM_Hand_Rakes.png", {.at = place.rake, .scale = Item_Scale, .visible = false}));
-        addShadow(*rake);
+        addRakeShadow(*rake);
         Soil_Heap.push_back(rake->addSprite(
             style_.heapPicture,
             {.at = {-18, 0}, .scale = style_.heapScale[0], .anchor = {0, 0}, .rotation = 10, .z = -1}));
     }
 }
 
-void RakeScene::addShadow(Sprite& rake) {
-    rake.addSprite("HM_Rake_Shadow.png", {.at = rake.size().centre() + shadowOffset, .z = -2});
+void RakeScene::addRakeShadow(Sprite& rake) {
+    addShadow(rake, "HM_Rake_Shadow.png", {.at = rake.size().centre() + shadowOffset, .z = -2});
 }
 
 void RakeScene::addSideBar() {
@@ -112,7 +113,7 @@ void RakeScene::endStroke(int strip) {
     Tool_Done_Particle(Strip_Rake[strip]->position());
     Rake_Placed.reset();
     Strip_Rake[strip]->setOpacity(0);  // which leaves its heap on the field
-    Strip_Rake[strip]->children().front()->setVisible(false);
+    shadowOf(*Strip_Rake[strip]).setVisible(false);
     Tool_End();
     if (std::ranges::all_of(Soil_Strip, isLevel)) {
         finishStep(0.2);

@@ -42,7 +42,7 @@ protected:
     // The layout.
     void addStrips();
     /// Lays a rake, the waiting one or one on a strip, on its shadow.
-    static void addShadow(Sprite& rake);
+    static void addRakeShadow(Sprite& rake);
     void addSideBar();
     /// Hangs the packet's stream on the Drag_Sprite.
     void addSeedStream(const std::string& file, Vec2 opening);

@@ -22,7 +22,7 @@ protected:
     /// Whether the step now begun names its tools, whose change then asks for its hint.
     bool stepNamesTools() const { return scene_.step().tools.named(); }
     Rect dragBox() const { return scene_.dragBox(); }
-    Rect windowRect() const { return scene_.windowRect(); }
+    Vec2 intoWindow(const Rect& box) const { return scene_.intoWindow(box); }
     Sprite& dragSprite() const { return *scene_.Drag_Sprite; }
     void guard(std::initializer_list<const Node*> nodes) const { scene_.guard(nodes); }
     /// Runs when a drag ends, with the rest of `Reset_Began`.
@@ -42,6 +42,7 @@ protected:
 
     void Tool_End() const { scene_.Tool_End(); }
     void Reset_Began() const { scene_.Reset_Began(); }
+    void putDown() const { scene_.putDown(); }
     void finishStep(double seconds = nextStepAfter) const { scene_.finishStep(seconds); }
 
 private:

@@ -37,14 +37,7 @@ void WateringCan::aim(const Node* target, ArrowLook look) const {
     const Vec2 highest{falling.right() + goal.width / 2 - inside, falling.top() + goal.height / 2 - inside};
     const Vec2 aimed = goal.centre();
     const Rect can = dragBox();
-    const Vec2 moved = can.origin() + (aimed - nearest);
-    const Rect window = windowRect();
-    // How far a span must move to lie between `from` and `to`; not at all if it is too long to.
-    const auto into = [](double start, double length, double from, double to) {
-        return to - from < length ? 0.0 : std::clamp(0.0, from - start, to - length - start);
-    };
-    const Vec2 shift{into(moved.x, can.width, window.x, window.right()),
-                     into(moved.y, can.height, window.y, window.top())};
+    const Vec2 shift = intoWindow({can.origin() + (aimed - nearest), {can.width, can.height}});
     const Vec2 inStream{std::clamp(nearest.x - shift.x, lowest.x, highest.x),
                         std::clamp(nearest.y - shift.y, lowest.y, highest.y)};
     const Vec2 finger = dragSprite().position() + (aimed - inStream);

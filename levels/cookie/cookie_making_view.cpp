@@ -112,7 +112,7 @@ private:
         addSideBar();
         Rake_Thumb =
             addSprite("HM_Hand_Rakes.png", {.at = {-881, 223}, .scale = Item_Scale, .visible = false});
-        addShadow(*Rake_Thumb);
+        addRakeShadow(*Rake_Thumb);
         Packet = addItem("COMV_Seeds_Thumb.png", {-901, 209});
         Trowel = addItem("COMV_Trowel_Thumb.png", {-879, 231});
         Can = addItem("CMV_Water_Can_Thumb.png", {-854, 200});

@@ -2,6 +2,7 @@
 
 #include "levels/common/activity_scene.h"
 #include "levels/common/rub_bar.h"
+#include "levels/common/shadow.h"
 #include "levels/flower/flower.h"
 #include "levels/flower/props.h"
 
@@ -78,8 +79,8 @@ private:
             Blossom.push_back(addSprite(part(k, 2), hidden(places[k].blossom, Item_Scale)));
             // Under it once it lies on the ground; it goes with the blossom when that is picked up.
             const Size blossom = Blossom.back()->size();
-            Blossom.back()->addSprite("FMV1_Blossom_Shadow.png",
-                                      {.at = {blossom.width / 2 + 6, 8}, .z = -1, .visible = false});
+            addShadow(*Blossom.back(), "FMV1_Blossom_Shadow.png",
+                      {.at = {blossom.width / 2 + 6, 8}, .z = -1, .visible = false});
         }
         Flower_Bucket = addBucket(*this, bucketPlace + Vec2{toolSlide, 0});
         Bucket_Flower = addBucketFlowers(*Flower_Bucket, true);
@@ -135,7 +136,7 @@ private:
         blossom->setZ(Drag_Sprite->z());
         blossom->run(delay(0.1), moveBy({0, -200}, 0.5), [blossom] {
             blossom->setZ(0);
-            blossom->children().front()->setVisible(true);
+            shadowOf(*blossom).setVisible(true);
         });
         Tool_Done_Particle(blossom->position());
         moveOn(!firstTagged(Blossom, Untouched));

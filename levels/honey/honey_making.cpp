@@ -117,7 +117,7 @@ private:
         addSideBar();
         Rake_Thumb =
             addSprite("HM_Hand_Rakes.png", {.at = {-884, 353}, .scale = Item_Scale, .visible = false});
-        addShadow(*Rake_Thumb);
+        addRakeShadow(*Rake_Thumb);
         for (int kind = 1; Sprite * &packet : Packet) {
             packet = addSprite(packetPicture(kind++),
                                {.at = {-940, 75}, .scale = Item_Scale - 0.1, .visible = false});

@@ -2,6 +2,7 @@
 
 #include "levels/common/hopper.h"
 #include "levels/common/machine_switch.h"
+#include "levels/common/shadow.h"
 #include "levels/ketchup/ketchup.h"
 #include "levels/ketchup/tomato_basket.h"
 
@@ -102,7 +103,7 @@ private:
         toolWay(Bottle, backOut(scaleTo(Item_Scale - 0.1, 0.5)), {});
         const Vec2 middle = Bottle->size().centre();
         Bottle_Shadow =
-            Bottle->addSprite("TKMachine_Shadow_Of_Bottle.png", {.at = {middle.x + 6, 6}, .z = -1});
+            addShadow(*Bottle, "TKMachine_Shadow_Of_Bottle.png", {.at = {middle.x + 6, 6}, .z = -1});
         Ketchup_Level = Bottle->add<ProgressTimer>({.at = middle}, "TKMachine_Ketchup_BottleLiquid.png",
                                                    Vec2{1, 0}, Vec2{0, 1});
         Ketchup_Stream = Bottle->add<ParticleSystem>({.at = {52, 333}, .scale = {1, 1 / Item_Scale}},

@@ -88,9 +88,9 @@ public:
 
 private:
     void Enter_Effect() override {
-        toolSounds.loop("Cow_walk.mp3");
+        cowSound.start("Cow_walk.mp3");
         Cow->run(moveBy({-1000, 0}, walkTime), [this] {
-            toolSounds.stopLoop();
+            cowSound.stop();
             toolSounds.play("Cow_Moos.mp3");
             Random_Animation();
         });
@@ -113,18 +113,18 @@ private:
     void moodsAfter(double seconds) { schedule(&MilkMaking2_View::Random_Animation, seconds); }
 
     void PlayEat_Animation() {
-        toolSounds.loop("Coweating.mp3");
+        cowSound.start("Coweating.mp3");
         const double mouthful = perform("idle_Eating_2");
         Cow->run(repeat(2, delay(mouthful), [this] { Cow->setAnimation("idle_Eating_2", false); }));
-        drain(Bucket_Feed, "MMV3_Buket_Food_", 3, mouthful);
+        drain(Bucket_Feed, "MMV3_Buket_Food_", 3, mouthful, cowSound);
         moodsAfter(3.1 * mouthful);
         finishStep(3.1 * mouthful);
     }
 
     void PlayDrink_Animetion() {
-        toolSounds.loop("Cow_Water.mp3");
+        cowSound.start("Cow_Water.mp3");
         const double drinking = perform("idle_Drink_1");
-        drain(Bucket_Water, "MMV3_Buket_Water_", 4, drinking / 4);
+        drain(Bucket_Water, "MMV3_Buket_Water_", 4, drinking / 4, cowSound);
         moodsAfter(drinking + 0.2);
         schedule(&MilkMaking2_View::PlayPoo_Animetion, drinking + 0.2);
     }
@@ -136,10 +136,11 @@ private:
         finishStep(straining + 0.2);
     }
 
-    /// Plays the frames of something full backwards until it is gone, and the sound with it.
-    void drain(Sprite* contents, const std::string& prefix, int frames, double secondsPerFrame) {
+    /// Plays the frames of something full backwards until it is gone, and ends the sound of its going.
+    void drain(Sprite* contents, const std::string& prefix, int frames, double secondsPerFrame,
+               SoundLoop& sound) {
         Reverse_Frame_Animation(contents, 0, 1, frames, prefix, 1, secondsPerFrame);
-        contents->run(delay(frames * secondsPerFrame), hide(), [this] { toolSounds.stopLoop(); });
+        contents->run(delay(frames * secondsPerFrame), hide(), [&sound] { sound.stop(); });
     }
 
     // The child.
@@ -175,8 +176,8 @@ private:
 
     void pourFeed() {
         Feed_Particle->restart();
-        toolSounds.loop("DropFood.mp3");
-        drain(Bag_Wheat, "MMV1_Bag_Wheat_", 4, 0.5);
+        pourSound.start("DropFood.mp3");
+        drain(Bag_Wheat, "MMV1_Bag_Wheat_", 4, 0.5, pourSound);
         Feed_Particle->run(delay(2), [this] { Feed_Particle->stop(); });
     }
 
@@ -215,6 +216,10 @@ private:
     }
 
     RubBar bar{*this};
+    // Her walking, eating and drinking, and the feed pouring from the bag, each end with what they go with,
+    // and not with a drag.
+    SoundLoop cowSound;
+    SoundLoop pourSound;
     Sprite* Background = addBackdrop("MMV2_BG1.png");
     Sky sky{*this, {}};
     Sprite* Foreground = addBackdrop("MMV2_BG2.png");

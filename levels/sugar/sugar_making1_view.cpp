@@ -1,6 +1,7 @@
 // The press is switched on, squeezes a bundle of cane into a jug of juice, and is switched off.
 
 #include "levels/common/machine_switch.h"
+#include "levels/common/shadow.h"
 #include "levels/sugar/sugar.h"
 
 namespace game {
@@ -33,7 +34,7 @@ public:
                            .parts = {Body, Switch, Wheel, Belt, Pulley, Pulley_Shadow, Top, Jug, Jug_Shadow},
                            .buttonArrow = arrow});
         // The bundle waits on the floor; picked up, it leaves its shadow with its thumb.
-        Bundle->addSprite("SMV_Bundle_Shadow.png", {.at = {Bundle->size().width / 2 + 8, 12}, .z = -1});
+        addShadow(*Bundle, "SMV_Bundle_Shadow.png", {.at = {Bundle->size().width / 2 + 8, 12}, .z = -1});
         setStep(SwitchOn, machineSwitch.onStep(&SugarMaking1_View::turnWheels));
         setStep(Feed, {.tools = {Bundle},
                        .tool = Bundle,
@@ -53,9 +54,7 @@ private:
 
     void SugerCanRoads_Action() {
         if (!dragBox().intersects(Mouth->box())) return;
-        Reset_Began();
-        toolSounds.play("Put_Sfx.mp3");
-        Drag_Sprite->setVisible(false);
+        putDown();
         Bundle->setTag(Fed);
 
         Mouth->setVisible(true);

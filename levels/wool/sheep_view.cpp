@@ -7,6 +7,7 @@
 #include "levels/common/animal_care.h"
 #include "levels/common/gathering.h"
 #include "levels/common/rub_bar.h"
+#include "levels/common/shadow.h"
 #include "levels/wool/wool.h"
 #include "levels/wool/wool_scene.h"
 
@@ -163,7 +164,7 @@ private:
                                                            .rotation = places.rotation,
                                                            .opacity = 250,
                                                            .visible = false}));
-            Wool_Tuft.back()->addSprite("SMV_Tuft_Shadow.png", {.z = -1, .visible = false});
+            addShadow(*Wool_Tuft.back(), "SMV_Tuft_Shadow.png", {.z = -1, .visible = false});
         }
 
         Sheep_Bowl = addHidden("SMV_Bowl_Back.png", {1800, 115});
@@ -354,10 +355,10 @@ private:
     // However the tuft has turned as it fell, its shadow lies flat on the ground under it.
     void layOnShadow(Sprite* tuft) {
         constexpr Vec2 underTuft{4, -15};
-        Node* shadow = tuft->children().front().get();
-        shadow->setPosition(tuft->fromStage(toStage()(tuft->position() + underTuft)));
-        shadow->setRotation(-tuft->rotation());
-        shadow->setVisible(true);
+        Sprite& shadow = shadowOf(*tuft);
+        shadow.setPosition(tuft->fromStage(toStage()(tuft->position() + underTuft)));
+        shadow.setRotation(-tuft->rotation());
+        shadow.setVisible(true);
     }
 
     // A tuft has landed. The first to do so after the last cut ends the shearing.

@@ -75,6 +75,33 @@ TEST(InsectFields, TweezersLetGoAtTheWindowsCornerComeBackIntoSightWithTheirArro
     }
 }
 
+// Let go at the window's corner, they come back into sight by themselves; a finger that takes them over on
+// the way has them under it from its first move, whether it lands after the lift or was down already.
+TEST(InsectFields, TweezersTakenOverOnTheirWayBackIntoSightStayUnderTheNewFinger) {
+    for (const bool downBefore : {false, true}) {
+        SCOPED_TRACE(downBefore ? "the second finger was down before the lift" : "it lands after the lift");
+        Play play("FlowerMaking_View");
+        play.reach(FieldStep::Pluck);
+        play.down(1, play.at("FMV_Pluker_Thumb"));
+        play.move(1, play.at("FMV_Insect"));
+        ASSERT_EQ(play.view.carried().pictureName(), "FMV_Pluker_Use.png");
+        play.move(1, {1, stageSize.height - 1});
+        Vec2 finger{600, 300};
+        if (downBefore) play.down(2, finger);
+        play.up(1);
+        play.frame();
+        if (!downBefore) play.down(2, finger);
+        ASSERT_TRUE(play.view.toolInHand());
+        for (int frames = 0; frames < 20; ++frames) {
+            finger += {5, 0};
+            play.move(2, finger);
+            play.frame();
+            EXPECT_THAT(play.view.onStage(play.view.carried().position()), IsNear(finger, 0.01))
+                << "after " << frames + 1 << " frames";
+        }
+    }
+}
+
 TEST_F(FlowerField, TweezersCannotBePickedAgainAfterTheThirdBeetle) {
     reach(FieldStep::Pluck);
     walker.playUntil([&] { return beetlesInDish() == 3; });

@@ -29,6 +29,33 @@ TEST_F(CowCare, TheCowsAnimationsSetThePaceAndHerSoundsEndWithThem) {
     for (const Sound& sound : sounds) EXPECT_TRUE(sound.stopped || !sound.loop) << sound.file;
 }
 
+// Her walking, eating and drinking sound from her first step, mouthful or sip to her last, and not beyond,
+// however a child drags about meanwhile.
+TEST_F(CowCare, HerWalkingEatingAndDrinkingSoundUntilSheHasDone) {
+    const std::pair<const char*, double> loops[]{
+        {"Cow_walk.mp3", 8}, {"Coweating.mp3", 3 * 1.5}, {"Cow_Water.mp3", 3}};
+    constexpr int finger = 7;
+    const Vec2 from = view.onStage({120, 112}), to = view.onStage({700, 300});  // the bag's place, her head
+    for (const auto& [file, seconds] : loops) {
+        SCOPED_TRACE(file);
+        walker.playUntil([&] { return timesPlayed(file) > 0; });
+        walker.startAfresh();
+        const auto started = std::ranges::find(sounds, std::string(file), &Sound::file);
+        ASSERT_TRUE(started->loop);
+        const size_t id = size_t(started - sounds.begin());
+        const double start = time();
+        for (int frames = 0; !sounds[id].stopped && time() < start + 2 * seconds; ++frames) {
+            const int stroke = frames % 30;  // down, twenty moves across, up, a rest
+            if (stroke == 0) down(finger, from);
+            if (stroke > 0 && stroke <= 20) move(finger, from + (to - from) * (stroke / 20.0));
+            if (stroke == 21) up(finger);
+            frame();
+        }
+        EXPECT_NEAR(time() - start, seconds, 0.04);
+        if (fingersDown().contains(finger)) up(finger);
+    }
+}
+
 TEST_F(CowCare, AToolLetGoFliesHomeAndOnlyTheBroomSwishes) {
     const std::tuple<int, const char*, int> tools[]{
         {Feed, "MMV1_Bag_Back", 0}, {Water, "MMV3_WaterPipe", 0}, {Sweep, "HM_LeafTool", 1}};

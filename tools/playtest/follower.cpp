@@ -221,9 +221,14 @@ public:
             }
             if (!gaveUp_ && now() - lastAnswer_ > patience) {
                 report_.stoppedWithoutHint = now() - hintSeen_ > patience / 2;
-                giveUp(report_.stoppedWithoutHint
-                           ? "no hint, and nothing new to touch"
-                           : "nothing answered for " + std::to_string(int(patience)) + " s");
+                if (report_.stoppedWithoutHint) {
+                    giveUp("no hint, and nothing new to touch");
+                } else if (onlyLifts_) {
+                    giveUp("the hint at " + describe(*onlyLifts_) +
+                           " only lifts a tool, and nothing shows where to take it");
+                } else {
+                    giveUp("nothing answered for " + std::to_string(int(patience)) + " s");
+                }
             }
             if (!gaveUp_ && now() - start_ > sceneBudget) {
                 report_.stoppedWithoutHint = now() - hintSeen_ > patience / 2;
@@ -426,8 +431,12 @@ private:
         lastHandOpacity_ = sight_.handOpacity;
         if (sight_.arrowTip && (!hint || !hint->moving))
             hint = Hint{.kind = Hint::Arrow, .point = *sight_.arrowTip, .way = sight_.arrowWay};
-        // A hint that only lifts a tool, which has nowhere to go, shows nothing to do.
-        if (hint && !leadsNowhere(hint->point)) hintSeen_ = time;
+        // A hint that only lifts a tool, which has nowhere to go, shows nothing more to do; but it is a hint,
+        // and a scene that stops there has not stopped for want of one.
+        if (hint) {
+            hintSeen_ = time;
+            onlyLifts_ = leadsNowhere(hint->point) ? std::optional(hint->point) : std::nullopt;
+        }
         if (!hint) {
             if (hint_) hintGone_ = time;
             hint_.reset();
@@ -927,6 +936,7 @@ private:
     double settledAt_;
     double lastAnswer_;
     double hintSeen_ = -1000;
+    std::optional<Vec2> onlyLifts_;  // the hint last seen, if it only lifts a tool
     double closedAt_ = -1000;
     std::optional<double> arrivedAt_;
     std::optional<Vec2> moved_;

@@ -14,7 +14,8 @@ struct SceneReport {
     int missed = 0;    ///< Actions that the hint showed, and after which nothing had changed.
     int unhinted = 0;  ///< Touches on what had just come in while no hint showed.
     bool finished = false;
-    /// It was given up at a step that showed no hint and brought nothing in that could be touched.
+    /// It was given up at a step that showed no hint, not even one that only lifts a tool, and brought
+    /// nothing in that could be touched.
     bool stoppedWithoutHint = false;
     std::vector<std::string> notes;     ///< A line for each miss and each touch without a hint.
     std::vector<Vec2> missedAt;         ///< For each miss, the point that the hint marked,
@@ -30,8 +31,9 @@ struct SceneReport {
 ///
 /// An action is answered when something that stood still before it has changed by the time it is over: a
 /// picture, whether it shows, or how clear it is. A hint that only lifts a tool, which has nowhere to go and
-/// goes home, is answered once; pressing it again answers nothing, and it shows nothing to do. A scene in
-/// which the same hint misses three times, or nothing is answered for minutes, is given up, and the level
+/// goes home, is answered once; pressing it again answers nothing, and it shows nothing more to do. It is
+/// still a hint: a scene that goes no further than it is given up at it, not left for want of a hint. A scene
+/// in which the same hint misses three times, or nothing is answered for minutes, is given up, and the level
 /// goes on from its next scene.
 ///
 /// Plays the running scene until another replaces it, or it is given up.
