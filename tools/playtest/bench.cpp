@@ -184,11 +184,13 @@ private:
         std::ranges::copy(speaker_->takeWaitedFor(), std::back_inserter(costs.waitedFor));
     }
 
-    // Draws every frame, as the game does, but for one in every few, which shows the backdrops alone instead:
-    // drawn after the frame's logic, they cost what they would in the game. A round that only weighs memory
-    // draws a sample of the frames, and each that brings a new picture or changes the scene; in the others
-    // the renderer lets pictures go and gets them ready as the game's does, so that what it holds does not
-    // depend on how fast the machine is.
+    // Shows every frame as the game's window does, but for one in every few, which shows the backdrops alone
+    // instead: drawn after the frame's logic, they cost what they would in the game. A frame that would look
+    // as the last one is not drawn again by the game, which only keeps up with its pictures then; it is timed
+    // so here too, for drawing it all the same would time work that no child waits for. A round that only
+    // weighs memory draws a sample of the frames, and each that brings a new picture or changes the scene; in
+    // the others the renderer lets pictures go and gets them ready as the game's does, so that what it holds
+    // does not depend on how fast the machine is.
     void measureFrame() {
         const double logic = session_.lastFrameMilliseconds();
         if (session_.sceneName() != scenes_.back().scene) return changeScene(logic);
@@ -214,11 +216,20 @@ private:
             return noteSoundWaits(costs);
         }
 
-        const double drawing = listing + draw(quads);
+        bool drawn = true;
+        const double drawing = listing + (everyFrame_ ? show(quads, drawn) : draw(quads));
         costs.worst = std::max(costs.worst, logic + drawing);
-        std::ranges::copy(session_.renderer().waitedFor(), std::back_inserter(costs.waitedFor));
+        if (drawn) std::ranges::copy(session_.renderer().waitedFor(), std::back_inserter(costs.waitedFor));
         noteSoundWaits(costs);
-        if (!inTransition) costs.draw.push_back(drawing);
+        if (drawn && !inTransition) costs.draw.push_back(drawing);
+    }
+
+    // As the game's window shows a frame: answers whether it was drawn.
+    double show(const DrawList& quads, bool& drawn) {
+        return millisecondsOf([&] {
+            drawn = session_.renderer().show(quads);
+            if (drawn) session_.renderer().waitUntilDrawn();
+        });
     }
 
     Session session_;
