@@ -313,8 +313,13 @@ void SdlRenderer::forgetUnused() {
     ground_ = {};
     shown_.reset();
     for (const auto& [key, texture] : std::exchange(textures_, {})) {
-        texture->handle.reset();
         const PictureRef picture = texture->picture.lock();
+        // A snapshot cannot be drawn again: it is shown from what it has, a little less sharp.
+        if (const auto* quads = std::get_if<DrawList>(&picture->content); quads && quads->empty()) {
+            if (!texture->drawn.empty()) textures_.emplace(key, texture);
+            continue;
+        }
+        texture->handle.reset();
         if (std::holds_alternative<Picture::File>(picture->content)) preload(picture);
     }
 }
@@ -361,6 +366,20 @@ void SdlRenderer::draw(const DrawList& quads) {
     paintView(quads, groundShown_, stillShown_);
     uploadAhead();
     shown_.reset();
+}
+
+PictureRef SdlRenderer::snapshot(DrawList quads) {
+    const auto picture = std::make_shared<Picture>("", stageSize, std::move(quads));
+    if (!hasView()) return picture;
+    const auto& list = std::get<DrawList>(picture->content);
+    if (beginsSheet(still_, list)) {
+        SDL_SetTextureScaleMode(still_.handle.get(), SDL_ScaleModeLinear);
+        spareSheets_.push_back({std::move(still_.quads), std::move(still_.handle), 0});
+        still_ = {};
+    }
+    upload(picture);
+    std::get<DrawList>(picture->content).clear();
+    return picture;
 }
 
 bool SdlRenderer::show(const DrawList& quads) {
@@ -455,6 +474,22 @@ void SdlRenderer::makeStill(Still& still, std::span<const Quad> quads, size_t fr
     SDL_SetTextureBlendMode(still.handle.get(), backmost ? SDL_BLENDMODE_NONE : blendMode(Blend::Over));
     still.from = from;
     still.quads = DrawnQuads(quads);
+}
+
+// A still picture that lies on black can begin a sheet, which lies on nothing, only where the first of its
+// quads hides the black: a picture with no clear pixels, upright, over the whole stage.
+bool SdlRenderer::beginsSheet(const Still& still, std::span<const Quad> quads) const {
+    const SDL_Rect area = viewport();
+    if (!still.handle || still.from != 0 || still.width != area.w || still.height != area.h ||
+        still.quads.empty() || !still.quads.lieIn(quads, 0))
+        return false;
+    const Quad& first = quads.front();
+    if (!first.picture || first.opacity != 255 || first.blend != Blend::Over || first.clip) return false;
+    const Texture& texture = *textures_.at(first.picture.get());
+    const Transform toStage = first.transform * fitting(first.source, first.box);
+    const Rect shown = toStage.hull(first.source.overlap(texture.pixels.part));
+    return texture.pixels.opaque && toStage.xAxis.y == 0 && toStage.yAxis.x == 0 &&
+           shown.overlap(stageRect) == stageRect;
 }
 
 void SdlRenderer::paintView(const DrawList& quads, QuadRun ground, QuadRun still) {

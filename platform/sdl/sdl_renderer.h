@@ -36,6 +36,9 @@ public:
     /// 2 where the window, as it opened, shows pictures so large that it takes the sharp set.
     int pictureDensity() const override { return density_; }
     void draw(const engine::DrawList& quads) override;
+    /// Draws the quads into a picture of the view's size at once, beginning with the still picture where that
+    /// holds their backmost ones, and keeps the pixels alone.
+    engine::PictureRef snapshot(engine::DrawList quads) override;
     /// Draws a frame and presents it, unless the window already shows just that: then the pixels that it
     /// shows are kept, and only what drawing does besides is done. Answers whether it drew.
     bool show(const engine::DrawList& quads);
@@ -101,6 +104,7 @@ private:
     engine::QuadRun showGround(const engine::DrawList& quads, const std::vector<engine::QuadRun>& runs,
                                engine::QuadRun still);
     void makeStill(Still& still, std::span<const engine::Quad> quads, size_t from, bool backmost);
+    bool beginsSheet(const Still& still, std::span<const engine::Quad> quads) const;
     void paintView(const engine::DrawList& quads, engine::QuadRun ground, engine::QuadRun still);
     void clear(const SDL_Rect& area, Uint8 alpha);
     void paint(std::span<const engine::Quad> quads, const SDL_Rect& area);

@@ -10,6 +10,16 @@
 namespace playtest {
 namespace {
 
+bool samePixels(const SDL_Surface& a, const SDL_Surface& b) {
+    if (a.w != b.w || a.h != b.h) return false;
+    for (int y = 0; y < a.h; ++y) {
+        if (std::memcmp(static_cast<const uint8_t*>(a.pixels) + y * a.pitch,
+                        static_cast<const uint8_t*>(b.pixels) + y * b.pitch, a.w * 3) != 0)
+            return false;
+    }
+    return true;
+}
+
 struct StillPicture : testing::Test, Play {
     StillPicture() : Play("CornMaking_View") { reach(game::corn::Dig); }
 
@@ -101,14 +111,27 @@ TEST_F(StillPicture, AFrameAsTheLastOneIsNotDrawnAgain) {
     EXPECT_TRUE(renderer().show(frame)) << "drawn but not shown";
 }
 
-bool samePixels(const SDL_Surface& a, const SDL_Surface& b) {
-    if (a.w != b.w || a.h != b.h) return false;
-    for (int y = 0; y < a.h; ++y) {
-        if (std::memcmp(static_cast<const uint8_t*>(a.pixels) + y * a.pitch,
-                        static_cast<const uint8_t*>(b.pixels) + y * b.pitch, a.w * 3) != 0)
-            return false;
+// The last frame of a scene that goes, as the transition shows it: the pixels that its quads drew, held
+// without its pictures. Where the still picture holds its backmost quads, the snapshot begins as that
+// picture.
+TEST_F(StillPicture, ASnapshotShowsWhatItsQuadsDrewAndHoldsNoneOfTheirPictures) {
+    const DrawList frame = director().frame();
+    DrawList skyMoved = frame;
+    skyMoved[0].box.y -= 30;
+    for (const auto& [quads, fromStill] : {std::pair{frame, true}, std::pair{skyMoved, false}}) {
+        renderer().draw(frame);
+        renderer().draw(frame);
+        renderer().draw(quads);
+        ASSERT_EQ(renderer().stillShown().from == 0, fromStill);
+        renderer().drawAlone(quads);
+        const platform::Surface drawn = renderer().readBack();
+
+        const PictureRef snapshot = renderer().snapshot(quads);
+        ASSERT_TRUE(std::holds_alternative<DrawList>(snapshot->content));
+        EXPECT_TRUE(std::get<DrawList>(snapshot->content).empty()) << "from the still picture: " << fromStill;
+        renderer().drawAlone({{.picture = snapshot, .box = stageRect}});
+        EXPECT_TRUE(samePixels(*drawn, *renderer().readBack())) << "from the still picture: " << fromStill;
     }
-    return true;
 }
 
 // Each bite is one more capture on the cookies' two sheets; each time, the sheet shows what it would if all
