@@ -76,11 +76,22 @@ struct SdlRenderer::Texture : Job {
     Texture(const Files& files, const PictureRef& picture, std::string file, const Need& need)
         : files(files), picture(picture), file(std::move(file)), need(need) {}
     void work() override { pixels = preparePixels(readImage(files, file), need); }
+    /// What the pixels will take, or take now: those being decoded count for what they are expected to be.
+    size_t heldBytes() const {
+        if (handle) return bytes;
+        if (!asked) return 0;
+        if (!done()) return expected + decoding;
+        return succeeded() && pixels.surface ? size_t(pixels.surface->h) * pixels.surface->pitch : 0;
+    }
 
     const Files& files;
     const std::weak_ptr<const Picture> picture;
     const std::string file;
     const Need need;
+    size_t expected = 0;  // bytes, as decoded
+    size_t decoding = 0;  // bytes more while it is decoded
+    bool asked = false;   // of the decoders
+    uint64_t lastDrawn = 0;
     Pixels pixels;
     Handle<SDL_Texture, SDL_DestroyTexture> handle;
     size_t bytes = 0;    // of the handle's pixels
@@ -100,6 +111,15 @@ namespace {
 constexpr size_t trimmedAfter = 1 << 20;  // bytes of pictures let go
 // About a quarter of a full-screen picture: a few milliseconds.
 constexpr size_t aheadEachFrame = 2 << 20;  // bytes
+// The pictures that a renderer holds, ready or being decoded, are kept to this. No window smaller than about
+// 2560x1440 comes near it. Larger ones hold the sharp pictures, and a scene with the next one's pictures
+// beside it would need far more: there, what is wanted ahead of need is decoded as the budget leaves room,
+// and what a frame draws is decoded at once, the pictures least lately drawn being let go to make room.
+constexpr size_t pictureBudget = 160 << 20;  // bytes
+// What the budget is brought down to when it has been overrun, and filled up to ahead of need, so that a
+// picture let go is not decoded again at once.
+constexpr size_t pictureBudgetAhead = pictureBudget / 8 * 7;
+
 // Roughly what quads cost to draw, in views' worth of pixels: a picture that covers the view costs one, and
 // so does showing the picture of a run of quads.
 double cost(std::span<const Quad> quads) {
@@ -225,19 +245,91 @@ const std::shared_ptr<SdlRenderer::Texture>& SdlRenderer::entryFor(const Picture
     std::shared_ptr<Texture>& entry = textures_[picture.get()];
     if (!entry || entry->picture.expired()) {
         const std::string file = density_ == 1 ? picture->name : std::string(sharpFolder) + picture->name;
-        entry = std::make_shared<Texture>(files_, picture, file, needOf(*picture));
+        const Need need = needOf(*picture);
+        entry = std::make_shared<Texture>(files_, picture, file, need);
+        const double width = picture->size.width * bakedZoom * density_;
+        const double height = picture->size.height * bakedZoom * density_;
+        entry->expected = size_t(std::ceil(width * need.part.width * need.shrink) *
+                                 std::ceil(height * need.part.height * need.shrink) * 4);
+        // A byte a pixel, as the pictures are kept, for the whole picture while it is decoded.
+        entry->decoding = size_t(width * height);
     }
     return entry;
 }
 
-void SdlRenderer::preload(const PictureRef& picture) { decoders_->add(entryFor(picture)); }
+void SdlRenderer::preload(const PictureRef& picture) {
+    ahead_.push_back(entryFor(picture));
+    admit();
+}
 
-// Has all that a frame still lacks decoded side by side, ahead of what is only wanted later.
+// With the pictures that the renderer draws for itself.
+size_t SdlRenderer::heldBytes() const {
+    size_t held = 0;
+    for (const auto& [key, texture] : textures_) held += texture->heldBytes();
+    for (const Still* still : {&still_, &ground_}) {
+        if (still->handle) held += size_t(still->width) * still->height * 4;
+    }
+    for (const Sheet& sheet : spareSheets_) held += sheet.bytes;
+    return held;
+}
+
+// Has the decoders take up what is wanted ahead of need, in the order asked, as far as the budget has room.
+void SdlRenderer::admit() {
+    size_t held = heldBytes();
+    while (!ahead_.empty()) {
+        const std::shared_ptr<Texture> texture = ahead_.front().lock();
+        if (texture && !texture->asked && !texture->picture.expired()) {
+            const size_t more = texture->expected + texture->decoding;
+            if (held + more > pictureBudgetAhead) return;
+            held += more;
+            texture->asked = true;
+            decoders_->add(texture);
+        }
+        ahead_.pop_front();
+    }
+}
+
+// Has all that a frame still lacks decoded side by side, ahead of what is only wanted later, after making
+// room for it.
 void SdlRenderer::hurry(const DrawList& quads) {
+    ++frames_;
+    std::vector<std::shared_ptr<Texture>> lacking;
+    size_t needed = 0;
     for (const Quad& quad : quads | std::views::reverse) {
         if (!quad.picture || !std::holds_alternative<Picture::File>(quad.picture->content)) continue;
-        if (const auto& texture = entryFor(quad.picture); !texture->done())
-            decoders_->add(texture, Workers::First);
+        const std::shared_ptr<Texture>& texture = entryFor(quad.picture);
+        if (std::exchange(texture->lastDrawn, frames_) == frames_ || texture->done()) continue;
+        if (!texture->asked) needed += texture->expected + texture->decoding;
+        lacking.push_back(texture);
+    }
+    makeRoom(needed);
+    for (const std::shared_ptr<Texture>& texture : lacking) {
+        texture->asked = true;
+        decoders_->add(texture, Workers::First);
+    }
+}
+
+// Where what a frame lacks would overrun the budget, lets go of decoded pictures that were least lately
+// drawn, those never drawn first, but of none that the frame draws. They are asked for again, to wait for
+// room.
+void SdlRenderer::makeRoom(size_t needed) {
+    size_t held = heldBytes();
+    if (held + needed <= pictureBudget) return;
+    std::vector<std::pair<uint64_t, const Picture*>> byAge;
+    for (const auto& [key, texture] : textures_) {
+        if (texture->lastDrawn < frames_ && texture->done() && !texture->picture.expired() &&
+            std::holds_alternative<Picture::File>(key->content))
+            byAge.emplace_back(texture->lastDrawn, key);
+    }
+    std::ranges::sort(byAge);
+    for (const auto& [age, key] : byAge) {
+        if (held + needed <= pictureBudgetAhead) break;
+        const std::shared_ptr<Texture> texture = std::move(textures_.at(key));
+        textures_.erase(key);
+        held -= texture->heldBytes();
+        letGo_ += texture->heldBytes();
+        texture->handle.reset();
+        if (const PictureRef picture = texture->picture.lock()) ahead_.push_back(entryFor(picture));
     }
 }
 
@@ -397,6 +489,7 @@ bool SdlRenderer::show(const DrawList& quads) {
 
 void SdlRenderer::keepUp() {
     forgetUnused();
+    admit();
     uploadAhead();
 }
 
@@ -412,6 +505,7 @@ void SdlRenderer::prepare(const DrawList& quads) {
     forgetUnused();
     hurry(quads);
     uploadAll(quads);
+    admit();
     for (const Sheet& sheet : spareSheets_) letGo_ += sheet.bytes;
     spareSheets_.clear();
 }

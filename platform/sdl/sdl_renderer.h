@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "engine/services.h"
@@ -96,6 +97,9 @@ private:
     Need needOf(const engine::Picture& picture) const;
     const std::shared_ptr<Texture>& entryFor(const engine::PictureRef& picture);
     void hurry(const engine::DrawList& quads);
+    size_t heldBytes() const;
+    void admit();
+    void makeRoom(size_t needed);
     void upload(const engine::PictureRef& picture);
     void uploadAll(const engine::DrawList& quads);
     void uploadAhead();
@@ -120,6 +124,9 @@ private:
     Handle<SDL_Window, SDL_DestroyWindow> window_;
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     std::map<const engine::Picture*, std::shared_ptr<Texture>> textures_;
+    /// Pictures asked for ahead of need that wait for room in the budget, the earliest first.
+    std::deque<std::weak_ptr<Texture>> ahead_;
+    uint64_t frames_ = 0;  // drawn
     std::vector<std::string> waitedFor_;
     engine::DrawnQuads lastFrame_;
     Still still_;
