@@ -111,14 +111,9 @@ namespace {
 constexpr size_t trimmedAfter = 1 << 20;  // bytes of pictures let go
 // About a quarter of a full-screen picture: a few milliseconds.
 constexpr size_t aheadEachFrame = 2 << 20;  // bytes
-// The pictures that a renderer holds, ready or being decoded, are kept to this. No window smaller than about
-// 2560x1440 comes near it. Larger ones hold the sharp pictures, and a scene with the next one's pictures
-// beside it would need far more: there, what is wanted ahead of need is decoded as the budget leaves room,
-// and what a frame draws is decoded at once, the pictures least lately drawn being let go to make room.
-constexpr size_t pictureBudget = 160 << 20;  // bytes
 // What the budget is brought down to when it has been overrun, and filled up to ahead of need, so that a
 // picture let go is not decoded again at once.
-constexpr size_t pictureBudgetAhead = pictureBudget / 8 * 7;
+constexpr double aheadOfNeed = 7.0 / 8;
 
 // Roughly what quads cost to draw, in views' worth of pixels: a picture that covers the view costs one, and
 // so does showing the picture of a run of quads.
@@ -263,7 +258,7 @@ void SdlRenderer::preload(const PictureRef& picture) {
 }
 
 // With the pictures that the renderer draws for itself.
-size_t SdlRenderer::heldBytes() const {
+size_t SdlRenderer::picturesHeld() const {
     size_t held = 0;
     for (const auto& [key, texture] : textures_) held += texture->heldBytes();
     for (const Still* still : {&still_, &ground_}) {
@@ -275,12 +270,12 @@ size_t SdlRenderer::heldBytes() const {
 
 // Has the decoders take up what is wanted ahead of need, in the order asked, as far as the budget has room.
 void SdlRenderer::admit() {
-    size_t held = heldBytes();
+    size_t held = picturesHeld();
     while (!ahead_.empty()) {
         const std::shared_ptr<Texture> texture = ahead_.front().lock();
         if (texture && !texture->asked && !texture->picture.expired()) {
             const size_t more = texture->expected + texture->decoding;
-            if (held + more > pictureBudgetAhead) return;
+            if (held + more > options_.pictureBudget * aheadOfNeed) return;
             held += more;
             texture->asked = true;
             decoders_->add(texture);
@@ -313,8 +308,8 @@ void SdlRenderer::hurry(const DrawList& quads) {
 // drawn, those never drawn first, but of none that the frame draws. They are asked for again, to wait for
 // room.
 void SdlRenderer::makeRoom(size_t needed) {
-    size_t held = heldBytes();
-    if (held + needed <= pictureBudget) return;
+    size_t held = picturesHeld();
+    if (held + needed <= options_.pictureBudget) return;
     std::vector<std::pair<uint64_t, const Picture*>> byAge;
     for (const auto& [key, texture] : textures_) {
         if (texture->lastDrawn < frames_ && texture->done() && !texture->picture.expired() &&
@@ -323,7 +318,7 @@ void SdlRenderer::makeRoom(size_t needed) {
     }
     std::ranges::sort(byAge);
     for (const auto& [age, key] : byAge) {
-        if (held + needed <= pictureBudgetAhead) break;
+        if (held + needed <= options_.pictureBudget * aheadOfNeed) break;
         const std::shared_ptr<Texture> texture = std::move(textures_.at(key));
         textures_.erase(key);
         held -= texture->heldBytes();

@@ -23,6 +23,10 @@ public:
         bool fullscreen = false;
         bool offscreen = false;  ///< Needs no display.
         std::string icon{};
+        /// Bytes of pictures held at once, ready or being decoded, beyond what a single frame draws. No
+        /// window smaller than about 2560x1440 comes near the default; a larger one, which takes the sharp
+        /// pictures, decodes what is wanted ahead of need as this leaves room.
+        size_t pictureBudget = 160 << 20;
     };
 
     SdlRenderer(const engine::Files& files, Options options);
@@ -58,6 +62,8 @@ public:
 
     void present();
     void waitUntilDrawn();
+    /// The bytes of pictures held, ready or being decoded, with those that the renderer draws itself.
+    size_t picturesHeld() const;
     /// The pictures that the last `draw` needed before they had been decoded.
     const std::vector<std::string>& waitedFor() const { return waitedFor_; }
     /// What was drawn since the last `present`.
@@ -97,7 +103,6 @@ private:
     Need needOf(const engine::Picture& picture) const;
     const std::shared_ptr<Texture>& entryFor(const engine::PictureRef& picture);
     void hurry(const engine::DrawList& quads);
-    size_t heldBytes() const;
     void admit();
     void makeRoom(size_t needed);
     void upload(const engine::PictureRef& picture);

@@ -1,10 +1,12 @@
 #include "platform/sdl/sdl_renderer.h"
 
 #include <cstring>
+#include <set>
 
 #include "levels/cookie/cookie.h"
 #include "levels/corn/corn.h"
 #include "levels/milk/milk.h"
+#include "levels/sugar/sugar.h"
 #include "tests/support/play.h"
 
 namespace playtest {
@@ -156,6 +158,49 @@ TEST(DrawnSheets, ShowAfterEachCaptureWhatTheyWouldShowDrawnAnew) {
         play.renderer().drawAlone(anew);  // while the frame's own sheets are held, so from nothing
         EXPECT_TRUE(samePixels(*shown, *play.renderer().readBack())) << bite.x << ", " << bite.y;
     }
+}
+
+// The sugar machine played through, drawn every frame: a look at every tenth frame, the most that the
+// renderer held, and the most it held beyond the budget and all that the frame drew.
+struct BudgetRun {
+    explicit BudgetRun(size_t budget) {
+        Play play("SugarMaking2_View", {.pictureBudget = budget});
+        play.walker.watcher = [&] {
+            const DrawList frame = director().frame();
+            play.renderer().draw(frame);
+            // At this window a stage unit is a pixel; the renderer's own still pictures are as large as it.
+            double drawn = 2 * stageSize.width * stageSize.height * 4;
+            std::set<const Picture*> pictures;
+            for (const Quad& quad : frame) {
+                if (quad.picture && pictures.insert(quad.picture.get()).second)
+                    drawn += quad.picture->size.width * quad.picture->size.height * 4;
+            }
+            const double held = play.renderer().picturesHeld();
+            mostHeld = std::max(mostHeld, held);
+            mostOver = std::max(mostOver, held - std::max(double(budget), drawn));
+            if (frames++ % 10 == 0) looks.push_back(play.renderer().readBack());
+        };
+        play.reach(game::sugar::MachineStep::Finale);
+    }
+    size_t frames = 0;
+    double mostHeld = 0;
+    double mostOver = -1e12;
+    std::vector<platform::Surface> looks;
+};
+
+// With room for little more than a frame's pictures, those drawn least lately are let go and decoded again
+// when they are drawn: every frame looks as it does with room for all.
+TEST(PictureBudget, LetsGoOfWhatWasDrawnLeastLatelyAndShowsEveryFrameTheSame) {
+    const BudgetRun roomy(platform::SdlRenderer::Options{}.pictureBudget);
+    constexpr size_t tight = 9 << 20;
+    const BudgetRun narrow(tight);
+    ASSERT_GT(roomy.frames, 300u);
+    ASSERT_EQ(narrow.frames, roomy.frames);
+    EXPECT_LT(roomy.mostOver, 0) << "the usual window comes nowhere near the budget";
+    EXPECT_GT(roomy.mostHeld, 1.5 * tight) << "with room for all, the scene holds much more";
+    EXPECT_LE(narrow.mostOver, 0) << "held beyond the budget and the frame's own pictures";
+    for (size_t i = 0; i < roomy.looks.size(); ++i)
+        EXPECT_TRUE(samePixels(*roomy.looks[i], *narrow.looks[i])) << "frame " << i * 10;
 }
 
 TEST(SharpPictures, AreTakenWhenTheWindowWouldShowTheUsualOnesMuchLargerThanTheyAreMade) {
