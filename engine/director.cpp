@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/engine.h"
+
 namespace engine {
 namespace {
 
@@ -34,7 +36,8 @@ void Director::request(Change change) {
 void Director::settle() {
     if (!change_) return;
     const Change change = *std::exchange(change_, std::nullopt);
-    outgoing_ = std::make_shared<Picture>("", stageSize, frame());
+    // Held as pixels, the going scene's pictures go with it.
+    outgoing_ = services().renderer.snapshot(frame());
     transition_ = change.transition;
     transitionTime_ = 0;
     inputEnabled_ = false;

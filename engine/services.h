@@ -49,6 +49,11 @@ public:
     virtual int pictureDensity() const { return 1; }
     /// Draws a whole frame, with the stage stretched over the view.
     virtual void draw(const DrawList& quads) = 0;
+    /// A stage's worth of quads as one picture, as they are now. A renderer that can draws them at once and
+    /// keeps only their pixels, so that the pictures they show are let go as soon as nothing else holds them.
+    virtual PictureRef snapshot(DrawList quads) {
+        return std::make_shared<Picture>("", stageSize, std::move(quads));
+    }
 };
 
 /// Names one playing of an effect. Never used twice, and never 0.

@@ -76,11 +76,22 @@ struct SdlRenderer::Texture : Job {
     Texture(const Files& files, const PictureRef& picture, std::string file, const Need& need)
         : files(files), picture(picture), file(std::move(file)), need(need) {}
     void work() override { pixels = preparePixels(readImage(files, file), need); }
+    /// What the pixels will take, or take now: those being decoded count for what they are expected to be.
+    size_t heldBytes() const {
+        if (handle) return bytes;
+        if (!asked) return 0;
+        if (!done()) return expected + decoding;
+        return succeeded() && pixels.surface ? size_t(pixels.surface->h) * pixels.surface->pitch : 0;
+    }
 
     const Files& files;
     const std::weak_ptr<const Picture> picture;
     const std::string file;
     const Need need;
+    size_t expected = 0;  // bytes, as decoded
+    size_t decoding = 0;  // bytes more while it is decoded
+    bool asked = false;   // of the decoders
+    uint64_t lastDrawn = 0;
     Pixels pixels;
     Handle<SDL_Texture, SDL_DestroyTexture> handle;
     size_t bytes = 0;    // of the handle's pixels
@@ -100,6 +111,10 @@ namespace {
 constexpr size_t trimmedAfter = 1 << 20;  // bytes of pictures let go
 // About a quarter of a full-screen picture: a few milliseconds.
 constexpr size_t aheadEachFrame = 2 << 20;  // bytes
+// What the budget is brought down to when it has been overrun, and filled up to ahead of need, so that a
+// picture let go is not decoded again at once.
+constexpr double aheadOfNeed = 7.0 / 8;
+
 // Roughly what quads cost to draw, in views' worth of pixels: a picture that covers the view costs one, and
 // so does showing the picture of a run of quads.
 double cost(std::span<const Quad> quads) {
@@ -225,19 +240,91 @@ const std::shared_ptr<SdlRenderer::Texture>& SdlRenderer::entryFor(const Picture
     std::shared_ptr<Texture>& entry = textures_[picture.get()];
     if (!entry || entry->picture.expired()) {
         const std::string file = density_ == 1 ? picture->name : std::string(sharpFolder) + picture->name;
-        entry = std::make_shared<Texture>(files_, picture, file, needOf(*picture));
+        const Need need = needOf(*picture);
+        entry = std::make_shared<Texture>(files_, picture, file, need);
+        const double width = picture->size.width * bakedZoom * density_;
+        const double height = picture->size.height * bakedZoom * density_;
+        entry->expected = size_t(std::ceil(width * need.part.width * need.shrink) *
+                                 std::ceil(height * need.part.height * need.shrink) * 4);
+        // A byte a pixel, as the pictures are kept, for the whole picture while it is decoded.
+        entry->decoding = size_t(width * height);
     }
     return entry;
 }
 
-void SdlRenderer::preload(const PictureRef& picture) { decoders_->add(entryFor(picture)); }
+void SdlRenderer::preload(const PictureRef& picture) {
+    ahead_.push_back(entryFor(picture));
+    admit();
+}
 
-// Has all that a frame still lacks decoded side by side, ahead of what is only wanted later.
+// With the pictures that the renderer draws for itself.
+size_t SdlRenderer::picturesHeld() const {
+    size_t held = 0;
+    for (const auto& [key, texture] : textures_) held += texture->heldBytes();
+    for (const Still* still : {&still_, &ground_}) {
+        if (still->handle) held += size_t(still->width) * still->height * 4;
+    }
+    for (const Sheet& sheet : spareSheets_) held += sheet.bytes;
+    return held;
+}
+
+// Has the decoders take up what is wanted ahead of need, in the order asked, as far as the budget has room.
+void SdlRenderer::admit() {
+    size_t held = picturesHeld();
+    while (!ahead_.empty()) {
+        const std::shared_ptr<Texture> texture = ahead_.front().lock();
+        if (texture && !texture->asked && !texture->picture.expired()) {
+            const size_t more = texture->expected + texture->decoding;
+            if (held + more > options_.pictureBudget * aheadOfNeed) return;
+            held += more;
+            texture->asked = true;
+            decoders_->add(texture);
+        }
+        ahead_.pop_front();
+    }
+}
+
+// Has all that a frame still lacks decoded side by side, ahead of what is only wanted later, after making
+// room for it.
 void SdlRenderer::hurry(const DrawList& quads) {
+    ++frames_;
+    std::vector<std::shared_ptr<Texture>> lacking;
+    size_t needed = 0;
     for (const Quad& quad : quads | std::views::reverse) {
         if (!quad.picture || !std::holds_alternative<Picture::File>(quad.picture->content)) continue;
-        if (const auto& texture = entryFor(quad.picture); !texture->done())
-            decoders_->add(texture, Workers::First);
+        const std::shared_ptr<Texture>& texture = entryFor(quad.picture);
+        if (std::exchange(texture->lastDrawn, frames_) == frames_ || texture->done()) continue;
+        if (!texture->asked) needed += texture->expected + texture->decoding;
+        lacking.push_back(texture);
+    }
+    makeRoom(needed);
+    for (const std::shared_ptr<Texture>& texture : lacking) {
+        texture->asked = true;
+        decoders_->add(texture, Workers::First);
+    }
+}
+
+// Where what a frame lacks would overrun the budget, lets go of decoded pictures that were least lately
+// drawn, those never drawn first, but of none that the frame draws. They are asked for again, to wait for
+// room.
+void SdlRenderer::makeRoom(size_t needed) {
+    size_t held = picturesHeld();
+    if (held + needed <= options_.pictureBudget) return;
+    std::vector<std::pair<uint64_t, const Picture*>> byAge;
+    for (const auto& [key, texture] : textures_) {
+        if (texture->lastDrawn < frames_ && texture->done() && !texture->picture.expired() &&
+            std::holds_alternative<Picture::File>(key->content))
+            byAge.emplace_back(texture->lastDrawn, key);
+    }
+    std::ranges::sort(byAge);
+    for (const auto& [age, key] : byAge) {
+        if (held + needed <= options_.pictureBudget * aheadOfNeed) break;
+        const std::shared_ptr<Texture> texture = std::move(textures_.at(key));
+        textures_.erase(key);
+        held -= texture->heldBytes();
+        letGo_ += texture->heldBytes();
+        texture->handle.reset();
+        if (const PictureRef picture = texture->picture.lock()) ahead_.push_back(entryFor(picture));
     }
 }
 
@@ -313,8 +400,13 @@ void SdlRenderer::forgetUnused() {
     ground_ = {};
     shown_.reset();
     for (const auto& [key, texture] : std::exchange(textures_, {})) {
-        texture->handle.reset();
         const PictureRef picture = texture->picture.lock();
+        // A snapshot cannot be drawn again: it is shown from what it has, a little less sharp.
+        if (const auto* quads = std::get_if<DrawList>(&picture->content); quads && quads->empty()) {
+            if (!texture->drawn.empty()) textures_.emplace(key, texture);
+            continue;
+        }
+        texture->handle.reset();
         if (std::holds_alternative<Picture::File>(picture->content)) preload(picture);
     }
 }
@@ -363,6 +455,20 @@ void SdlRenderer::draw(const DrawList& quads) {
     shown_.reset();
 }
 
+PictureRef SdlRenderer::snapshot(DrawList quads) {
+    const auto picture = std::make_shared<Picture>("", stageSize, std::move(quads));
+    if (!hasView()) return picture;
+    const auto& list = std::get<DrawList>(picture->content);
+    if (beginsSheet(still_, list)) {
+        SDL_SetTextureScaleMode(still_.handle.get(), SDL_ScaleModeLinear);
+        spareSheets_.push_back({std::move(still_.quads), std::move(still_.handle), 0});
+        still_ = {};
+    }
+    upload(picture);
+    std::get<DrawList>(picture->content).clear();
+    return picture;
+}
+
 bool SdlRenderer::show(const DrawList& quads) {
     const SDL_Rect area = viewport();
     if (shown_ && SDL_RectEquals(&shown_->area, &area) && shown_->quads.size() == quads.size() &&
@@ -378,6 +484,7 @@ bool SdlRenderer::show(const DrawList& quads) {
 
 void SdlRenderer::keepUp() {
     forgetUnused();
+    admit();
     uploadAhead();
 }
 
@@ -393,6 +500,7 @@ void SdlRenderer::prepare(const DrawList& quads) {
     forgetUnused();
     hurry(quads);
     uploadAll(quads);
+    admit();
     for (const Sheet& sheet : spareSheets_) letGo_ += sheet.bytes;
     spareSheets_.clear();
 }
@@ -455,6 +563,22 @@ void SdlRenderer::makeStill(Still& still, std::span<const Quad> quads, size_t fr
     SDL_SetTextureBlendMode(still.handle.get(), backmost ? SDL_BLENDMODE_NONE : blendMode(Blend::Over));
     still.from = from;
     still.quads = DrawnQuads(quads);
+}
+
+// A still picture that lies on black can begin a sheet, which lies on nothing, only where the first of its
+// quads hides the black: a picture with no clear pixels, upright, over the whole stage.
+bool SdlRenderer::beginsSheet(const Still& still, std::span<const Quad> quads) const {
+    const SDL_Rect area = viewport();
+    if (!still.handle || still.from != 0 || still.width != area.w || still.height != area.h ||
+        still.quads.empty() || !still.quads.lieIn(quads, 0))
+        return false;
+    const Quad& first = quads.front();
+    if (!first.picture || first.opacity != 255 || first.blend != Blend::Over || first.clip) return false;
+    const Texture& texture = *textures_.at(first.picture.get());
+    const Transform toStage = first.transform * fitting(first.source, first.box);
+    const Rect shown = toStage.hull(first.source.overlap(texture.pixels.part));
+    return texture.pixels.opaque && toStage.xAxis.y == 0 && toStage.yAxis.x == 0 &&
+           shown.overlap(stageRect) == stageRect;
 }
 
 void SdlRenderer::paintView(const DrawList& quads, QuadRun ground, QuadRun still) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "engine/services.h"
@@ -22,6 +23,10 @@ public:
         bool fullscreen = false;
         bool offscreen = false;  ///< Needs no display.
         std::string icon{};
+        /// Bytes of pictures held at once, ready or being decoded, beyond what a single frame draws. No
+        /// window smaller than about 2560x1440 comes near the default; a larger one, which takes the sharp
+        /// pictures, decodes what is wanted ahead of need as this leaves room.
+        size_t pictureBudget = 160 << 20;
     };
 
     SdlRenderer(const engine::Files& files, Options options);
@@ -36,6 +41,9 @@ public:
     /// 2 where the window, as it opened, shows pictures so large that it takes the sharp set.
     int pictureDensity() const override { return density_; }
     void draw(const engine::DrawList& quads) override;
+    /// Draws the quads into a picture of the view's size at once, beginning with the still picture where that
+    /// holds their backmost ones, and keeps the pixels alone.
+    engine::PictureRef snapshot(engine::DrawList quads) override;
     /// Draws a frame and presents it, unless the window already shows just that: then the pixels that it
     /// shows are kept, and only what drawing does besides is done. Answers whether it drew.
     bool show(const engine::DrawList& quads);
@@ -54,6 +62,8 @@ public:
 
     void present();
     void waitUntilDrawn();
+    /// The bytes of pictures held, ready or being decoded, with those that the renderer draws itself.
+    size_t picturesHeld() const;
     /// The pictures that the last `draw` needed before they had been decoded.
     const std::vector<std::string>& waitedFor() const { return waitedFor_; }
     /// What was drawn since the last `present`.
@@ -93,6 +103,8 @@ private:
     Need needOf(const engine::Picture& picture) const;
     const std::shared_ptr<Texture>& entryFor(const engine::PictureRef& picture);
     void hurry(const engine::DrawList& quads);
+    void admit();
+    void makeRoom(size_t needed);
     void upload(const engine::PictureRef& picture);
     void uploadAll(const engine::DrawList& quads);
     void uploadAhead();
@@ -101,6 +113,7 @@ private:
     engine::QuadRun showGround(const engine::DrawList& quads, const std::vector<engine::QuadRun>& runs,
                                engine::QuadRun still);
     void makeStill(Still& still, std::span<const engine::Quad> quads, size_t from, bool backmost);
+    bool beginsSheet(const Still& still, std::span<const engine::Quad> quads) const;
     void paintView(const engine::DrawList& quads, engine::QuadRun ground, engine::QuadRun still);
     void clear(const SDL_Rect& area, Uint8 alpha);
     void paint(std::span<const engine::Quad> quads, const SDL_Rect& area);
@@ -116,6 +129,9 @@ private:
     Handle<SDL_Window, SDL_DestroyWindow> window_;
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     std::map<const engine::Picture*, std::shared_ptr<Texture>> textures_;
+    /// Pictures asked for ahead of need that wait for room in the budget, the earliest first.
+    std::deque<std::weak_ptr<Texture>> ahead_;
+    uint64_t frames_ = 0;  // drawn
     std::vector<std::string> waitedFor_;
     engine::DrawnQuads lastFrame_;
     Still still_;

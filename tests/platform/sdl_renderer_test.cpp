@@ -1,14 +1,26 @@
 #include "platform/sdl/sdl_renderer.h"
 
 #include <cstring>
+#include <set>
 
 #include "levels/cookie/cookie.h"
 #include "levels/corn/corn.h"
 #include "levels/milk/milk.h"
+#include "levels/sugar/sugar.h"
 #include "tests/support/play.h"
 
 namespace playtest {
 namespace {
+
+bool samePixels(const SDL_Surface& a, const SDL_Surface& b) {
+    if (a.w != b.w || a.h != b.h) return false;
+    for (int y = 0; y < a.h; ++y) {
+        if (std::memcmp(static_cast<const uint8_t*>(a.pixels) + y * a.pitch,
+                        static_cast<const uint8_t*>(b.pixels) + y * b.pitch, a.w * 3) != 0)
+            return false;
+    }
+    return true;
+}
 
 struct StillPicture : testing::Test, Play {
     StillPicture() : Play("CornMaking_View") { reach(game::corn::Dig); }
@@ -101,14 +113,27 @@ TEST_F(StillPicture, AFrameAsTheLastOneIsNotDrawnAgain) {
     EXPECT_TRUE(renderer().show(frame)) << "drawn but not shown";
 }
 
-bool samePixels(const SDL_Surface& a, const SDL_Surface& b) {
-    if (a.w != b.w || a.h != b.h) return false;
-    for (int y = 0; y < a.h; ++y) {
-        if (std::memcmp(static_cast<const uint8_t*>(a.pixels) + y * a.pitch,
-                        static_cast<const uint8_t*>(b.pixels) + y * b.pitch, a.w * 3) != 0)
-            return false;
+// The last frame of a scene that goes, as the transition shows it: the pixels that its quads drew, held
+// without its pictures. Where the still picture holds its backmost quads, the snapshot begins as that
+// picture.
+TEST_F(StillPicture, ASnapshotShowsWhatItsQuadsDrewAndHoldsNoneOfTheirPictures) {
+    const DrawList frame = director().frame();
+    DrawList skyMoved = frame;
+    skyMoved[0].box.y -= 30;
+    for (const auto& [quads, fromStill] : {std::pair{frame, true}, std::pair{skyMoved, false}}) {
+        renderer().draw(frame);
+        renderer().draw(frame);
+        renderer().draw(quads);
+        ASSERT_EQ(renderer().stillShown().from == 0, fromStill);
+        renderer().drawAlone(quads);
+        const platform::Surface drawn = renderer().readBack();
+
+        const PictureRef snapshot = renderer().snapshot(quads);
+        ASSERT_TRUE(std::holds_alternative<DrawList>(snapshot->content));
+        EXPECT_TRUE(std::get<DrawList>(snapshot->content).empty()) << "from the still picture: " << fromStill;
+        renderer().drawAlone({{.picture = snapshot, .box = stageRect}});
+        EXPECT_TRUE(samePixels(*drawn, *renderer().readBack())) << "from the still picture: " << fromStill;
     }
-    return true;
 }
 
 // Each bite is one more capture on the cookies' two sheets; each time, the sheet shows what it would if all
@@ -133,6 +158,49 @@ TEST(DrawnSheets, ShowAfterEachCaptureWhatTheyWouldShowDrawnAnew) {
         play.renderer().drawAlone(anew);  // while the frame's own sheets are held, so from nothing
         EXPECT_TRUE(samePixels(*shown, *play.renderer().readBack())) << bite.x << ", " << bite.y;
     }
+}
+
+// The sugar machine played through, drawn every frame: a look at every tenth frame, the most that the
+// renderer held, and the most it held beyond the budget and all that the frame drew.
+struct BudgetRun {
+    explicit BudgetRun(size_t budget) {
+        Play play("SugarMaking2_View", {.pictureBudget = budget});
+        play.walker.watcher = [&] {
+            const DrawList frame = director().frame();
+            play.renderer().draw(frame);
+            // At this window a stage unit is a pixel; the renderer's own still pictures are as large as it.
+            double drawn = 2 * stageSize.width * stageSize.height * 4;
+            std::set<const Picture*> pictures;
+            for (const Quad& quad : frame) {
+                if (quad.picture && pictures.insert(quad.picture.get()).second)
+                    drawn += quad.picture->size.width * quad.picture->size.height * 4;
+            }
+            const double held = play.renderer().picturesHeld();
+            mostHeld = std::max(mostHeld, held);
+            mostOver = std::max(mostOver, held - std::max(double(budget), drawn));
+            if (frames++ % 10 == 0) looks.push_back(play.renderer().readBack());
+        };
+        play.reach(game::sugar::MachineStep::Finale);
+    }
+    size_t frames = 0;
+    double mostHeld = 0;
+    double mostOver = -1e12;
+    std::vector<platform::Surface> looks;
+};
+
+// With room for little more than a frame's pictures, those drawn least lately are let go and decoded again
+// when they are drawn: every frame looks as it does with room for all.
+TEST(PictureBudget, LetsGoOfWhatWasDrawnLeastLatelyAndShowsEveryFrameTheSame) {
+    const BudgetRun roomy(platform::SdlRenderer::Options{}.pictureBudget);
+    constexpr size_t tight = 9 << 20;
+    const BudgetRun narrow(tight);
+    ASSERT_GT(roomy.frames, 300u);
+    ASSERT_EQ(narrow.frames, roomy.frames);
+    EXPECT_LT(roomy.mostOver, 0) << "the usual window comes nowhere near the budget";
+    EXPECT_GT(roomy.mostHeld, 1.5 * tight) << "with room for all, the scene holds much more";
+    EXPECT_LE(narrow.mostOver, 0) << "held beyond the budget and the frame's own pictures";
+    for (size_t i = 0; i < roomy.looks.size(); ++i)
+        EXPECT_TRUE(samePixels(*roomy.looks[i], *narrow.looks[i])) << "frame " << i * 10;
 }
 
 TEST(SharpPictures, AreTakenWhenTheWindowWouldShowTheUsualOnesMuchLargerThanTheyAreMade) {

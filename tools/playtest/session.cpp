@@ -53,8 +53,10 @@ void describe(const Node& node, int depth, Json& list) {
 /// Opens no view and decodes no picture until something is to be drawn; but a missing file is missed at once.
 class Session::LateRenderer : public platform::SdlRenderer {
 public:
-    LateRenderer(const platform::AssetFolder& files, Size size)
-        : SdlRenderer(files, {.size = size, .offscreen = true}), folder_(files.path()), size_(size) {}
+    LateRenderer(const platform::AssetFolder& files, Size size, size_t pictureBudget)
+        : SdlRenderer(files, {.size = size, .offscreen = true, .pictureBudget = pictureBudget}),
+          folder_(files.path()),
+          size_(size) {}
 
     void openView(const std::string&, const ContextAttributes& attributes) override {
         attributes_ = attributes;
@@ -76,7 +78,7 @@ private:
 
 Session::Session(const Options& options)
     : options_(options),
-      renderer_(std::make_unique<LateRenderer>(files_, options.window)),
+      renderer_(std::make_unique<LateRenderer>(files_, options.window, options.pictureBudget)),
       engine_({files_, *renderer_, *this, settings_, *this, *this}, options.seed),
       frameTimes_(options.seed) {
     if (options.online) javaAnswers["isConnectedToInternet"] = true;

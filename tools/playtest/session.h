@@ -24,6 +24,7 @@ struct Options {
     std::ostream* trace = nullptr;
     /// Hears all that the game asks of its sound, in the order it asks, besides the session.
     Audio* speaker = nullptr;
+    size_t pictureBudget = platform::SdlRenderer::Options{}.pictureBudget;
 };
 
 /// The real game on the real assets, with no window, no sound card and empty settings. Time passes only when
