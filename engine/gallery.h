@@ -10,7 +10,8 @@ namespace engine {
 /// The baked pictures. Their sizes come from the catalogue, so laying a scene out decodes nothing.
 ///
 /// Pictures come and go by the album. Asking for one has the renderer get the whole album ready, and holding
-/// any of them keeps all of them, so a frame first needed in the middle of play is already there.
+/// any of them keeps all of them, so a frame first needed in the middle of play is already there (in a
+/// window so large that the renderer's budget for pictures runs short, as far as that leaves room).
 class Gallery {
 public:
     Gallery(const Files& files, Renderer& renderer);
