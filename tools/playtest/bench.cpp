@@ -37,7 +37,8 @@ constexpr double overBackdropsTarget = 1.5;
 // close-up draws at over twice their cost, and well inside a frame. Such a scene is held to the frame's
 // target.
 constexpr std::string_view closeUps[]{"MilkMaking3_View"};
-constexpr double memoryTarget = 200;  // MiB
+constexpr double memoryTarget = 200;                // MiB
+constexpr double largestWindowsMemoryTarget = 400;  // MiB, with the sharp pictures
 // A second round's peak differs from the first's by a MiB or so from run to run, with the decoders' timing.
 constexpr double secondRoundSlack = 2;  // MiB
 
@@ -270,8 +271,8 @@ void printLargestWindowsPeak(std::optional<double> peak, std::ostream& out) {
     if (!peak) {
         out << ", the peak cannot be told apart from the rounds before\n";
     } else {
-        out << ", peak memory through all ten levels: " << Figure{*peak, false}
-            << " MiB  (pictures twice as dense)\n";
+        out << ", peak memory through all ten levels: " << Figure{*peak, *peak >= largestWindowsMemoryTarget}
+            << " MiB  (target <" << largestWindowsMemoryTarget << ", pictures twice as dense)\n";
     }
 }
 
