@@ -451,13 +451,15 @@ void SdlRenderer::uploadAll(const DrawList& quads) {
 }
 
 // Pictures that have been decoded go up before they are drawn, a few in each frame, so that the frame that
-// first shows them, often the one in which a new scene appears, has little left to do.
+// first shows them, often the one in which a new scene appears, has little left to do. A picture that goes up
+// in bands is held twice until its last one: a window large enough to take the sharp pictures has no memory
+// to spare for that, and sends each whole.
 void SdlRenderer::uploadAhead() {
     size_t sent = 0;
     for (const auto& [key, texture] : textures_) {
         if (sent >= aheadEachFrame) return;
         if (texture->ready() || !texture->succeeded() || texture->picture.expired()) continue;
-        sent += send(*texture, aheadEachFrame - sent);
+        sent += send(*texture, density_ > 1 ? SIZE_MAX : aheadEachFrame - sent);
     }
 }
 
