@@ -76,12 +76,16 @@ struct SdlRenderer::Texture : Job {
     Texture(const Files& files, const PictureRef& picture, std::string file, const Need& need)
         : files(files), picture(picture), file(std::move(file)), need(need) {}
     void work() override { pixels = preparePixels(readImage(files, file), need); }
-    /// What the pixels will take, or take now: those being decoded count for what they are expected to be.
+    /// Whether the texture holds all the pixels: a decoded picture goes up a band of rows at a time.
+    bool ready() const { return handle && !pixels.surface; }
+    /// What the pixels will take, or take now: those being decoded count for what they are expected to be,
+    /// and those going up in bands twice.
     size_t heldBytes() const {
-        if (handle) return bytes;
+        const size_t decoded = pixels.surface ? size_t(pixels.surface->h) * pixels.surface->pitch : 0;
+        if (handle) return bytes + decoded;
         if (!asked) return 0;
         if (!done()) return expected + decoding;
-        return succeeded() && pixels.surface ? size_t(pixels.surface->h) * pixels.surface->pitch : 0;
+        return succeeded() ? decoded : 0;
     }
 
     const Files& files;
@@ -92,9 +96,10 @@ struct SdlRenderer::Texture : Job {
     size_t decoding = 0;  // bytes more while it is decoded
     bool asked = false;   // of the decoders
     uint64_t lastDrawn = 0;
-    Pixels pixels;
+    Pixels pixels;  // whose surface is kept until it is all in the texture
     Handle<SDL_Texture, SDL_DestroyTexture> handle;
     size_t bytes = 0;    // of the handle's pixels
+    int rowsSent = 0;    // of the surface, from the top
     DrawnQuads drawn{};  // that the pixels of a picture drawn by the game hold
 };
 
@@ -109,7 +114,8 @@ namespace {
 
 // Less is not worth a walk through the heaps.
 constexpr size_t trimmedAfter = 1 << 20;  // bytes of pictures let go
-// About a quarter of a full-screen picture: a few milliseconds.
+// About a quarter of a full-screen picture, sent as a band of its rows: a few milliseconds. A whole one at
+// once would take several times as long, most of it in the system handing the process new pages.
 constexpr size_t aheadEachFrame = 2 << 20;  // bytes
 // What the budget is brought down to when it has been overrun, and filled up to ahead of need, so that a
 // picture let go is not decoded again at once.
@@ -331,7 +337,7 @@ void SdlRenderer::makeRoom(size_t needed) {
 void SdlRenderer::upload(const PictureRef& picture) {
     if (!picture) return;
     Texture& texture = *entryFor(picture);
-    if (texture.handle) return;
+    if (texture.ready()) return;
 
     if (const auto* quads = std::get_if<DrawList>(&picture->content)) {
         for (const Quad& quad : *quads) upload(quad.picture);
@@ -362,18 +368,32 @@ void SdlRenderer::upload(const PictureRef& picture) {
         texture.drawn = DrawnQuads(*quads);
         return;
     }
-    if (const auto* text = std::get_if<Text>(&picture->content)) {
+    const bool begun = bool(texture.handle);  // ahead of it
+    if (const auto* text = std::get_if<Text>(&picture->content); text && !begun) {
         texture.pixels = preparePixels(drawText(files_, *text, textZoom * density_), {});
-    } else {
+    } else if (!begun) {
         if (!texture.done()) waitedFor_.push_back(picture->name);
         texture.finish();
     }
-    const Surface surface = std::move(texture.pixels.surface);
-    texture.handle.reset(
-        SDL_CreateTexture(renderer_.get(), pixelFormat, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h));
-    if (!texture.handle) fail(picture->name);
-    texture.bytes = size_t(surface->h) * surface->pitch;
-    SDL_UpdateTexture(texture.handle.get(), nullptr, surface->pixels, surface->pitch);
+    send(texture, SIZE_MAX);
+}
+
+size_t SdlRenderer::send(Texture& texture, size_t most) {
+    const SDL_Surface& surface = *texture.pixels.surface;
+    if (!texture.handle) {
+        texture.handle.reset(
+            SDL_CreateTexture(renderer_.get(), pixelFormat, SDL_TEXTUREACCESS_STATIC, surface.w, surface.h));
+        if (!texture.handle) fail(texture.file);
+        texture.bytes = size_t(surface.h) * surface.pitch;
+    }
+    const int rows = int(std::clamp<size_t>(most / surface.pitch, 1, surface.h - texture.rowsSent));
+    const SDL_Rect band{0, texture.rowsSent, surface.w, rows};
+    SDL_UpdateTexture(texture.handle.get(), &band,
+                      static_cast<const Uint8*>(surface.pixels) + size_t(texture.rowsSent) * surface.pitch,
+                      surface.pitch);
+    texture.rowsSent += rows;
+    if (texture.rowsSent == surface.h) texture.pixels.surface.reset();
+    return size_t(rows) * surface.pitch;
 }
 
 void SdlRenderer::forgetUnused() {
@@ -431,16 +451,15 @@ void SdlRenderer::uploadAll(const DrawList& quads) {
 }
 
 // Pictures that have been decoded go up before they are drawn, a few in each frame, so that the frame that
-// first shows them, often the one in which a new scene appears, has little left to do.
+// first shows them, often the one in which a new scene appears, has little left to do. A picture that goes up
+// in bands is held twice until its last one: a window large enough to take the sharp pictures has no memory
+// to spare for that, and sends each whole.
 void SdlRenderer::uploadAhead() {
-    size_t uploaded = 0;
+    size_t sent = 0;
     for (const auto& [key, texture] : textures_) {
-        if (uploaded >= aheadEachFrame) return;
-        if (texture->handle || !texture->succeeded()) continue;
-        if (const PictureRef picture = texture->picture.lock()) {
-            upload(picture);
-            uploaded += texture->bytes;
-        }
+        if (sent >= aheadEachFrame) return;
+        if (texture->ready() || !texture->succeeded() || texture->picture.expired()) continue;
+        sent += send(*texture, density_ > 1 ? SIZE_MAX : aheadEachFrame - sent);
     }
 }
 
@@ -561,6 +580,9 @@ void SdlRenderer::makeStill(Still& still, std::span<const Quad> quads, size_t fr
     paint(quads, area);
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     SDL_SetTextureBlendMode(still.handle.get(), backmost ? SDL_BLENDMODE_NONE : blendMode(Blend::Over));
+    // Lying on nothing, it is clear but where its quads lie, and what is clear changes nothing it is shown
+    // on.
+    still.held = backmost ? SDL_Rect{0, 0, area.w, area.h} : pixelsOf(quads, area);
     still.from = from;
     still.quads = DrawnQuads(quads);
 }
@@ -585,16 +607,29 @@ void SdlRenderer::paintView(const DrawList& quads, QuadRun ground, QuadRun still
     const SDL_Rect area = viewport();
     const std::span<const Quad> all(quads);
     const auto copy = [this](const Still& picture) {
-        if (SDL_RenderCopy(renderer_.get(), picture.handle.get(), nullptr, nullptr) != 0) fail("cannot draw");
+        if (SDL_RectEmpty(&picture.held)) return;
+        if (SDL_RenderCopy(renderer_.get(), picture.handle.get(), &picture.held, &picture.held) != 0)
+            fail("cannot draw");
     };
-    if (ground.size() > 0) {
-        SDL_RenderSetViewport(renderer_.get(), &area);
+    // What lies wholly behind a picture that covers the view is not drawn; nor are the borders cleared where
+    // the view fills the window.
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window(), &width, &height);
+    const bool fillsWindow = area.x == 0 && area.y == 0 && area.w == width && area.h == height;
+    const size_t stillFrom = still.size() > 0 ? still.from : quads.size();
+    std::optional<size_t> cover;
+    for (size_t i = stillFrom; fillsWindow && !cover && i-- > ground.to;) {
+        if (coversView(all[i], area)) cover = i;
+    }
+    const size_t from = cover.value_or(ground.to);
+    const bool hidden = cover || (fillsWindow && still.size() > 0 && still.from == 0);
+    SDL_RenderSetViewport(renderer_.get(), &area);
+    if (!hidden && ground.size() > 0) {
         copy(ground_);
-    } else {
+    } else if (!hidden) {
         clear(area, 255);
     }
-    const size_t stillFrom = still.size() > 0 ? still.from : quads.size();
-    paint(all.subspan(ground.to, stillFrom - ground.to), area);
+    paint(all.subspan(from, stillFrom - from), area);
     if (still.size() == 0) return;
     copy(still_);
     paint(all.subspan(still.to), area);
@@ -611,13 +646,13 @@ void SdlRenderer::paint(std::span<const Quad> quads, const SDL_Rect& area) {
     for (const Quad* quad : batched(quads)) paint(*quad, area);
 }
 
-void SdlRenderer::paint(const Quad& quad, const SDL_Rect& area) {
+std::optional<SdlRenderer::Corners> SdlRenderer::place(const Quad& quad, const SDL_Rect& area) const {
     const Texture* texture = quad.picture ? textures_.at(quad.picture.get()).get() : nullptr;
     const Rect held = texture ? texture->pixels.part : quad.source;
     const Rect source = quad.source.overlap(held);
-    if (source.width <= 0 || source.height <= 0) return;
+    if (source.width <= 0 || source.height <= 0) return {};
     const Transform toStage = quad.transform * fitting(quad.source, quad.box);
-    if (!toStage.hull(source).intersects(stageRect)) return;
+    if (!toStage.hull(source).intersects(stageRect)) return {};
 
     const Transform toPixels = fittingUpsideDown(stageRect, area.w, area.h);
     const auto faded = [&](int channel) { return Uint8(channel * quad.opacity / 255); };
@@ -627,21 +662,68 @@ void SdlRenderer::paint(const Quad& quad, const SDL_Rect& area) {
         return SDL_Vertex{point(toPixels(toStage(p))), colour,
                           texturePoint(fittingUpsideDown(held, 1, 1)(p))};
     };
-    const SDL_Vertex corners[]{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
+    return Corners{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
+}
+
+bool SdlRenderer::coversView(const Quad& quad, const SDL_Rect& area) const {
+    const Texture* texture = quad.picture ? textures_.at(quad.picture.get()).get() : nullptr;
+    if (!texture || !texture->handle || !texture->pixels.opaque || quad.opacity < 255 ||
+        quad.blend != Blend::Over || quad.clip) {
+        return false;
+    }
+    const std::optional<Corners> corners = place(quad, area);
+    if (!corners) return false;
+    const auto& [a, b, c, d] = *corners;
+    const bool upright = (a.position.y == b.position.y && c.position.y == d.position.y &&
+                          a.position.x == d.position.x && b.position.x == c.position.x) ||
+                         (a.position.x == b.position.x && c.position.x == d.position.x &&
+                          a.position.y == d.position.y && b.position.y == c.position.y);
+    return upright && std::min(a.position.x, c.position.x) <= 0 &&
+           std::min(a.position.y, c.position.y) <= 0 && std::max(a.position.x, c.position.x) >= area.w &&
+           std::max(a.position.y, c.position.y) >= area.h;
+}
+
+SDL_Rect SdlRenderer::pixelsOf(std::span<const Quad> quads, const SDL_Rect& area) const {
+    SDL_Rect all{};
+    for (const Quad& quad : quads) {
+        const std::optional<Corners> corners = place(quad, area);
+        if (!corners) continue;
+        float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+        for (const SDL_Vertex& corner : *corners) {
+            left = std::min(left, corner.position.x);
+            right = std::max(right, corner.position.x);
+            top = std::min(top, corner.position.y);
+            bottom = std::max(bottom, corner.position.y);
+        }
+        // A pixel is drawn where its centre lies inside the quad; a pixel more on each side is to spare.
+        const SDL_Rect hull{int(std::floor(left)) - 1, int(std::floor(top)) - 1,
+                            int(std::ceil(right)) - int(std::floor(left)) + 2,
+                            int(std::ceil(bottom)) - int(std::floor(top)) + 2};
+        SDL_UnionRect(&all, &hull, &all);
+    }
+    const SDL_Rect view{0, 0, area.w, area.h};
+    SDL_Rect shown{};
+    return SDL_IntersectRect(&all, &view, &shown) ? shown : SDL_Rect{};
+}
+
+void SdlRenderer::paint(const Quad& quad, const SDL_Rect& area) {
+    const std::optional<Corners> corners = place(quad, area);
+    if (!corners) return;
     constexpr int triangles[]{0, 1, 2, 0, 2, 3};
 
+    const Texture* texture = quad.picture ? textures_.at(quad.picture.get()).get() : nullptr;
     SDL_Texture* handle = texture ? texture->handle.get() : nullptr;
     if (handle) {
         const bool covers = texture->pixels.opaque && quad.opacity == 255 && quad.blend == Blend::Over;
         SDL_SetTextureBlendMode(handle, covers ? SDL_BLENDMODE_NONE : blendMode(quad.blend));
     }
     if (quad.clip) {
-        const Rect clip = toPixels.hull(*quad.clip);
+        const Rect clip = fittingUpsideDown(stageRect, area.w, area.h).hull(*quad.clip);
         const SDL_Rect pixels{int(std::lround(clip.x)), int(std::lround(clip.y)),
                               int(std::lround(clip.width)), int(std::lround(clip.height))};
         SDL_RenderSetClipRect(renderer_.get(), &pixels);
     }
-    if (SDL_RenderGeometry(renderer_.get(), handle, corners, std::size(corners), triangles,
+    if (SDL_RenderGeometry(renderer_.get(), handle, corners->data(), int(corners->size()), triangles,
                            std::size(triangles)) != 0)
         fail("cannot draw");
     if (quad.clip) SDL_RenderSetClipRect(renderer_.get(), nullptr);

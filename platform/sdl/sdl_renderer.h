@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <map>
 
@@ -81,6 +82,7 @@ private:
         engine::DrawnQuads quads;
         Handle<SDL_Texture, SDL_DestroyTexture> handle;
         int width = 0, height = 0;
+        SDL_Rect held{};  ///< The pixels that it shows.
 
         engine::QuadRun run() const { return {from, from + quads.size()}; }
     };
@@ -106,6 +108,9 @@ private:
     void admit();
     void makeRoom(size_t needed);
     void upload(const engine::PictureRef& picture);
+    /// Sends the next rows of a decoded picture to its texture, as many as fit in `most` bytes but at least
+    /// one. Answers the bytes sent.
+    size_t send(Texture& texture, size_t most);
     void uploadAll(const engine::DrawList& quads);
     void uploadAhead();
     void prepare(const engine::DrawList& quads);
@@ -118,6 +123,13 @@ private:
     void clear(const SDL_Rect& area, Uint8 alpha);
     void paint(std::span<const engine::Quad> quads, const SDL_Rect& area);
     void paint(const engine::Quad& quad, const SDL_Rect& area);
+    using Corners = std::array<SDL_Vertex, 4>;
+    /// Where a quad's corners lie in the view, and what they show there; none where it shows nothing.
+    std::optional<Corners> place(const engine::Quad& quad, const SDL_Rect& area) const;
+    /// Whether a quad hides all that lies behind it in the view.
+    bool coversView(const engine::Quad& quad, const SDL_Rect& area) const;
+    /// The pixels of the view that quads can draw on.
+    SDL_Rect pixelsOf(std::span<const engine::Quad> quads, const SDL_Rect& area) const;
     void forgetUnused();
 
     const engine::Files& files_;

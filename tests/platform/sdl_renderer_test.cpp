@@ -1,7 +1,9 @@
 #include "platform/sdl/sdl_renderer.h"
 
+#include <chrono>
 #include <cstring>
 #include <set>
+#include <thread>
 
 #include "levels/cookie/cookie.h"
 #include "levels/corn/corn.h"
@@ -134,6 +136,21 @@ TEST_F(StillPicture, ASnapshotShowsWhatItsQuadsDrewAndHoldsNoneOfTheirPictures) 
         renderer().drawAlone({{.picture = snapshot, .box = stageRect}});
         EXPECT_TRUE(samePixels(*drawn, *renderer().readBack())) << "from the still picture: " << fromStill;
     }
+}
+
+// A picture made ready ahead goes up a band of rows in each frame; one drawn before all of them are up is
+// shown whole all the same.
+TEST_F(StillPicture, APictureSentAheadInPartIsDrawnWhole) {
+    const Quad backdrop = director().frame().front();
+    Quad ahead = backdrop;
+    ahead.picture = std::make_shared<Picture>(*backdrop.picture);  // another picture of the same file
+    renderer().preload(ahead.picture);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // for it to be decoded
+    renderer().keepUp();
+    renderer().drawAlone({ahead});
+    const platform::Surface shown = renderer().readBack();
+    renderer().drawAlone({backdrop});
+    EXPECT_TRUE(samePixels(*shown, *renderer().readBack()));
 }
 
 // Each bite is one more capture on the cookies' two sheets; each time, the sheet shows what it would if all
