@@ -392,8 +392,9 @@ size_t SdlRenderer::send(Texture& texture, size_t most) {
                       static_cast<const Uint8*>(surface.pixels) + size_t(texture.rowsSent) * surface.pitch,
                       surface.pitch);
     texture.rowsSent += rows;
-    if (texture.rowsSent == surface.h) texture.pixels.surface.reset();
-    return size_t(rows) * surface.pitch;
+    const size_t sent = size_t(rows) * surface.pitch;
+    if (texture.rowsSent == surface.h) texture.pixels.surface.reset();  // and `surface` with it
+    return sent;
 }
 
 void SdlRenderer::forgetUnused() {
