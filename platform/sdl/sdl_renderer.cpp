@@ -132,6 +132,12 @@ double cost(std::span<const Quad> quads) {
     return covered / (stageSize.width * stageSize.height);
 }
 
+// A going scene, held as the pixels of its last frame: it cannot be drawn again.
+bool isSnapshot(const PictureRef& picture) {
+    const auto* quads = picture ? std::get_if<DrawList>(&picture->content) : nullptr;
+    return quads && quads->empty();
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(const Files& files, Options options) : files_(files), options_(std::move(options)) {
@@ -329,6 +335,7 @@ void SdlRenderer::makeRoom(size_t needed) {
         textures_.erase(key);
         held -= texture->heldBytes();
         letGo_ += texture->heldBytes();
+        driverHolds_ |= bool(texture->handle);
         texture->handle.reset();
         if (const PictureRef picture = texture->picture.lock()) ahead_.push_back(entryFor(picture));
     }
@@ -404,6 +411,7 @@ void SdlRenderer::forgetUnused() {
         if (unused && texture.handle && !texture.drawn.empty()) {
             spareSheets_.push_back({std::move(texture.drawn), std::move(texture.handle), texture.bytes});
         } else if (unused) {
+            driverHolds_ |= bool(texture.handle);
             texture.handle.reset();  // here, in case a decoder is the last to let the entry go
             letGo_ += texture.bytes;
         }
@@ -423,7 +431,7 @@ void SdlRenderer::forgetUnused() {
     for (const auto& [key, texture] : std::exchange(textures_, {})) {
         const PictureRef picture = texture->picture.lock();
         // A snapshot cannot be drawn again: it is shown from what it has, a little less sharp.
-        if (const auto* quads = std::get_if<DrawList>(&picture->content); quads && quads->empty()) {
+        if (isSnapshot(picture)) {
             if (!texture->drawn.empty()) textures_.emplace(key, texture);
             continue;
         }
@@ -486,6 +494,7 @@ PictureRef SdlRenderer::snapshot(DrawList quads) {
     }
     upload(picture);
     std::get<DrawList>(picture->content).clear();
+    if (density_ > 1) dropStill();  // see showStill
     return picture;
 }
 
@@ -519,15 +528,41 @@ void SdlRenderer::prepare(const DrawList& quads) {
     waitedFor_.clear();
     forgetUnused();
     hurry(quads);
+    if (std::exchange(driverHolds_, false)) haveDriverLetGo();
     uploadAll(quads);
     admit();
     for (const Sheet& sheet : spareSheets_) letGo_ += sheet.bytes;
     spareSheets_.clear();
 }
 
+void SdlRenderer::dropStill() {
+    driverHolds_ |= bool(still_.handle);
+    still_ = {};
+}
+
+// The software driver holds a texture that has been let go for as long as it keeps a finished drawing that
+// used it, and it keeps each until it begins another in its place. Two drawings of a pixel, each waited for,
+// have it give up those that the frames before used, so that the pictures that went are gone before new ones
+// go up. The frame that is drawn next covers the pixel.
+void SdlRenderer::haveDriverLetGo() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_RenderSetViewport(renderer_.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    for (int drawing = 0; drawing < 2; ++drawing) {
+        SDL_RenderFillRect(renderer_.get(), &corner);
+        waitUntilDrawn();
+    }
+}
+
 // Most of a frame is often as it was in the one before: a backdrop and what stands on it. Such a run of quads
 // is drawn into a picture of its own once, and then shown in one go for as long as it stays as it is.
 QuadRun SdlRenderer::showStill(const DrawList& quads, const std::vector<QuadRun>& runs) {
+    // A window large enough to take the sharp pictures has no memory to spare for it beside a going scene.
+    if (density_ > 1 &&
+        std::ranges::any_of(quads, [](const Quad& quad) { return isSnapshot(quad.picture); })) {
+        dropStill();
+        return {};
+    }
     const SDL_Rect area{0, 0, viewport().w, viewport().h};
     const bool fits = still_.handle && still_.width == area.w && still_.height == area.h;
     const QuadRun kept = fits && still_.quads.lieIn(quads, still_.from) ? still_.run() : QuadRun{};

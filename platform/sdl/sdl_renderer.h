@@ -131,6 +131,8 @@ private:
     /// The pixels of the view that quads can draw on.
     SDL_Rect pixelsOf(std::span<const engine::Quad> quads, const SDL_Rect& area) const;
     void forgetUnused();
+    void haveDriverLetGo();
+    void dropStill();
 
     const engine::Files& files_;
     Options options_;
@@ -153,6 +155,7 @@ private:
     std::optional<Shown> shown_;
     std::vector<Sheet> spareSheets_;
     size_t letGo_ = 0;
+    bool driverHolds_ = false;  // textures let go, which the driver may hold still
     std::shared_ptr<Job> trim_;
     std::optional<Workers> decoders_{3};
 };

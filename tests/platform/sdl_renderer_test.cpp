@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <set>
 #include <thread>
 
@@ -22,6 +23,15 @@ bool samePixels(const SDL_Surface& a, const SDL_Surface& b) {
             return false;
     }
     return true;
+}
+
+// Of the process's anonymous memory, what is resident now.
+double residentMebibytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("RssAnon:")) return std::stod(line.substr(8)) / 1024;
+    }
+    return 0;
 }
 
 struct StillPicture : testing::Test, Play {
@@ -253,6 +263,32 @@ TEST(SharpPictures, FitTheLongestTextureThatTheGraphicsTake) {
         EXPECT_EQ(pixels.surface->h, shownHeight) << width << "x" << height << " to " << need.longestSide;
         EXPECT_EQ(pixels.part, (Rect{0, 0, 1, 1})) << "all of it, whatever its pixels";
     }
+}
+
+// The software driver holds the pixels of a texture as long as it keeps a drawing that used it. When the cow
+// comes, the going scene's pictures are let go of before the cow's go up: what the process holds grows by
+// what the renderer holds more, and not by what it let go of too.
+TEST(SharpPictures, OfAGoingSceneAreLetGoOfBeforeTheComingOnesGoUp) {
+    Play play("MilkMaking1_View", {.window = {3840, 2160}});
+    size_t frames = 0;
+    double grown = 0, heldMore = 0;
+    bool came = false;
+    play.walker.watcher = [&] {
+        const bool coming = play.sceneName() == "MilkMaking2_View";
+        if (came || (!coming && frames++ % 30 != 0)) return;
+        const double resident = residentMebibytes();
+        const double held = play.renderer().picturesHeld() / double(1 << 20);
+        play.renderer().draw(director().frame());  // and not waited for
+        if (coming) {
+            grown = residentMebibytes() - resident;
+            heldMore = play.renderer().picturesHeld() / double(1 << 20) - held;
+            came = true;
+        }
+        play.renderer().waitUntilDrawn();
+    };
+    play.walker.playUntil([&] { return came; });
+    ASSERT_GT(heldMore, 20) << "MiB";
+    EXPECT_LT(grown, heldMore + 24) << "MiB";
 }
 
 // A frame of the cow, whose parts come from an atlas: where each quad goes, and what the window shows.
