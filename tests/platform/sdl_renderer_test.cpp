@@ -269,6 +269,9 @@ TEST(SharpPictures, FitTheLongestTextureThatTheGraphicsTake) {
 // comes, the going scene's pictures are let go of before the cow's go up: what the process holds grows by
 // what the renderer holds more, and not by what it let go of too.
 TEST(SharpPictures, OfAGoingSceneAreLetGoOfBeforeTheComingOnesGoUp) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer holds freed memory back, so what is resident cannot show it";
+#endif
     Play play("MilkMaking1_View", {.window = {3840, 2160}});
     size_t frames = 0;
     double grown = 0, heldMore = 0;
